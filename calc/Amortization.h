@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FormatSettings.h"
+#include "LoanInputs.h"
+#include "ScheduleRow.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace calc {
+
+// A computed loan: the figures worked out before the walk and its rows.
+struct Amortization {
+    long double financedAmount = 0;
+    long double monthlyRate = 0;
+    long double basePayment = 0;
+    std::vector<ScheduleRow> rows;
+};
+
+// Why a computation produced nothing: an advisory ("ADVISORY : ...") or a
+// floating-point fault ("Invalid floating point operation", ...).
+struct ComputeFailure {
+    std::string message;
+};
+
+// The whole walk, built aside: either every row or a failure, never a part.
+std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs& inputs,
+                                                              const FormatSettings& settings);
+
+} // namespace calc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FormatSettings.h"
+
+#include <optional>
+#include <string>
+
+namespace calc {
+
+// A calendar date of the proleptic Gregorian calendar, years 1 to 9999.
+struct Date {
+    int year = 1899;
+    int month = 12;
+    int day = 30;
+
+    friend bool operator==(const Date&, const Date&) = default;
+};
+
+inline constexpr int maxYear = 9999;
+
+bool isValidDate(const Date& date);
+bool isLeapYear(int year);
+int daysInMonth(int year, int month);
+
+// Days since 30 December 1899.
+int dateToSerial(const Date& date);
+Date serialToDate(int serial);
+
+// The same day a number of months later, or that month's last day when it is
+// shorter. Empty past December 9999 or before January of year 1.
+std::optional<Date> incMonth(const Date& date, int months = 1);
+
+// "MM/YYYY" with the locale's date separator.
+std::string monthYearText(int month, int year, const FormatSettings& settings);
+
+} // namespace calc
