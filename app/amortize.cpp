@@ -38,10 +38,14 @@ the loan was refused, 2 wrong usage.
 )";
 
 const std::map<std::string, InputField> fieldOptions = {
-    {"--amount", InputField::edtLoanAmt},        {"--rate", InputField::edtInterest},
-    {"--term", InputField::edtTerm},             {"--extra-monthly", InputField::edtAddMPay},
-    {"--extra-yearly", InputField::edtAddSpecMonth}, {"--extra-once", InputField::edtAddSpec},
-    {"--down", InputField::edtDownPay},          {"--trade-in", InputField::edtTradeIn},
+    {"--amount", InputField::edtLoanAmt},
+    {"--rate", InputField::edtInterest},
+    {"--term", InputField::edtTerm},
+    {"--extra-monthly", InputField::edtAddMPay},
+    {"--extra-yearly", InputField::edtAddSpecMonth},
+    {"--extra-once", InputField::edtAddSpec},
+    {"--down", InputField::edtDownPay},
+    {"--trade-in", InputField::edtTradeIn},
     {"--tax", InputField::edtSalesTax},
 };
 
@@ -59,7 +63,8 @@ class CommandLineUi : public calc::UserInterface {
 public:
     CommandLineUi()
     {
-        texts_ = {{InputField::edtLoanAmt, "10000"}, {InputField::edtInterest, "6"},
+        texts_ = {{InputField::edtLoanAmt, "10000"},
+                  {InputField::edtInterest, "6"},
                   {InputField::edtTerm, "45"}};
     }
 

@@ -20,9 +20,9 @@ struct Advisory {
 long double checked(long double value)
 {
     if (std::isnan(value))
-        throw FloatError::invalidOperation();
+        detail::throwInvalidOperation();
     if (std::isinf(value))
-        throw FloatError::overflow();
+        detail::throwOverflow();
     return value;
 }
 
@@ -35,8 +35,7 @@ long double financedAmount(const LoanInputs& in)
 long double monthlyRate(const LoanInputs& in)
 {
     const std::int64_t months = in.months();
-    const long double years =
-        in.choices.termType == TermType::perYear ? in.term : in.term / 12.0L;
+    const long double years = in.choices.termType == TermType::perYear ? in.term : in.term / 12.0L;
     // A zero term divides zero by zero.
     if (months == 0)
         throw FloatError::invalidOperation();
@@ -44,7 +43,10 @@ long double monthlyRate(const LoanInputs& in)
 }
 
 // True when adding the rate to 1 changes nothing: the loan bears no interest.
-bool interestFree(long double rate) { return 1 + rate == 1; }
+bool interestFree(long double rate)
+{
+    return 1 + rate == 1;
+}
 
 long double basePayment(long double financed, long double rate, std::int64_t months)
 {
@@ -61,16 +63,18 @@ long double basePayment(long double financed, long double rate, std::int64_t mon
 }
 
 // Month and year as one number, for comparing payment months.
-int monthIndex(const Date& date) { return date.year * 12 + date.month - 1; }
+int monthIndex(const Date& date)
+{
+    return date.year * 12 + date.month - 1;
+}
 
 class Walk {
 public:
     Walk(const LoanInputs& in, const FormatSettings& settings, long double rate,
          long double payment)
-        : in_(in), settings_(settings), rate_(rate), basePayment_(payment),
+        : in_(in), monthYear_(settings.dateSeparator), rate_(rate), basePayment_(payment),
           oneTimeIndex_(monthIndex(in.choices.dateSpec))
-    {
-    }
+    {}
 
     std::vector<ScheduleRow> run(long double financed)
     {
@@ -119,12 +123,12 @@ private:
         const bool capped = owed_ < payment;
         ScheduleRow row;
         row.payment = roundToThousandths(capped ? owed_ : payment);
-        row.date = DateText(monthYearText(date_.month, date_.year, settings_));
+        row.date = DateText(monthYear_(date_.month, date_.year));
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
         totalInterest_ += row.interestPaid;
         row.totalInterest = narrow(totalInterest_);
-        row.principalPaid =
-            narrow(static_cast<long double>(row.payment) - static_cast<long double>(row.interestPaid));
+        row.principalPaid = narrow(static_cast<long double>(row.payment) -
+                                   static_cast<long double>(row.interestPaid));
         owed_ = capped ? 0 : checked(owed_ - row.principalPaid);
         row.balance = roundToThousandths(owed_);
         return row;
@@ -145,7 +149,7 @@ private:
     }
 
     const LoanInputs& in_;
-    const FormatSettings& settings_;
+    MonthYearWriter monthYear_;
     const long double rate_;
     const long double basePayment_;
     const int oneTimeIndex_;
@@ -159,7 +163,7 @@ private:
 } // namespace
 
 std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs& inputs,
-                                                              const FormatSettings& settings)
+                                                               const FormatSettings& settings)
 {
     try {
         Amortization result;
@@ -170,7 +174,8 @@ std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs&
         result.basePayment =
             basePayment(result.financedAmount, result.monthlyRate, inputs.months());
         const long double walkRate = interestFree(result.monthlyRate) ? 0 : result.monthlyRate;
-        result.rows = Walk(inputs, settings, walkRate, result.basePayment).run(result.financedAmount);
+        result.rows =
+            Walk(inputs, settings, walkRate, result.basePayment).run(result.financedAmount);
         return result;
     } catch (const FloatError& error) {
         return ComputeFailure{error.what()};

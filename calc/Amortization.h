@@ -26,6 +26,6 @@ struct ComputeFailure {
 
 // The whole walk, built aside: either every row or a failure, never a part.
 std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs& inputs,
-                                                              const FormatSettings& settings);
+                                                               const FormatSettings& settings);
 
 } // namespace calc

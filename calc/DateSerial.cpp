@@ -32,19 +32,20 @@ Date civilFromDays(long z)
 
 const long serialEpoch = daysFromCivil(1899, 12, 30);
 
-void appendDigits(std::string& out, int value, int width)
+void writeDigits(char* out, int value, int width)
 {
-    char digits[8];
     for (int i = width - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + value % 10);
+        out[i] = static_cast<char>('0' + value % 10);
         value /= 10;
     }
-    out.append(digits, static_cast<std::size_t>(width));
 }
 
 } // namespace
 
-bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool isLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int daysInMonth(int year, int month)
 {
@@ -63,7 +64,10 @@ int dateToSerial(const Date& date)
     return static_cast<int>(daysFromCivil(date.year, date.month, date.day) - serialEpoch);
 }
 
-Date serialToDate(int serial) { return civilFromDays(serial + serialEpoch); }
+Date serialToDate(int serial)
+{
+    return civilFromDays(serial + serialEpoch);
+}
 
 std::optional<Date> incMonth(const Date& date, int months)
 {
@@ -78,12 +82,18 @@ std::optional<Date> incMonth(const Date& date, int months)
 
 std::string monthYearText(int month, int year, const FormatSettings& settings)
 {
-    std::string text;
-    text.reserve(6 + settings.dateSeparator.size());
-    appendDigits(text, month, 2);
-    text += settings.dateSeparator;
-    appendDigits(text, year, 4);
-    return text;
+    return std::string(MonthYearWriter(settings.dateSeparator)(month, year));
+}
+
+MonthYearWriter::MonthYearWriter(std::string_view separator)
+    : buffer_("00" + std::string(separator) + "0000")
+{}
+
+std::string_view MonthYearWriter::operator()(int month, int year)
+{
+    writeDigits(buffer_.data(), month, 2);
+    writeDigits(buffer_.data() + buffer_.size() - 4, year, 4);
+    return buffer_;
 }
 
 } // namespace calc

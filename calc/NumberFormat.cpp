@@ -145,8 +145,7 @@ public:
     SectionWriter(std::string_view section, const SectionLayout& layout,
                   const FormatSettings& settings)
         : section_(section), layout_(layout), settings_(settings)
-    {
-    }
+    {}
 
     void setDigits(std::string integerDigits, std::string fractionDigits, int exponent)
     {
@@ -279,7 +278,8 @@ std::string formatMagnitude(std::string_view section, Decimal decimal,
     const SectionLayout layout = analyse(section);
     SectionWriter writer(section, layout, settings);
     if (layout.scientific) {
-        const int significant = std::max(1, layout.integerPlaceholders + layout.decimalPlaceholders);
+        const int significant =
+            std::max(1, layout.integerPlaceholders + layout.decimalPlaceholders);
         roundKeeping(decimal, significant);
         isZero = decimal.isZero();
         const int exponent = isZero ? 0 : decimal.pointPos - layout.integerPlaceholders;
@@ -301,8 +301,8 @@ std::string formatMagnitude(std::string_view section, Decimal decimal,
         for (int i = 0; i < point; ++i)
             integer += i < static_cast<int>(d.size()) ? d[static_cast<std::size_t>(i)] : '0';
         for (int i = point; i < point + layout.decimalPlaceholders; ++i)
-            fraction += (i >= 0 && i < static_cast<int>(d.size())) ? d[static_cast<std::size_t>(i)]
-                                                                    : '0';
+            fraction +=
+                (i >= 0 && i < static_cast<int>(d.size())) ? d[static_cast<std::size_t>(i)] : '0';
     }
     fraction.resize(static_cast<std::size_t>(layout.decimalPlaceholders), '0');
     writer.setDigits(integer, fraction, 0);

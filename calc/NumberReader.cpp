@@ -9,7 +9,10 @@ namespace calc {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexDigitValue(char c)
 {
@@ -126,15 +129,15 @@ bool tryStrToInt(std::string_view text, std::int32_t& value)
     in.skipSpaces();
     const bool negative = in.takeSign();
 
-    const bool hex = in.take('$') || in.take('x') || in.take('X') || in.take("0x") ||
-                     in.take("0X");
+    const bool hex = in.take('$') || in.take('x') || in.take('X') || in.take("0x") || in.take("0X");
     const std::uint64_t base = hex ? 16 : 10;
     const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
 
     std::uint64_t magnitude = 0;
     std::size_t digitCount = 0;
     for (; !in.atEnd(); ++in.pos, ++digitCount) {
-        const int digit = hex ? hexDigitValue(in.peek()) : (isDigit(in.peek()) ? in.peek() - '0' : -1);
+        const int digit =
+            hex ? hexDigitValue(in.peek()) : (isDigit(in.peek()) ? in.peek() - '0' : -1);
         if (digit < 0)
             return false;
         magnitude = magnitude * base + static_cast<std::uint64_t>(digit);

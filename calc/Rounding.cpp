@@ -2,33 +2,18 @@
 
 #include "FloatError.h"
 
-#include <cmath>
-
 namespace calc {
 
-double narrow(long double value)
+namespace detail {
+void throwInvalidOperation()
 {
-    if (std::isnan(value))
-        throw FloatError::invalidOperation();
-    // Values just above DBL_MAX that still round down to it are fine.
-    const double narrowed = static_cast<double>(value);
-    if (std::isinf(narrowed))
-        throw FloatError::overflow();
-    return narrowed;
+    throw FloatError::invalidOperation();
 }
-
-double roundToThousandths(long double value)
+void throwOverflow()
 {
-    // The factor is the double nearest 0.001, widened; the quotient and the
-    // product are formed in long double, as the x87 unit does.
-    static const long double factor = static_cast<long double>(0.001);
-    const long double quotient = static_cast<long double>(narrow(value)) / factor;
-    // rintl rounds halves to even in the default rounding mode.
-    const long double integer = std::rint(quotient);
-    if (!(integer >= -0x1p63L && integer < 0x1p63L))
-        throw FloatError::invalidOperation();
-    return narrow(integer * factor);
+    throw FloatError::overflow();
 }
+} // namespace detail
 
 long double intPower(long double base, std::int64_t exponent)
 {

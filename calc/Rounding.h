@@ -1,19 +1,44 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace calc {
 
+namespace detail {
+[[noreturn]] void throwInvalidOperation();
+[[noreturn]] void throwOverflow();
+} // namespace detail
+
 // Narrows to a 64-bit real. Throws FloatError: overflow beyond the double
 // range (an infinity can only come from an overflow), invalid for NaN.
-double narrow(long double value);
+inline double narrow(long double value)
+{
+    if (std::isnan(value))
+        detail::throwInvalidOperation();
+    // Values just above DBL_MAX that still round down to it are fine.
+    const double narrowed = static_cast<double>(value);
+    if (std::isinf(narrowed))
+        detail::throwOverflow();
+    return narrowed;
+}
 
 // Rounds to thousandths: the value narrowed to a double, divided by the
 // double nearest 0.001, rounded to an integer with halves to even, multiplied
-// back, the product narrowed again. Quotient and product are long double.
-// Throws FloatError when the integer does not fit 64 bits (amounts of about
-// 9.22e15 and more).
-double roundToThousandths(long double value);
+// back, the product narrowed again. Quotient and product are long double, as
+// on the x87 unit. Throws FloatError when the integer does not fit 64 bits
+// (amounts of about 9.22e15 and more). Inline: the walk calls it three times
+// a row.
+inline double roundToThousandths(long double value)
+{
+    constexpr long double factor = static_cast<long double>(0.001);
+    const long double quotient = static_cast<long double>(narrow(value)) / factor;
+    // rint rounds halves to even in the default rounding mode.
+    const long double integer = std::rint(quotient);
+    if (!(integer >= -0x1p63L && integer < 0x1p63L))
+        detail::throwInvalidOperation();
+    return narrow(integer * factor);
+}
 
 // base raised to an integer power by repeated squaring; a negative exponent
 // gives the reciprocal. Overflow gives infinity; the reciprocal of zero

@@ -6,7 +6,10 @@
 
 namespace calc {
 
-void ScheduleTable::addListener(Listener* listener) { listeners_.push_back(listener); }
+void ScheduleTable::addListener(Listener* listener)
+{
+    listeners_.push_back(listener);
+}
 
 void ScheduleTable::removeListener(Listener* listener)
 {
@@ -23,9 +26,15 @@ void ScheduleTable::setCursor(int index, bool eof)
             listener->cursorMoved(cursor_);
 }
 
-void ScheduleTable::first() { setCursor(isEmpty() ? -1 : 0, isEmpty()); }
+void ScheduleTable::first()
+{
+    setCursor(isEmpty() ? -1 : 0, isEmpty());
+}
 
-void ScheduleTable::last() { setCursor(recordCount() - 1, isEmpty()); }
+void ScheduleTable::last()
+{
+    setCursor(recordCount() - 1, isEmpty());
+}
 
 void ScheduleTable::next()
 {

@@ -1,0 +1,273 @@
+#include "calc/Amortization.h"
+
+#include "calc/Messages.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace {
+
+using calc::Amortization;
+using calc::ComputeFailure;
+using calc::LoanInputs;
+using calc::ScheduleRow;
+
+const calc::FormatSettings dot;
+
+// The window's defaults with a start in August 2011.
+LoanInputs defaults()
+{
+    LoanInputs in;
+    in.choices.dateStart = {2011, 8, 15};
+    in.choices.dateSpec = {2011, 8, 15};
+    return in;
+}
+
+Amortization compute(const LoanInputs& in)
+{
+    auto outcome = calc::computeAmortization(in, dot);
+    if (auto* failure = std::get_if<ComputeFailure>(&outcome))
+        ADD_FAILURE() << failure->message;
+    return std::get<Amortization>(std::move(outcome));
+}
+
+std::string failureOf(const LoanInputs& in)
+{
+    const auto outcome = calc::computeAmortization(in, dot);
+    const auto* failure = std::get_if<ComputeFailure>(&outcome);
+    return failure ? failure->message : "(computed)";
+}
+
+// Rows compared to the thousandth.
+void expectRow(const ScheduleRow& row, std::string_view date, double payment, double principal,
+               double interest, double total, double balance)
+{
+    EXPECT_EQ(row.date.view(), date);
+    EXPECT_NEAR(row.payment, payment, 5e-4);
+    EXPECT_NEAR(row.principalPaid, principal, 5e-4);
+    EXPECT_NEAR(row.interestPaid, interest, 5e-4);
+    EXPECT_NEAR(row.totalInterest, total, 5e-4);
+    EXPECT_NEAR(row.balance, balance, 5e-4);
+}
+
+double sum(const std::vector<ScheduleRow>& rows, double ScheduleRow::*field)
+{
+    return std::accumulate(rows.begin(), rows.end(), 0.0,
+                           [&](double s, const ScheduleRow& r) { return s + r.*field; });
+}
+
+TEST(Amortization, DefaultSchedule)
+{
+    const Amortization a = compute(defaults());
+    EXPECT_EQ(a.monthlyRate, 0.005L);
+    EXPECT_NEAR(static_cast<double>(a.basePayment), 248.7117, 1e-4);
+    ASSERT_EQ(a.rows.size(), 45u);
+    expectRow(a.rows.front(), "09/2011", 248.712, 198.712, 50, 50, 9801.288);
+    expectRow(a.rows.back(), "05/2015", 247.459, 246.222, 1.237, 1192.024, 0);
+    EXPECT_EQ(a.rows.back().balance, 0);
+    EXPECT_NEAR(sum(a.rows, &ScheduleRow::principalPaid), 9998.763, 5e-4);
+    EXPECT_NEAR(sum(a.rows, &ScheduleRow::payment), 11190.787, 5e-4);
+}
+
+TEST(Amortization, StoredValuesAreRoundedToThousandths)
+{
+    for (const ScheduleRow& row : compute(defaults()).rows) {
+        for (double v : {row.payment, row.interestPaid, row.balance})
+            EXPECT_NEAR(v, std::nearbyint(v * 1000) / 1000, 1e-9) << row.date.view();
+    }
+}
+
+TEST(Amortization, LongTermNeedsTheExtendedType)
+{
+    LoanInputs in = defaults();
+    in.term = 1200;
+    const Amortization a = compute(in);
+    ASSERT_EQ(a.rows.size(), 1201u);
+    EXPECT_NEAR(a.rows.back().payment, 9.841, 5e-4);
+}
+
+TEST(Amortization, TermInYearsEqualsTheSameTermInMonths)
+{
+    LoanInputs years = defaults();
+    years.term = 4;
+    years.choices.termType = calc::TermType::perYear;
+    LoanInputs months = defaults();
+    months.term = 48;
+    const auto a = compute(years).rows;
+    const auto b = compute(months).rows;
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(a[i].payment, b[i].payment) << i;
+}
+
+TEST(Amortization, TaxDownPaymentAndTradeInMakeTheAmountFinanced)
+{
+    LoanInputs in = defaults();
+    in.salesTax = 10;
+    in.downPayment = 600;
+    in.tradeIn = 400;
+    EXPECT_EQ(compute(in).financedAmount, 10000);
+
+    in.salesTax = 0;
+    in.downPayment = 6000;
+    in.tradeIn = 4000;
+    EXPECT_EQ(failureOf(in), calc::message::amountZero);
+    in.loanAmount = 0;
+    in.downPayment = in.tradeIn = 0;
+    EXPECT_EQ(failureOf(in), calc::message::amountZero);
+}
+
+TEST(Amortization, YearlyExtraFallsInItsMonth)
+{
+    LoanInputs in = defaults();
+    in.addSpecMonthPayment = 500;
+    in.choices.monthPay = 8; // September, the month of the first payment
+    const auto rows = compute(in).rows;
+    EXPECT_NEAR(rows[0].payment, 748.712, 5e-4);
+    EXPECT_NEAR(rows[1].payment, 248.712, 5e-4);
+    EXPECT_NEAR(rows[12].payment, 748.712, 5e-4);
+    EXPECT_EQ(rows[12].date.view(), "09/2012");
+}
+
+TEST(Amortization, OneTimeExtraFallsInItsMonthOnly)
+{
+    const auto plain = compute(defaults()).rows;
+    for (calc::Date outside : {calc::Date{2011, 8, 1}, calc::Date{2015, 6, 1}}) {
+        LoanInputs in = defaults();
+        in.addSpecPayment = 1000;
+        in.choices.dateSpec = outside;
+        EXPECT_EQ(compute(in).rows.size(), plain.size());
+    }
+    LoanInputs in = defaults();
+    in.addSpecPayment = 1000;
+    in.choices.dateSpec = {2012, 6, 28}; // the day plays no part
+    const auto rows = compute(in).rows;
+    EXPECT_NEAR(rows[9].payment, 1248.712, 5e-4);
+    EXPECT_NEAR(rows[10].payment, 248.712, 5e-4);
+    EXPECT_LT(rows.size(), plain.size());
+}
+
+TEST(Amortization, ExtraMonthlyPaymentShortensTheSchedule)
+{
+    LoanInputs in = defaults();
+    in.addMonthlyPayment = 100;
+    const auto rows = compute(in).rows;
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_NEAR(rows.front().payment, 348.712, 5e-4);
+    EXPECT_NEAR(rows.back().payment, 10.645, 5e-4);
+    EXPECT_EQ(rows.back().balance, 0);
+}
+
+TEST(Amortization, ZeroRateSpreadsTheAmountWithoutInterest)
+{
+    for (long double rate : {0.0L, 1e-30L}) {
+        LoanInputs in = defaults();
+        in.interestRate = rate;
+        const Amortization a = compute(in);
+        EXPECT_NEAR(static_cast<double>(a.basePayment), 10000.0 / 45, 1e-9);
+        EXPECT_NEAR(sum(a.rows, &ScheduleRow::payment), 10000, 5e-4);
+        EXPECT_EQ(sum(a.rows, &ScheduleRow::interestPaid), 0);
+        EXPECT_EQ(a.rows.back().balance, 0);
+    }
+}
+
+TEST(Amortization, LongestTermThatStillPaysOff)
+{
+    LoanInputs in = defaults();
+    in.term = 2308;
+    EXPECT_EQ(compute(in).rows.size(), 2185u);
+}
+
+struct FailureCase {
+    const char* name;
+    void (*change)(LoanInputs&);
+    std::string_view message;
+};
+
+class AmortizationFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(AmortizationFailure, ProducesNoRows)
+{
+    LoanInputs in = defaults();
+    GetParam().change(in);
+    EXPECT_EQ(failureOf(in), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AmortizationFailure,
+    testing::Values(
+        FailureCase{"ZeroTerm", [](LoanInputs& in) { in.term = 0; },
+                    "Invalid floating point operation"},
+        FailureCase{"ZeroTermZeroRate",
+                    [](LoanInputs& in) {
+                        in.term = 0;
+                        in.interestRate = 0;
+                    },
+                    "Invalid floating point operation"},
+        FailureCase{"PaymentRoundsToTheInterest", [](LoanInputs& in) { in.term = 2309; },
+                    calc::message::neverPaysOff},
+        FailureCase{"NegativeTerm", [](LoanInputs& in) { in.term = -45; },
+                    calc::message::neverPaysOff},
+        FailureCase{"NegativeExtra", [](LoanInputs& in) { in.addMonthlyPayment = -300; },
+                    calc::message::neverPaysOff},
+        // Twelve times this many years does not fit 32 bits; it must not wrap to 8 months.
+        FailureCase{"TermOfManyYears",
+                    [](LoanInputs& in) {
+                        in.term = 357913942;
+                        in.choices.termType = calc::TermType::perYear;
+                    },
+                    calc::message::neverPaysOff},
+        FailureCase{"StartInDecember9999",
+                    [](LoanInputs& in) {
+                        in.choices.dateStart = {9999, 12, 1};
+                    },
+                    calc::message::pastYear9999},
+        FailureCase{"RunsPastDecember9999",
+                    [](LoanInputs& in) {
+                        in.choices.dateStart = {9997, 1, 1};
+                    },
+                    calc::message::pastYear9999},
+        FailureCase{"TooLargeToRound", [](LoanInputs& in) { in.loanAmount = 1e300L; },
+                    "Invalid floating point operation"},
+        FailureCase{"TooLargeForADouble", [](LoanInputs& in) { in.loanAmount = 1e4931L; },
+                    "Floating point overflow"},
+        FailureCase{"AmountOverflows",
+                    [](LoanInputs& in) {
+                        in.loanAmount = 1e4931L;
+                        in.salesTax = 1e4931L;
+                    },
+                    "Floating point overflow"},
+        FailureCase{"RateMinusTwoHundredPercentAMonth",
+                    [](LoanInputs& in) {
+                        in.interestRate = -2400;
+                        in.term = 44;
+                    },
+                    "Floating point division by zero"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Amortization, OneTimePaymentAheadIsAwaited)
+{
+    // Payments below the interest, but a one-time payment three years on
+    // clears the loan: the walk must wait for it.
+    LoanInputs in = defaults();
+    in.addMonthlyPayment = -220;
+    in.addSpecPayment = 20000;
+    in.choices.dateSpec = {2014, 9, 1};
+    const auto rows = compute(in).rows;
+    EXPECT_EQ(rows.back().date.view(), "09/2014");
+}
+
+TEST(Amortization, ScheduleMayEndInDecember9999)
+{
+    LoanInputs in = defaults();
+    in.loanAmount = 12;
+    in.interestRate = 0;
+    in.term = 12;
+    in.choices.dateStart = {9998, 12, 31};
+    const auto rows = compute(in).rows;
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows.back().date.view(), "12/9999");
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "calc/InputChecks.h"
+
+#include "FakeUi.h"
+#include "calc/LoanInputs.h"
+#include "calc/Messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using calc::InputField;
+
+const calc::FormatSettings dot;
+
+TEST(CheckFloatInput, StripsControlCharactersAtBothEnds)
+{
+    FakeUi ui;
+    ui.texts[InputField::edtLoanAmt] = "\t 12.5\r\n";
+    long double value = 0;
+    EXPECT_TRUE(calc::CheckFloatInput(ui, InputField::edtLoanAmt, dot, value));
+    EXPECT_EQ(value, 12.5L);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.texts[InputField::edtLoanAmt], "\t 12.5\r\n") << "the text is left as typed";
+}
+
+TEST(CheckFloatInput, RefusalShowsTheAdvisoryResetsAndFocuses)
+{
+    for (const char* bad : {"1,000", "", "abc", "1\t2"}) {
+        FakeUi ui;
+        ui.texts[InputField::edtInterest] = bad;
+        long double value = 7;
+        EXPECT_FALSE(calc::CheckFloatInput(ui, InputField::edtInterest, dot, value)) << bad;
+        EXPECT_EQ(value, 7);
+        ASSERT_EQ(ui.messages, std::vector<std::string>{std::string(calc::message::notNumeric)});
+        EXPECT_EQ(ui.texts[InputField::edtInterest], "0");
+        EXPECT_EQ(ui.focused, InputField::edtInterest);
+    }
+}
+
+struct TermCase {
+    std::string text;
+    bool computeAccepts; // CheckIntInput, after stripping
+    bool exitAccepts;    // edtTermExit, as typed
+    bool comboAccepts;   // cbxTermTypeChange, as typed
+};
+
+class TermChecks : public testing::TestWithParam<TermCase> {};
+
+TEST_P(TermChecks, EachCheckReadsTheTermItsOwnWay)
+{
+    const TermCase& c = GetParam();
+    const auto expectOutcome = [&](FakeUi& ui, bool accepted, std::string_view message) {
+        if (accepted) {
+            EXPECT_TRUE(ui.messages.empty()) << c.text;
+            EXPECT_EQ(ui.texts[InputField::edtTerm], c.text);
+        } else {
+            EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(message)}) << c.text;
+            EXPECT_EQ(ui.texts[InputField::edtTerm], "0");
+            EXPECT_EQ(ui.focused, InputField::edtTerm);
+        }
+    };
+    {
+        FakeUi ui;
+        ui.texts[InputField::edtTerm] = c.text;
+        std::int32_t term = 0;
+        EXPECT_EQ(calc::CheckIntInput(ui, InputField::edtTerm, term), c.computeAccepts);
+        expectOutcome(ui, c.computeAccepts, calc::message::notNumeric);
+    }
+    {
+        FakeUi ui;
+        ui.texts[InputField::edtTerm] = c.text;
+        calc::edtTermExit(ui);
+        expectOutcome(ui, c.exitAccepts, calc::message::termNotNumeric);
+    }
+    {
+        FakeUi ui;
+        ui.texts[InputField::edtTerm] = c.text;
+        calc::cbxTermTypeChange(ui, dot);
+        expectOutcome(ui, c.comboAccepts, calc::message::termNotNumeric);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TermChecks,
+                         testing::Values(TermCase{"45", true, true, true},
+                                         TermCase{" 12 ", true, false, true},
+                                         TermCase{"12.5", false, false, true},
+                                         TermCase{"$2D", true, true, false},
+                                         TermCase{"", false, false, false}));
+
+TEST(ReadLoanInputs, ReportsOnlyTheFirstBadFieldInComputationOrder)
+{
+    FakeUi ui;
+    ui.texts[InputField::edtSalesTax] = "x";
+    ui.texts[InputField::edtAddMPay] = "y";
+    EXPECT_FALSE(calc::readLoanInputs(ui, {}, dot));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.focused, InputField::edtAddMPay);
+    EXPECT_EQ(ui.texts[InputField::edtAddMPay], "0");
+    EXPECT_EQ(ui.texts[InputField::edtSalesTax], "x");
+}
+
+TEST(ReadLoanInputs, ReadsEveryField)
+{
+    FakeUi ui;
+    ui.texts[InputField::edtTerm] = "4";
+    ui.texts[InputField::edtSalesTax] = "7.5";
+    calc::LoanChoices choices;
+    choices.termType = calc::TermType::perYear;
+    const auto inputs = calc::readLoanInputs(ui, choices, dot);
+    ASSERT_TRUE(inputs);
+    EXPECT_EQ(inputs->loanAmount, 10000);
+    EXPECT_EQ(inputs->salesTax, 7.5L);
+    EXPECT_EQ(inputs->months(), 48);
+}
+
+} // namespace
