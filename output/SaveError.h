@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace output {
+
+// Why a file could not be saved, in words for the user.
+struct SaveError {
+    QString reason;
+};
+
+} // namespace output

@@ -1,0 +1,85 @@
+#include "SpreadsheetExport.h"
+
+#include "ScheduleWorkbook.h"
+#include "WorkbookFile.h"
+#include "calc/Messages.h"
+
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace output {
+
+namespace {
+
+const QString workbookSuffix = QStringLiteral(".xlsx");
+
+FileWriter scheduleWriter(const calc::ScheduleTable& table, const calc::FormatSettings& settings)
+{
+    return [&table, &settings](const QString& path) {
+        return writeScheduleWorkbook(path, table, settings);
+    };
+}
+
+// Where a read of every row, one by one, leaves the cursor.
+void leaveCursorAtEnd(calc::ScheduleTable& table)
+{
+    table.last();
+    table.next();
+}
+
+void show(calc::UserInterface& ui, const QString& text)
+{
+    ui.showMessage(text.toStdString());
+}
+
+} // namespace
+
+namespace detail {
+QString workbookStem(const QDateTime& time)
+{
+    return QStringLiteral("Amortization ") + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+}
+} // namespace detail
+
+bool openWithDesktop(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString defaultExportFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : cache;
+}
+
+std::optional<QString> Button3Click(calc::UserInterface& ui, calc::ScheduleTable& table,
+                                    const calc::FormatSettings& settings, const QString& folder,
+                                    const WorkbookOpener& open)
+{
+    if (table.isEmpty()) {
+        ui.showMessage(calc::message::noRecords);
+        return std::nullopt;
+    }
+    const auto saved = saveAsNewFile(folder, detail::workbookStem(QDateTime::currentDateTime()),
+                                     workbookSuffix, scheduleWriter(table, settings));
+    leaveCursorAtEnd(table);
+    if (const auto* error = std::get_if<SaveError>(&saved)) {
+        show(ui, QStringLiteral("The workbook could not be saved in \"%1\": %2")
+                     .arg(folder, error->reason));
+        return std::nullopt;
+    }
+    const QString& path = std::get<QString>(saved);
+    if (!open(path))
+        show(ui, QStringLiteral("No application could open the workbook. It was saved as \"%1\".")
+                     .arg(path));
+    return path;
+}
+
+std::optional<SaveError> exportScheduleTo(const QString& path, const calc::ScheduleTable& table,
+                                          const calc::FormatSettings& settings)
+{
+    return saveReplacing(path, scheduleWriter(table, settings));
+}
+
+} // namespace output

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "SaveError.h"
+
+#include <QString>
+#include <optional>
+
+namespace output {
+
+// Reads a written workbook back and says what is wrong with it, if anything:
+// the package must be whole, and every XML part in it complete. libxlsxwriter
+// does not notice when its temporary files cannot be written (a full disk),
+// and would otherwise report success for a workbook cut short.
+std::optional<SaveError> checkWorkbook(const QString& path);
+
+} // namespace output

@@ -1,0 +1,165 @@
+#include "output/ScheduleWorkbook.h"
+
+#include "Schedules.h"
+#include "WorkbookDump.h"
+#include "calc/NumberFormat.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using calc::ScheduleField;
+
+constexpr int headingRow = 5;
+constexpr int firstRow = 6;
+
+// Writes the table and reads it back with the independent reader.
+WorkbookDump exported(const calc::ScheduleTable& table, const calc::FormatSettings& settings = {})
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("schedule.xlsx");
+    const auto error = output::writeScheduleWorkbook(path, table, settings);
+    EXPECT_FALSE(error) << error->reason.toStdString();
+    WorkbookDump dump = WorkbookDump::read(path);
+    EXPECT_EQ(dump.error(), QString());
+    return dump;
+}
+
+std::string text(const QJsonObject& cell)
+{
+    return cell.value("value").toString().toStdString();
+}
+
+class DefaultScheduleWorkbook : public testing::Test {
+protected:
+    static void SetUpTestSuite() { dump_ = new WorkbookDump(exported(defaultSchedule())); }
+    static void TearDownTestSuite() { delete dump_; }
+    static const WorkbookDump& dump() { return *dump_; }
+
+private:
+    static inline WorkbookDump* dump_ = nullptr;
+};
+
+TEST_F(DefaultScheduleWorkbook, HeaderIsMergedBoldAndCentred)
+{
+    EXPECT_EQ(dump().merged(), QStringList{"A1:F1"});
+    EXPECT_EQ(text(dump().cell(1, 1)), "[HEADER HERE]");
+    // The cells a merge covers keep no style of their own in the reader.
+    const auto expectBoldCentred = [](int row, int column) {
+        const QJsonObject cell = dump().cell(row, column);
+        EXPECT_TRUE(cell.value("bold").toBool()) << row << ", " << column;
+        EXPECT_EQ(cell.value("align").toString(), "center") << row << ", " << column;
+    };
+    expectBoldCentred(1, 1);
+    for (int row = 2; row <= headingRow; ++row)
+        for (int column = 1; column <= 6; ++column)
+            expectBoldCentred(row, column);
+    for (int row = 2; row < headingRow; ++row)
+        for (int column = 1; column <= 6; ++column)
+            EXPECT_TRUE(dump().cell(row, column).value("value").isNull()) << row << ", " << column;
+}
+
+TEST_F(DefaultScheduleWorkbook, HeadingsInRowFive)
+{
+    const char* headings[] = {"DATE",          "PAYMENT",        "PRINCIPAL PAID",
+                              "INTEREST PAID", "TOTAL INTEREST", "BALANCE"};
+    for (int column = 1; column <= 6; ++column)
+        EXPECT_EQ(text(dump().cell(headingRow, column)), headings[column - 1]);
+}
+
+TEST_F(DefaultScheduleWorkbook, ColumnsAreFifteenWideAndBToFShowThousandths)
+{
+    EXPECT_EQ(dump().columnCount(), 6);
+    for (int column = 1; column <= 6; ++column) {
+        const QJsonObject facts = dump().column(column);
+        // Stored with the cell padding added, as a spreadsheet application does.
+        EXPECT_EQ(std::floor(facts.value("width").toDouble()), 15) << column;
+        EXPECT_EQ(facts.value("format").toString(), column == 1 ? "General" : "#,0.000") << column;
+    }
+}
+
+TEST_F(DefaultScheduleWorkbook, FortyFiveRowsFromRowSixInTableOrder)
+{
+    const calc::ScheduleTable table = defaultSchedule();
+    const calc::FormatSettings settings;
+    ASSERT_EQ(dump().rowCount(), headingRow + 45);
+    EXPECT_EQ(text(dump().cell(firstRow, 1)), "09/2011");
+    EXPECT_EQ(text(dump().cell(dump().rowCount(), 1)), "05/2015");
+    for (int index = 0; index < table.recordCount(); ++index) {
+        const int row = firstRow + index;
+        const QJsonObject date = dump().cell(row, 1);
+        EXPECT_EQ(date.value("type").toString(), "s") << row;
+        EXPECT_EQ(text(date), table.fieldText(index, ScheduleField::DATE, settings)) << row;
+        for (int column = 2; column <= 6; ++column) {
+            const QJsonObject cell = dump().cell(row, column);
+            const auto field = static_cast<ScheduleField>(column - 1);
+            ASSERT_EQ(cell.value("type").toString(), "n") << row << ", " << column;
+            EXPECT_EQ(cell.value("format").toString(), "#,0.000") << row << ", " << column;
+            // The sheet shows what the grid shows.
+            EXPECT_EQ(calc::floatToText(cell.value("value").toDouble(), settings),
+                      table.fieldText(index, field, settings))
+                << row << ", " << column;
+        }
+    }
+}
+
+TEST_F(DefaultScheduleWorkbook, FirstRowHoldsTheFirstPayment)
+{
+    const double expected[] = {248.712, 198.712, 50, 50, 9801.288};
+    for (int column = 2; column <= 6; ++column)
+        EXPECT_EQ(dump().cell(firstRow, column).value("value").toDouble(), expected[column - 2]);
+}
+
+// A value whose table text differs from the stored real: the cell holds
+// what the text says.
+struct NumberCase {
+    const char* name;
+    double stored;
+    double expected;
+    calc::FormatSettings settings;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CellNumbers : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(CellNumbers, HoldTheValueOfTheTableText)
+{
+    const NumberCase& c = GetParam();
+    calc::ScheduleRow row;
+    row.date = calc::DateText("09" + c.settings.dateSeparator + "2011");
+    row.payment = row.principalPaid = row.interestPaid = row.totalInterest = row.balance = c.stored;
+    calc::ScheduleTable table;
+    table.replaceRows({row});
+
+    const WorkbookDump dump = exported(table, c.settings);
+    const QJsonObject date = dump.cell(firstRow, 1);
+    EXPECT_EQ(date.value("type").toString(), "s");
+    EXPECT_EQ(text(date), "09" + c.settings.dateSeparator + "2011");
+    for (int column = 2; column <= 6; ++column) {
+        const QJsonObject cell = dump.cell(firstRow, column);
+        ASSERT_EQ(cell.value("type").toString(), "n") << column;
+        EXPECT_EQ(cell.value("value").toDouble(), c.expected) << column;
+    }
+}
+
+const calc::FormatSettings commaDecimals{",", ".", "."};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CellNumbers,
+    testing::Values(NumberCase{"RunningSum", 0.1 + 0.7, 0.8, {}},
+                    NumberCase{"SixteenDigits", 123456789012345.67, 123456789012346, {}},
+                    NumberCase{"Negative", -0.001, -0.001, {}}, NumberCase{"Zero", 0, 0, {}},
+                    NumberCase{"LargeScientific", 1.5e17, 1.5e17, {}},
+                    NumberCase{"SmallScientific", 1e-6, 1e-6, {}},
+                    NumberCase{"CommaSeparator", 1234567.891, 1234567.891, commaDecimals},
+                    NumberCase{"CommaScientific", 2.5e-7, 2.5e-7, commaDecimals}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

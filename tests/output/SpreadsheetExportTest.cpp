@@ -1,0 +1,178 @@
+#include "output/SpreadsheetExport.h"
+
+#include "FolderFiles.h"
+#include "RecordingUi.h"
+#include "Schedules.h"
+#include "WorkbookDump.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+// Stands in for the desktop: records what it was asked to open.
+struct FakeOpener {
+    bool succeeds = true;
+    QStringList opened;
+
+    output::WorkbookOpener function()
+    {
+        return [this](const QString& path) {
+            opened << path;
+            return succeeds;
+        };
+    }
+};
+
+class CursorListener : public calc::ScheduleTable::Listener {
+public:
+    int cursor = -2;
+    void rowsReset() override {}
+    void rowRemoved(int) override {}
+    void cursorMoved(int row) override { cursor = row; }
+};
+
+// Writes beyond the given size fail for this process, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class ExcelFormat : public testing::Test {
+protected:
+    std::optional<QString> click()
+    {
+        return output::Button3Click(ui, table, settings, folder, opener.function());
+    }
+
+    // One message naming the folder and saying why; nothing opened, no file.
+    void expectSaveFailureReported()
+    {
+        ASSERT_EQ(ui.messages.size(), 1u);
+        const QString message = QString::fromStdString(ui.messages[0]);
+        EXPECT_TRUE(message.contains(folder)) << ui.messages[0];
+        EXPECT_FALSE(message.section("\": ", 1).isEmpty()) << "no reason: " << ui.messages[0];
+        EXPECT_TRUE(opener.opened.isEmpty());
+        EXPECT_EQ(filesUnder(root.path()), blockers);
+    }
+
+    QTemporaryDir root;
+    QString folder = root.filePath("cache");
+    QStringList blockers; // files the test put under root
+    RecordingUi ui;
+    FakeOpener opener;
+    calc::ScheduleTable table = defaultSchedule();
+    const calc::FormatSettings settings;
+};
+
+TEST_F(ExcelFormat, NoRowsIsAnAdvisory)
+{
+    table.replaceRows({});
+    EXPECT_FALSE(click());
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"ADVISORY : No records to process"});
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(filesUnder(root.path()).isEmpty());
+}
+
+TEST_F(ExcelFormat, SavesANewWorkbookAndOpensIt)
+{
+    const auto path = click();
+    ASSERT_TRUE(path);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(opener.opened, QStringList{*path});
+    const QString name = QFileInfo(*path).fileName();
+    EXPECT_TRUE(QRegularExpression(R"(^Amortization \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.xlsx$)")
+                    .match(name)
+                    .hasMatch())
+        << name.toStdString();
+    EXPECT_EQ(filesUnder(folder), QStringList{name});
+    const WorkbookDump dump = WorkbookDump::read(*path);
+    EXPECT_EQ(dump.error(), QString());
+    EXPECT_EQ(dump.rowCount(), 50);
+}
+
+TEST_F(ExcelFormat, LeavesTheCursorOnTheLastRow)
+{
+    CursorListener grid;
+    table.addListener(&grid);
+    table.moveTo(3);
+    ASSERT_TRUE(click());
+    EXPECT_EQ(table.cursor(), 44);
+    EXPECT_TRUE(table.eof());
+    EXPECT_EQ(grid.cursor, 44) << "the grid shows the last row selected";
+    table.removeListener(&grid);
+}
+
+TEST_F(ExcelFormat, ExportingTwiceGivesTwoWorkbooks)
+{
+    const auto first = click();
+    table.deleteCurrent(); // the second export sees one row less
+    const auto second = click();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(filesUnder(folder).size(), 2);
+    EXPECT_EQ(WorkbookDump::read(*first).rowCount(), 50);
+    EXPECT_EQ(WorkbookDump::read(*second).rowCount(), 49);
+}
+
+TEST_F(ExcelFormat, WithoutAnApplicationSaysWhereTheWorkbookIs)
+{
+    opener.succeeds = false;
+    const auto path = click();
+    ASSERT_TRUE(path);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(ui.messages[0]).contains(*path)) << ui.messages[0];
+    EXPECT_TRUE(QFile::exists(*path));
+}
+
+TEST_F(ExcelFormat, UnwritableFolderSaysWhy)
+{
+    QFile blocker(root.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blockers << "file";
+    folder = root.filePath("file/cache");
+    EXPECT_FALSE(click());
+    expectSaveFailureReported();
+    EXPECT_EQ(table.cursor(), 44);
+}
+
+TEST_F(ExcelFormat, FullDiskSaysWhyAndLeavesNoPartialFile)
+{
+    table.replaceRows(computedRows(10000, 6, 1200, {2026, 12, 11}));
+    std::optional<QString> path;
+    {
+        const FileSizeLimit fullAfter(16 * 1024);
+        path = click();
+    }
+    EXPECT_FALSE(path);
+    expectSaveFailureReported();
+}
+
+TEST(WorkbookStem, NamesTheTimeOfTheExport)
+{
+    EXPECT_EQ(output::detail::workbookStem(QDateTime({2026, 12, 11}, {14, 35, 7})),
+              "Amortization 2026-12-11 14-35-07");
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "WorkbookDump.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+WorkbookDump WorkbookDump::read(const QString& path)
+{
+    WorkbookDump dump;
+    QProcess reader;
+    reader.start(QStringLiteral(PYTHON3), {QStringLiteral(DUMP_WORKBOOK_SCRIPT), path});
+    if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||
+        reader.exitCode() != 0) {
+        dump.error_ = QStringLiteral("the reader failed: ") + reader.errorString() + "\n" +
+                      QString::fromUtf8(reader.readAllStandardError());
+        return dump;
+    }
+    QJsonParseError parseError;
+    dump.root_ = QJsonDocument::fromJson(reader.readAllStandardOutput(), &parseError).object();
+    if (parseError.error != QJsonParseError::NoError)
+        dump.error_ = QStringLiteral("unreadable reader output: ") + parseError.errorString();
+    return dump;
+}
+
+QStringList WorkbookDump::merged() const
+{
+    QStringList ranges;
+    for (const auto& range : root_.value("merged").toArray())
+        ranges << range.toString();
+    return ranges;
+}
+
+QJsonObject WorkbookDump::cell(int row, int column) const
+{
+    return root_.value("rows").toArray().at(row - 1).toArray().at(column - 1).toObject();
+}
+
+QJsonObject WorkbookDump::column(int column) const
+{
+    return root_.value("columns").toArray().at(column - 1).toObject();
+}
