@@ -2,6 +2,7 @@
 #include "calc/ComputeAction.h"
 #include "calc/NumberReader.h"
 #include "calc/ScheduleTable.h"
+#include "output/SpreadsheetExport.h"
 
 #include <ctime>
 #include <iostream>
@@ -31,10 +32,11 @@ Computes a vehicle loan's monthly payment schedule and prints it as CSV.
   --trade-in X            trade-in value (0)
   --tax X                 sales tax in percent of the loan amount (0)
   --summary               print the nine summary figures instead of the rows
+  --xlsx FILE             write the rows to the workbook FILE instead of printing them
   --help                  show this help
 
 Numbers use "." as the decimal separator. Exit status: 0 done, 1 a value or
-the loan was refused, 2 wrong usage.
+the loan was refused or the workbook could not be written, 2 wrong usage.
 )";
 
 const std::map<std::string, InputField> fieldOptions = {
@@ -132,6 +134,7 @@ struct Options {
     calc::LoanChoices choices;
     bool summary = false;
     bool help = false;
+    std::optional<std::string> workbookPath;
 };
 
 struct UsageError {
@@ -180,6 +183,8 @@ Options parseOptions(const std::vector<std::string>& args)
             if (!calc::tryStrToInt(text, month) || month < 1 || month > 12)
                 throw ValueError{option + ": not a month from 1 to 12: " + text};
             options.choices.monthPay = month - 1;
+        } else if (option == "--xlsx") {
+            options.workbookPath = value();
         } else if (option == "--summary" && !inlineValue) {
             options.summary = true;
         } else if (option == "--help" && !inlineValue) {
@@ -232,10 +237,18 @@ int main(int argc, char** argv)
     const auto summary = calc::btnComputeClick(options.ui, options.choices, settings, table);
     if (options.ui.report(std::cerr) || !summary)
         return 1;
+    if (options.workbookPath) {
+        const QString path = QString::fromLocal8Bit(*options.workbookPath);
+        if (const auto error = output::exportScheduleTo(path, table, settings)) {
+            std::cerr << "amortize: --xlsx: " << *options.workbookPath << ": "
+                      << error->reason.toStdString() << '\n';
+            return 1;
+        }
+    }
     if (options.summary) {
         for (const auto& item : *summary)
             std::cout << item.caption << '\t' << item.value << '\n';
-    } else {
+    } else if (!options.workbookPath) {
         printRows(table, settings);
     }
     return 0;
