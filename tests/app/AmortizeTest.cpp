@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -16,7 +17,9 @@ struct Outcome {
 
 Outcome amortize(const std::string& arguments)
 {
-    const std::string errFile = testing::TempDir() + "amortize_stderr.txt";
+    // One file per test process: ctest runs the cases in parallel.
+    const std::string errFile =
+        testing::TempDir() + "amortize_stderr_" + std::to_string(getpid()) + ".txt";
     const std::string command =
         std::string(AMORTIZE_PATH) + " " + arguments + " 2>" + errFile + " </dev/null";
     Outcome run;
