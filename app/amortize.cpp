@@ -2,7 +2,12 @@
 #include "calc/ComputeAction.h"
 #include "calc/NumberReader.h"
 #include "calc/ScheduleTable.h"
+#include "output/Report.h"
+#include "output/ReportActions.h"
+#include "output/ReportPdf.h"
 #include "output/SpreadsheetExport.h"
+
+#include <QGuiApplication>
 
 #include <ctime>
 #include <iostream>
@@ -33,6 +38,8 @@ Computes a vehicle loan's monthly payment schedule and prints it as CSV.
   --tax X                 sales tax in percent of the loan amount (0)
   --summary               print the nine summary figures instead of the rows
   --xlsx FILE             write the rows to the workbook FILE instead of printing them
+  --report FILE.pdf       write the printed report to FILE.pdf instead
+  --template PATH         the report's template (Amortization.rtm beside amortize)
   --help                  show this help
 
 Numbers use "." as the decimal separator. Exit status: 0 done, 1 a value or
@@ -135,6 +142,8 @@ struct Options {
     bool summary = false;
     bool help = false;
     std::optional<std::string> workbookPath;
+    std::optional<std::string> reportPath;
+    std::optional<std::string> templatePath;
 };
 
 struct UsageError {
@@ -187,12 +196,18 @@ Options parseOptions(const std::vector<std::string>& args)
             options.workbookPath = value();
         } else if (option == "--summary" && !inlineValue) {
             options.summary = true;
+        } else if (option == "--report") {
+            options.reportPath = value();
+        } else if (option == "--template") {
+            options.templatePath = value();
         } else if (option == "--help" && !inlineValue) {
             options.help = true;
         } else {
             throw UsageError{"unknown option: " + args[i]};
         }
     }
+    if (options.templatePath && !options.reportPath)
+        throw UsageError{"--template needs --report"};
     return options;
 }
 
@@ -211,6 +226,34 @@ void printRows(const calc::ScheduleTable& table, const calc::FormatSettings& set
         }
         std::cout << line << '\n';
     }
+}
+
+// Renders the report as "Show Report" fills it, into a PDF, without a display.
+int writeReport(Options& options, calc::ScheduleTable& table, const calc::FormatSettings& settings,
+                int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString pdfPath = QString::fromStdString(*options.reportPath);
+    const QString templatePath = options.templatePath
+                                     ? QString::fromStdString(*options.templatePath)
+                                     : output::templatePath();
+    output::Report report;
+    std::optional<QString> error;
+    const bool shown =
+        output::showReport({options.ui, table, settings, options.choices.termType}, templatePath,
+                           report, [&](const output::FilledReport& filled) {
+                               error = output::writeReportPdf(filled, pdfPath);
+                           });
+    if (options.ui.report(std::cerr) || !shown)
+        return 1;
+    if (error) {
+        std::cerr << "amortize: " << options.reportPath->c_str() << ": " << error->toStdString()
+                  << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -245,6 +288,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (options.reportPath)
+        return writeReport(options, table, settings, argc, argv);
     if (options.summary) {
         for (const auto& item : *summary)
             std::cout << item.caption << '\t' << item.value << '\n';

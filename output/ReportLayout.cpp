@@ -1,0 +1,57 @@
+#include "ReportLayout.h"
+
+namespace output {
+
+QSize PageSetup::orientedSize() const
+{
+    return orientation == PageOrientation::landscape ? paperSize.transposed() : paperSize;
+}
+
+QRect PageSetup::printableArea() const
+{
+    return QRect(QPoint(0, 0), orientedSize()).marginsRemoved(margins);
+}
+
+QString bandTitle(BandKind kind)
+{
+    switch (kind) {
+    case BandKind::header:
+        return QStringLiteral("Header");
+    case BandKind::detail:
+        return QStringLiteral("Detail");
+    case BandKind::footer:
+        return QStringLiteral("Footer");
+    }
+    return {};
+}
+
+ReportComponent* ReportLayout::find(const QString& name)
+{
+    return const_cast<ReportComponent*>(std::as_const(*this).find(name));
+}
+
+const ReportComponent* ReportLayout::find(const QString& name) const
+{
+    for (const auto& band : bands)
+        for (const auto& component : band.components)
+            if (component.name == name)
+                return &component;
+    return nullptr;
+}
+
+std::optional<BandKind> ReportLayout::bandOf(const QString& name) const
+{
+    for (const BandKind kind : bandKinds)
+        for (const auto& component : band(kind).components)
+            if (component.name == name)
+                return kind;
+    return std::nullopt;
+}
+
+int ReportLayout::detailSpace() const
+{
+    return page.printableArea().height() - band(BandKind::header).height -
+           band(BandKind::footer).height;
+}
+
+} // namespace output

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace output::message {
+
+inline constexpr std::string_view templateMissing =
+    "ADVISORY : Unable to find amortization report file.";
+// Followed by the file, the place in it and what is wrong.
+inline constexpr std::string_view templateUnreadable =
+    "ADVISORY : Unable to load amortization report file ";
+
+} // namespace output::message

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ReportLayout.h"
+#include "TemplateError.h"
+
+#include <QByteArray>
+#include <optional>
+#include <variant>
+
+class QIODevice;
+
+namespace output {
+
+// The report template file: a JSON document (see the README) that holds a
+// whole layout. Reading checks everything a renderer relies on, so a layout
+// that loads always prints.
+inline constexpr int templateVersion = 1;
+inline constexpr qint64 maxTemplateBytes = 16 * 1024 * 1024;
+
+using TemplateResult = std::variant<ReportLayout, TemplateError>;
+
+TemplateResult parseTemplate(const QByteArray& bytes);
+TemplateResult readTemplate(QIODevice& device);
+// Errors name the file.
+TemplateResult loadTemplateFile(const QString& path);
+
+QByteArray templateBytes(const ReportLayout& layout);
+// Writes the whole layout to a new file and renames it over the old one, so
+// the old template stays whole when anything fails.
+std::optional<TemplateError> saveTemplateFile(const ReportLayout& layout, const QString& path);
+
+} // namespace output

@@ -1,0 +1,68 @@
+#include "ReportTestSupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QString errors;
+};
+
+Outcome amortize(const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // it must need no display of its own
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(AMORTIZE), args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(AmortizeReport, WritesTheFilledReportWithoutADisplay)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("loan.pdf");
+    const Outcome run = amortize({"--start", "2011-08-15", "--tax", "7.5", "--report", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    const QString first = pdfText(pdf, 1);
+    for (const char* text : {"10,000.00", "45 months to pay", "6.00%", "7.50", "09/2011"})
+        EXPECT_TRUE(first.contains(text)) << text;
+    EXPECT_FALSE(first.contains("7.50%"));
+    EXPECT_TRUE(pdfText(pdf, 2).contains("05/2015"));
+}
+
+TEST(AmortizeReport, SaysWhenTheTemplateIsMissingOrDamaged)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("loan.pdf");
+    Outcome run = amortize({"--report", pdf, "--template", dir.filePath("none.rtm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("ADVISORY : Unable to find amortization report file."));
+
+    QFile damaged(dir.filePath("damaged.rtm"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{ \"format\": ");
+    damaged.close();
+    run = amortize({"--report", pdf, "--template", damaged.fileName()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(damaged.fileName() + ": line 1, column"))
+        << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(AmortizeReport, ARefusedInputNamesItsOption)
+{
+    QTemporaryDir dir;
+    const Outcome run = amortize({"--trade-in", "lots", "--report", dir.filePath("loan.pdf")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("--trade-in: ADVISORY : Not a valid numeric value."))
+        << run.errors.toStdString();
+}
+
+} // namespace

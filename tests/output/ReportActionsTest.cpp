@@ -1,0 +1,187 @@
+#include "output/ReportActions.h"
+
+#include "ReportTestSupport.h"
+#include "calc/Messages.h"
+#include "output/Report.h"
+#include "output/ReportMessages.h"
+#include "output/ReportTemplate.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace output;
+using calc::InputField;
+
+namespace {
+
+// A calculator window's report state, with the preview recorded instead of
+// shown.
+class ReportActions : public testing::Test {
+protected:
+    bool show(calc::TermType termType = calc::TermType::perMonth,
+              const QString& path = shippedTemplatePath())
+    {
+        return showReport(ReportContext{ui, table, usSettings(), termType}, path, report,
+                          [this](const FilledReport& filled) { previews.push_back(filled); });
+    }
+
+    QString label(const char* name) const
+    {
+        const ReportComponent* c = previews.back().layout.find(name);
+        return c ? c->text : QStringLiteral("(none)");
+    }
+
+    QString damagedTemplate(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath("Amortization.rtm");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    FakeUi ui;
+    calc::ScheduleTable table = computeSchedule(ui);
+    Report report;
+    std::vector<FilledReport> previews;
+    QTemporaryDir dir;
+};
+
+struct FilledLabel {
+    const char* name;
+    const char* text;
+};
+
+class DefaultLabels : public ReportActions, public testing::WithParamInterface<FilledLabel> {};
+
+TEST_P(DefaultLabels, AreFilledFromTheInputsAndTheRows)
+{
+    ASSERT_TRUE(show());
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(label(GetParam().name), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, DefaultLabels,
+                         testing::Values(FilledLabel{"pplblAutoLoanAmt", "10,000.00"},
+                                         FilledLabel{"pplblLoanTerm", "45 months to pay"},
+                                         FilledLabel{"pplblInterestRate", "6.00%"},
+                                         FilledLabel{"pplblMonthPay", "248.71"},
+                                         FilledLabel{"pplblTotInterest", "1,192.02"},
+                                         FilledLabel{"pplblTotPay", "11,192.02"},
+                                         FilledLabel{"pplblDownPay", "0.00"},
+                                         FilledLabel{"pplblTradeIn", "0.00"},
+                                         FilledLabel{"pplblSlsTax", "0.00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportActions, LabelsShowTheInputsAsTheyStandNow)
+{
+    ui.texts[InputField::edtLoanAmt] = "12345.675";
+    ui.texts[InputField::edtSalesTax] = " 7.5\t";
+    ui.texts[InputField::edtTradeIn] = "-250";
+    ASSERT_TRUE(show());
+    EXPECT_EQ(label("pplblAutoLoanAmt"), "12,345.68");
+    EXPECT_EQ(label("pplblTotPay"), "13,537.70");
+    EXPECT_EQ(label("pplblSlsTax"), "7.50");
+    EXPECT_EQ(label("pplblTradeIn"), "-250.00");
+    EXPECT_EQ(previews.back().table->recordCount(), 45);
+}
+
+TEST_F(ReportActions, TheTermLabelFollowsTheTermUnitChosenAfterComputing)
+{
+    ASSERT_TRUE(show(calc::TermType::perYear));
+    EXPECT_EQ(label("pplblLoanTerm"), "540 months to pay");
+    EXPECT_EQ(previews.back().table->recordCount(), 45);
+    ui.texts[InputField::edtTerm] = "100";
+    ASSERT_TRUE(show(calc::TermType::perYear));
+    EXPECT_EQ(label("pplblLoanTerm"), "1,200 months to pay");
+}
+
+TEST_F(ReportActions, TheTemplateKeepsItsDesignTexts)
+{
+    ASSERT_TRUE(show());
+    EXPECT_EQ(report.layout().find("pplblDownPay")->text, "lblAutoLoanAmt3");
+    EXPECT_EQ(report.templateFileName(), shippedTemplatePath());
+}
+
+TEST_F(ReportActions, ARefusedInputStopsBeforeThePreview)
+{
+    ui.texts[InputField::edtTradeIn] = "1,000";
+    ui.texts[InputField::edtSalesTax] = "x";
+    EXPECT_FALSE(show());
+    EXPECT_TRUE(previews.empty());
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(calc::message::notNumeric)});
+    EXPECT_EQ(ui.texts[InputField::edtTradeIn], "0");
+    EXPECT_EQ(ui.texts[InputField::edtSalesTax], "x");
+    EXPECT_EQ(ui.focused, std::vector<InputField>{InputField::edtTradeIn});
+    EXPECT_EQ(report.layout().find("ppLabel10")->text, "[HEADER]"); // the template stays loaded
+}
+
+TEST_F(ReportActions, WithNoRowsItRefusesEvenWithoutATemplate)
+{
+    table.replaceRows({});
+    EXPECT_FALSE(show(calc::TermType::perMonth, dir.filePath("missing.rtm")));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(calc::message::noRecords)});
+    EXPECT_TRUE(previews.empty());
+}
+
+TEST_F(ReportActions, AMissingTemplateIsReportedByBothButtons)
+{
+    const QString missing = dir.filePath("missing.rtm");
+    EXPECT_FALSE(show(calc::TermType::perMonth, missing));
+    EXPECT_FALSE(designReport(ui, missing, report));
+    const std::string expected(message::templateMissing);
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{expected, expected}));
+    EXPECT_TRUE(previews.empty());
+}
+
+TEST_F(ReportActions, DesignReportNeedsNoRows)
+{
+    table.replaceRows({});
+    EXPECT_TRUE(designReport(ui, shippedTemplatePath(), report));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(report.layout().find("pplblSlsTax")->text, "lblInterestRate2");
+}
+
+TEST_F(ReportActions, ADamagedTemplateIsNamedAndTheLayoutKept)
+{
+    ASSERT_TRUE(designReport(ui, shippedTemplatePath(), report));
+    const ReportLayout before = report.layout();
+    const QString path =
+        damagedTemplate("{\"format\": \"Calvorin report template\",\n  \"version\": 1,\n  oops");
+    EXPECT_FALSE(show(calc::TermType::perMonth, path));
+    EXPECT_FALSE(designReport(ui, path, report));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    const QString message = QString::fromStdString(ui.messages[0]);
+    EXPECT_TRUE(message.startsWith(QString::fromLatin1(message::templateUnreadable.data())));
+    EXPECT_TRUE(message.contains(path + ": line 3, column 3")) << ui.messages[0];
+    EXPECT_TRUE(previews.empty());
+    EXPECT_EQ(report.layout(), before);
+}
+
+TEST_F(ReportActions, ALabelTheTemplateLacksIsSkipped)
+{
+    auto layout = std::get<ReportLayout>(loadTemplateFile(shippedTemplatePath()));
+    auto& header = layout.band(BandKind::header).components;
+    std::erase_if(header, [](const ReportComponent& c) { return c.name == "pplblTotPay"; });
+    layout.find("pplblTradeIn")->kind = ComponentKind::line; // not a label: left alone
+    const QString path = dir.filePath("Amortization.rtm");
+    ASSERT_FALSE(saveTemplateFile(layout, path));
+    ASSERT_TRUE(show(calc::TermType::perMonth, path));
+    EXPECT_EQ(label("pplblTotPay"), "(none)");
+    EXPECT_EQ(label("pplblTradeIn"), ""); // a line has no text, and is given none
+    EXPECT_EQ(label("pplblTotInterest"), "1,192.02");
+}
+
+TEST_F(ReportActions, TheDesignersPreviewFillsTheLayoutAsItStands)
+{
+    ASSERT_TRUE(designReport(ui, shippedTemplatePath(), report));
+    ReportLayout edited = report.layout();
+    edited.find("ppLabel10")->text = "Unsaved title";
+    ASSERT_TRUE(previewLayout(ReportContext{ui, table, usSettings(), calc::TermType::perMonth},
+                              edited, [this](const FilledReport& f) { previews.push_back(f); }));
+    EXPECT_EQ(label("ppLabel10"), "Unsaved title");
+    EXPECT_EQ(label("pplblMonthPay"), "248.71");
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "ReportTestSupport.h"
+
+#include "calc/ComputeAction.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+FakeUi::FakeUi()
+{
+    using calc::InputField;
+    texts = {{InputField::edtLoanAmt, "10000"},  {InputField::edtInterest, "6"},
+             {InputField::edtTerm, "45"},        {InputField::edtAddMPay, "0"},
+             {InputField::edtAddSpecMonth, "0"}, {InputField::edtAddSpec, "0"},
+             {InputField::edtDownPay, "0"},      {InputField::edtTradeIn, "0"},
+             {InputField::edtSalesTax, "0"}};
+}
+
+std::string FakeUi::fieldText(calc::InputField field) const
+{
+    return texts.at(field);
+}
+
+void FakeUi::setFieldText(calc::InputField field, std::string_view text)
+{
+    texts[field] = std::string(text);
+}
+
+const calc::FormatSettings& usSettings()
+{
+    static const calc::FormatSettings settings;
+    return settings;
+}
+
+calc::LoanChoices startingAugust2011()
+{
+    calc::LoanChoices choices;
+    choices.dateStart = {2011, 8, 15};
+    choices.dateSpec = {2011, 8, 15};
+    return choices;
+}
+
+calc::ScheduleTable computeSchedule(FakeUi& ui, calc::LoanChoices choices)
+{
+    if (choices.dateStart == calc::Date{})
+        choices = startingAugust2011();
+    calc::ScheduleTable table;
+    calc::btnComputeClick(ui, choices, usSettings(), table);
+    return table;
+}
+
+QString shippedTemplatePath()
+{
+    return QStringLiteral(SHIPPED_TEMPLATE);
+}
+
+QString pdfText(const QString& path, int page)
+{
+    QStringList args{QStringLiteral("-layout")};
+    if (page > 0)
+        args << "-f" << QString::number(page) << "-l" << QString::number(page);
+    args << path << "-";
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(60000);
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}

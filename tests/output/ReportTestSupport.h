@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calc/FormatSettings.h"
+#include "calc/LoanInputs.h"
+#include "calc/ScheduleTable.h"
+#include "calc/UserInterface.h"
+
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+// The loan inputs as edit texts, with every message and focus change kept.
+class FakeUi : public calc::UserInterface {
+public:
+    FakeUi();
+
+    std::string fieldText(calc::InputField field) const override;
+    void setFieldText(calc::InputField field, std::string_view text) override;
+    void focusField(calc::InputField field) override { focused.push_back(field); }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+
+    std::map<calc::InputField, std::string> texts;
+    std::vector<std::string> messages;
+    std::vector<calc::InputField> focused;
+};
+
+// ".", "," and "/".
+const calc::FormatSettings& usSettings();
+
+// The schedule of the inputs in `ui`, starting on 15 August 2011 unless the
+// choices say otherwise.
+calc::ScheduleTable computeSchedule(FakeUi& ui, calc::LoanChoices choices = {});
+calc::LoanChoices startingAugust2011();
+
+QString shippedTemplatePath();
+
+// The text of one page (1-based) of a PDF, or of all pages with page 0.
+QString pdfText(const QString& path, int page = 0);
+int pdfPageCount(const QString& path);
