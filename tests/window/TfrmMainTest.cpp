@@ -1,0 +1,429 @@
+#include "window/TfrmMain.h"
+
+#include "BoxRecorder.h"
+#include "window/StackedAreaChart.h"
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using window::TfrmMain;
+
+namespace {
+
+const QString notNumeric = "ADVISORY : Not a valid numeric value.";
+const QString termNotNumeric = "ADVISORY : Unable to convert term to numeric.";
+
+const QStringList defaultSummary = {"10,000.00", "45 months to pay", "6.00%", "248.71",
+                                    "1,192.02",  "11,192.02",        "0.00",  "0.00",
+                                    "0.00%"};
+
+QStringList summaryOf(const TfrmMain& form)
+{
+    QStringList texts;
+    for (const QLabel* label :
+         {form.lLoanAmm, form.lLoanTerm, form.lInterestRate, form.lMonthlyPayment,
+          form.lTotInterest, form.lTotPayment, form.lDownPayment, form.lTradeIn, form.lSalesTax})
+        texts << label->text();
+    return texts;
+}
+
+QString cell(const TfrmMain& form, int row, int column)
+{
+    const QAbstractItemModel* model = form.DBGrid1->model();
+    return model->data(model->index(row, column)).toString();
+}
+
+QList<QPointF> pointsOf(const QAreaSeries* series)
+{
+    return series->upperSeries()->points();
+}
+
+// Brings a tab page forward in its tab widget.
+void showPage(QWidget* page)
+{
+    qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget())->setCurrentWidget(page);
+}
+
+bool waitForFocus(QWidget* widget)
+{
+    widget->setFocus();
+    return QTest::qWaitFor([widget] { return widget->hasFocus(); });
+}
+
+} // namespace
+
+class TfrmMainTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BoxRecorder> boxes;
+    std::unique_ptr<TfrmMain> form;
+
+    void compute() { QTest::mouseClick(form->btnCompute, Qt::LeftButton); }
+
+    QLineEdit* edit(const QString& name) const { return form->findChild<QLineEdit*>(name); }
+
+    void clickRow(int row)
+    {
+        const QModelIndex index = form->DBGrid1->model()->index(row, 1);
+        form->DBGrid1->scrollTo(index);
+        QTest::mouseClick(form->DBGrid1->viewport(), Qt::LeftButton, {},
+                          form->DBGrid1->visualRect(index).center());
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        boxes = std::make_unique<BoxRecorder>();
+        form = std::make_unique<TfrmMain>();
+        form->dtpDateStart->setDate(QDate(2011, 8, 15));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        boxes.reset();
+    }
+
+    void computingTheDefaultsFillsGridSummaryAndCharts()
+    {
+        compute();
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(form->DBGrid1->model()->rowCount(), 45);
+        QCOMPARE(cell(*form, 0, 0), "09/2011");
+        QCOMPARE(cell(*form, 0, 1), "248.712");
+        QCOMPARE(cell(*form, 0, 5), "9801.288");
+        QCOMPARE(cell(*form, 44, 0), "05/2015");
+        QCOMPARE(cell(*form, 44, 1), "247.459");
+        QCOMPARE(cell(*form, 44, 5), "0");
+        QCOMPARE(summaryOf(*form), defaultSummary);
+        QTRY_COMPARE(form->DBGrid1->currentIndex().row(), 0);
+
+        const QList<QPointF> principal = pointsOf(form->Series1);
+        QCOMPARE(principal.size(), 13);
+        QCOMPARE(principal.front(), QPointF(40787, 198.712)); // 1 September 2011
+        QCOMPARE(principal.back().x(), principal[11].x());
+        QCOMPARE(pointsOf(form->Series2).front().y(), 248.712); // stacked on the principal
+        QCOMPARE(pointsOf(form->AreaSeries2).front().y(), 1192.024);
+    }
+
+    void gridTitlesAreTheFieldNames()
+    {
+        QStringList titles;
+        for (int column = 0; column < form->DBGrid1->model()->columnCount(); ++column)
+            titles << form->DBGrid1->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(titles, (QStringList{"DATE", "PAYMENT", "PRINCIPAL_PAID", "INTEREST_PAID",
+                                      "TOTAL_INTEREST", "BALANCE"}));
+    }
+
+    void aBadFieldIsRefusedAndTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pageOnTop");
+        QTest::newRow("thousands separator") << "edtLoanAmt"
+                                             << "1,000"
+                                             << "";
+        QTest::newRow("empty") << "edtInterest"
+                               << ""
+                               << "";
+        QTest::newRow("decimal term") << "edtTerm"
+                                      << "12.5"
+                                      << "";
+        QTest::newRow("Main hidden by Graph") << "edtLoanAmt"
+                                              << "abc"
+                                              << "tsGraph";
+        QTest::newRow("Additional Payments hidden by Miscellaneous") << "edtAddSpec"
+                                                                     << "x"
+                                                                     << "tsMiscellaneous";
+        QTest::newRow("Miscellaneous hidden twice") << "edtSalesTax"
+                                                    << "x"
+                                                    << "tsGraph";
+    }
+    void aBadFieldIsRefusedAndTakesTheFocus()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, pageOnTop);
+        compute();
+        const QList<QPointF> plotted = pointsOf(form->Series1);
+        edit(field)->setText(text);
+        if (!pageOnTop.isEmpty())
+            showPage(form->findChild<QWidget*>(pageOnTop));
+
+        compute();
+        QCOMPARE(boxes->messages, QStringList{notNumeric});
+        QCOMPARE(edit(field)->text(), "0");
+        QVERIFY(edit(field)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), edit(field));
+        QCOMPARE(form->tblTemp.recordCount(), 45);
+        QCOMPARE(summaryOf(*form), defaultSummary);
+        QCOMPARE(pointsOf(form->Series1), plotted);
+    }
+
+    void onlyTheFirstOfTwoBadFieldsIsReported()
+    {
+        form->edtInterest->setText("x");
+        form->edtDownPay->setText("y");
+        compute();
+        QCOMPARE(boxes->messages, QStringList{notNumeric});
+        QCOMPARE(form->edtInterest->text(), "0");
+        QCOMPARE(form->edtDownPay->text(), "y");
+        QCOMPARE(QApplication::focusWidget(), form->edtInterest);
+    }
+
+    void aFailedComputationKeepsTheResultsAndTheWindowWorks_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero term") << "edtTerm"
+                                   << "0"
+                                   << "Invalid floating point operation";
+        QTest::newRow("nothing financed") << "edtDownPay"
+                                          << "10000"
+                                          << "ADVISORY : Loan amount resulted to zero.";
+    }
+    void aFailedComputationKeepsTheResultsAndTheWindowWorks()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        compute();
+        const QList<QPointF> plotted = pointsOf(form->AreaSeries2);
+        const QString typed = edit(field)->text();
+        edit(field)->setText(text);
+        compute();
+        QCOMPARE(boxes->messages, QStringList{message});
+        QCOMPARE(edit(field)->text(), text);
+        QCOMPARE(form->tblTemp.recordCount(), 45);
+        QCOMPARE(summaryOf(*form), defaultSummary);
+        QCOMPARE(pointsOf(form->AreaSeries2), plotted);
+
+        edit(field)->setText(typed);
+        compute();
+        QCOMPARE(boxes->messages.size(), 1);
+        QCOMPARE(form->tblTemp.recordCount(), 45);
+    }
+
+    void leavingTheTermChecksForAnInteger_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("decimal") << "12.5" << true;
+        QTest::newRow("blanks around") << " 12 " << true;
+        QTest::newRow("letters") << "abc" << true;
+        QTest::newRow("hexadecimal") << "$2D" << false;
+        QTest::newRow("plain") << "48" << false;
+    }
+    void leavingTheTermChecksForAnInteger()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QVERIFY(waitForFocus(form->edtTerm));
+        form->edtTerm->setText(text);
+        QTest::keyClick(form->edtTerm, Qt::Key_Tab);
+        QCOMPARE(boxes->messages, refused ? QStringList{termNotNumeric} : QStringList());
+        QCOMPARE(form->edtTerm->text(), refused ? "0" : text);
+        QCOMPARE(QApplication::focusWidget(),
+                 refused ? static_cast<QWidget*>(form->edtTerm) : form->edtInterest);
+    }
+
+    void changingAListChecksTheTermForANumber_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("term unit, hexadecimal") << "cbxTermType"
+                                                << "$2D" << true;
+        QTest::newRow("month, hexadecimal") << "cbxMonthPay"
+                                            << "$2D" << true;
+        QTest::newRow("term unit, decimal") << "cbxTermType"
+                                            << "12.5" << false;
+    }
+    void changingAListChecksTheTermForANumber()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, term);
+        QFETCH(bool, refused);
+        form->edtTerm->setText(term);
+        form->findChild<QComboBox*>(list)->setCurrentIndex(1);
+        QCOMPARE(boxes->messages, refused ? QStringList{termNotNumeric} : QStringList());
+        QCOMPARE(form->edtTerm->text(), refused ? "0" : term);
+        if (refused)
+            QCOMPARE(QApplication::focusWidget(), form->edtTerm);
+    }
+
+    void aComparisonWindowStartsWithTheDesignDefaults()
+    {
+        form->edtAddMPay->setText("100");
+        compute();
+        form->edtTerm->setText("60");
+        form->cbxTermType->setCurrentIndex(1);
+        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+
+        QCOMPARE(form->comparisonWindows().size(), 1u);
+        TfrmMain& fresh = *form->comparisonWindows().front();
+        QVERIFY(fresh.isVisible());
+        QVERIFY(!fresh.isModal());
+        QStringList texts;
+        for (const char* name :
+             {"edtLoanAmt", "edtTerm", "edtInterest", "edtAddMPay", "edtAddSpecMonth", "edtAddSpec",
+              "edtDownPay", "edtTradeIn", "edtSalesTax"})
+            texts << fresh.findChild<QLineEdit*>(name)->text();
+        QCOMPARE(texts, (QStringList{"10000", "45", "6", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(fresh.cbxTermType->currentIndex(), 0);
+        QCOMPARE(fresh.dtpDateStart->date(), QDate::currentDate());
+        QCOMPARE(fresh.dtpDateSpec->date(), QDate::currentDate());
+        QCOMPARE(fresh.DBGrid1->model()->rowCount(), 0);
+        QCOMPARE(summaryOf(fresh), QStringList(9, "0"));
+        QVERIFY(pointsOf(fresh.Series1).isEmpty());
+        QCOMPARE(form->tblTemp.recordCount(), 32);
+    }
+
+    void comparisonWindowsStackBesideTheirOpener()
+    {
+        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+        QCOMPARE(form->comparisonWindows().size(), 2u);
+        QCOMPARE(form->pos(), QPoint(1, 1));
+        const QPoint beside(1 + form->frameGeometry().width(), 1);
+        QCOMPARE(form->comparisonWindows()[0]->pos(), beside);
+        QCOMPARE(form->comparisonWindows()[1]->pos(), beside);
+    }
+
+    void closingAComparisonWindowHidesIt()
+    {
+        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+        TfrmMain& comparison = *form->comparisonWindows().front();
+        QVERIFY(comparison.close());
+        QVERIFY(comparison.isHidden());
+        QCOMPARE(form->comparisonWindows().size(), 1u);
+    }
+
+    void ctrlDeleteDeletesTheSelectedRowOnceConfirmed_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void ctrlDeleteDeletesTheSelectedRowOnceConfirmed()
+    {
+        QFETCH(bool, confirmed);
+        compute();
+        const QList<QPointF> plotted = pointsOf(form->Series1);
+        clickRow(2);
+        QCOMPARE(form->tblTemp.cursor(), 2);
+        boxes->confirmAnswer = confirmed;
+        QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+
+        QCOMPARE(boxes->confirmations, QStringList{"Delete record?"});
+        QCOMPARE(form->DBGrid1->model()->rowCount(), confirmed ? 44 : 45);
+        QCOMPARE(cell(*form, 2, 0), confirmed ? "12/2011" : "11/2011");
+        QTRY_COMPARE(form->DBGrid1->currentIndex().row(), 2);
+        QCOMPARE(summaryOf(*form), defaultSummary);
+        QCOMPARE(pointsOf(form->Series1), plotted);
+
+        compute();
+        QCOMPARE(form->DBGrid1->model()->rowCount(), 45);
+        QCOMPARE(cell(*form, 2, 0), "11/2011");
+    }
+
+    void ctrlDeleteOnAnEmptyGridAsksNothing()
+    {
+        QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(boxes->confirmations, QStringList());
+    }
+
+    void theGridAndTheTableCursorFollowEachOther()
+    {
+        compute();
+        form->tblTemp.moveTo(10);
+        QTRY_COMPARE(form->DBGrid1->currentIndex().row(), 10);
+        clickRow(3);
+        QCOMPARE(form->tblTemp.cursor(), 3);
+        QCOMPARE(form->DBGrid1->selectionModel()->selectedRows().size(), 1);
+    }
+
+    void theGridNeitherEditsNorAddsRows()
+    {
+        compute();
+        clickRow(44);
+        QTest::keyClick(form->DBGrid1, Qt::Key_F2);
+        QTest::keyClicks(form->DBGrid1, "9");
+        QTest::keyClick(form->DBGrid1, Qt::Key_Return);
+        QTest::keyClick(form->DBGrid1, Qt::Key_Down);
+        QTest::keyClick(form->DBGrid1, Qt::Key_Insert);
+        QCOMPARE(form->DBGrid1->model()->rowCount(), 45);
+        QCOMPARE(cell(*form, 44, 1), "247.459");
+    }
+
+    void tabMovesThroughTheDesignOrder()
+    {
+        QCOMPARE(QApplication::focusWidget(), form->btnCompute);
+        const QList<QWidget*> order = {
+            form->PageControl1,    form->edtLoanAmt,     form->edtTerm,      form->edtInterest,
+            form->dtpDateStart,    form->cbxTermType,    form->PageControl2, form->edtAddMPay,
+            form->edtAddSpecMonth, form->edtAddSpec,     form->dtpDateSpec,  form->cbxMonthPay,
+            form->btnCompare,      form->tsAmortization, form->btnCompute};
+        for (QWidget* expected : order) {
+            // Tab first steps through a date picker's day, month and year.
+            QWidget* left = QApplication::focusWidget();
+            for (int press = 0; press < 3 && QApplication::focusWidget() == left; ++press)
+                QTest::keyClick(left, Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused == expected || focused == expected->focusProxy(),
+                     qPrintable(expected->objectName()));
+        }
+    }
+
+    void everyControlLiesWithinItsParent()
+    {
+        const QList<QWidget*> parents = {form.get(),
+                                         form->tsMain,
+                                         form->tsGraph,
+                                         form->tsAdditionalPayments,
+                                         form->tsMiscellaneous,
+                                         form->tsSummary,
+                                         form->tsSchedule,
+                                         form->Panel1,
+                                         form->Panel2};
+        for (QWidget* page : parents)
+            for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(page->rect().contains(control->geometry()),
+                         qPrintable(control->objectName() + " in " + page->objectName()));
+    }
+
+    // Runs the application's event loop, so it comes last.
+    void closingTheFirstWindowEndsTheProgram()
+    {
+        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+        QVERIFY(form->comparisonWindows().front()->isVisible());
+        bool stillRunning = false;
+        QTimer::singleShot(0, form.get(), [this] { form->close(); });
+        QTimer::singleShot(5000, qApp, [&stillRunning] {
+            stillRunning = true;
+            QApplication::quit();
+        });
+        QApplication::exec();
+        QVERIFY(!stillRunning);
+    }
+};
+
+QTEST_MAIN(TfrmMainTest)
+#include "TfrmMainTest.moc"

@@ -1,0 +1,97 @@
+#include "Controls.h"
+
+#include "LocaleFormats.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace window::detail {
+
+namespace {
+
+template <typename Control>
+Control* place(Control* control, const char* name, const QRect& geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+} // namespace
+
+QFont formFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& text, QPoint at, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* addEdit(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    return place(new QLineEdit(text, parent), name, geometry);
+}
+
+QComboBox* addList(QWidget* parent, const char* name, const QStringList& items,
+                   const QRect& geometry)
+{
+    auto* list = place(new QComboBox(parent), name, geometry);
+    list->addItems(items);
+    list->setStyleSheet(QStringLiteral("QComboBox { padding-left: 3px; }"));
+    return list;
+}
+
+QDateEdit* addDatePicker(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* picker = place(new QDateEdit(parent), name, geometry);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(datePickerFormat(QLocale()));
+    return picker;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text,
+                       const QRect& geometry, bool bold)
+{
+    auto* button = place(new QPushButton(text, parent), name, geometry);
+    if (bold)
+        button->setFont(formFont(11, true));
+    return button;
+}
+
+QFrame* addPanel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* panel = place(new QFrame(parent), name, geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+QTabWidget* addTabs(QWidget* parent, const char* name, const QRect& geometry, TabStyle style)
+{
+    auto* tabs = place(new QTabWidget(parent), name, geometry);
+    tabs->setDocumentMode(style == TabStyle::flatButtons);
+    return tabs;
+}
+
+QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(page, title);
+    return page;
+}
+
+} // namespace window::detail

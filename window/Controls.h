@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// Makers of the window's controls, each placed at its design position in
+// pixels and named after its control.
+namespace window::detail {
+
+// The window's sans font at a pixel size, so that the layout does not
+// depend on the screen's resolution: 11 px is 8 points at 96 dpi.
+QFont formFont(int pixelSize = 11, bool bold = false);
+
+// A label sized to its text; bold unless another font is given.
+QLabel* addLabel(QWidget* parent, const QString& text, QPoint at,
+                 const QFont& font = formFont(11, true));
+QLineEdit* addEdit(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+QComboBox* addList(QWidget* parent, const char* name, const QStringList& items,
+                   const QRect& geometry);
+QDateEdit* addDatePicker(QWidget* parent, const char* name, const QRect& geometry);
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text,
+                       const QRect& geometry, bool bold = false);
+QFrame* addPanel(QWidget* parent, const char* name, const QRect& geometry);
+// Tab pages drawn as flat buttons rather than folder tabs.
+enum class TabStyle { folders, flatButtons };
+QTabWidget* addTabs(QWidget* parent, const char* name, const QRect& geometry,
+                    TabStyle style = TabStyle::folders);
+QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title);
+
+} // namespace window::detail

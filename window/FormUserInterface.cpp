@@ -1,0 +1,58 @@
+#include "FormUserInterface.h"
+
+#include "ModalBoxes.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace window {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Makes every tab page that holds the widget the current page of its tabs.
+void bringPagesForward(QWidget* widget)
+{
+    for (QWidget* page = widget; page->parentWidget(); page = page->parentWidget()) {
+        // A page's parent is the tab widget's page stack.
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+            tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+    }
+}
+
+} // namespace
+
+QLineEdit* FormUserInterface::edit(calc::InputField field) const
+{
+    return form_->findChild<QLineEdit*>(toQString(calc::controlName(field)));
+}
+
+std::string FormUserInterface::fieldText(calc::InputField field) const
+{
+    return edit(field)->text().toStdString();
+}
+
+void FormUserInterface::setFieldText(calc::InputField field, std::string_view text)
+{
+    edit(field)->setText(toQString(text));
+}
+
+void FormUserInterface::focusField(calc::InputField field)
+{
+    QLineEdit* target = edit(field);
+    bringPagesForward(target);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormUserInterface::showMessage(std::string_view text)
+{
+    ModalBoxes::showMessage(form_, toQString(text));
+}
+
+} // namespace window

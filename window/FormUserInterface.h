@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calc/UserInterface.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace window {
+
+// What the engine needs of a calculator window: its nine edit fields, found
+// by their control names, and its message boxes.
+class FormUserInterface : public calc::UserInterface {
+public:
+    explicit FormUserInterface(QWidget* form) : form_(form) {}
+
+    std::string fieldText(calc::InputField field) const override;
+    void setFieldText(calc::InputField field, std::string_view text) override;
+    // A field on a tab page that is not showing first has its pages brought
+    // forward, so that it can take the focus.
+    void focusField(calc::InputField field) override;
+    void showMessage(std::string_view text) override;
+
+private:
+    QLineEdit* edit(calc::InputField field) const;
+
+    QWidget* form_;
+};
+
+} // namespace window

@@ -1,0 +1,46 @@
+#include "LocaleFormats.h"
+
+#include <QRegularExpression>
+
+namespace window {
+
+namespace {
+
+QString dateSeparator(const QString& shortDateFormat)
+{
+    bool quoted = false;
+    for (const QChar c : shortDateFormat) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && c.isPunct())
+            return c;
+    }
+    return QStringLiteral("/");
+}
+
+} // namespace
+
+calc::FormatSettings formatSettingsFor(const QLocale& locale)
+{
+    calc::FormatSettings settings;
+    settings.decimalSeparator = locale.decimalPoint().toStdString();
+    settings.thousandSeparator = locale.groupSeparator().toStdString();
+    settings.dateSeparator = dateSeparator(locale.dateFormat(QLocale::ShortFormat)).toStdString();
+    return settings;
+}
+
+QString datePickerFormat(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // Month names do not fit a date picker's width.
+    if (format.contains(QStringLiteral("MMM"))) {
+        const QString separator = dateSeparator(format);
+        return QStringLiteral("dd") + separator + QStringLiteral("MM") + separator +
+               QStringLiteral("yyyy");
+    }
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+    return format;
+}
+
+} // namespace window

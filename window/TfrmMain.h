@@ -1,0 +1,135 @@
+#pragma once
+
+#include "FormUserInterface.h"
+#include "calc/FormatSettings.h"
+#include "calc/LoanInputs.h"
+#include "calc/ScheduleTable.h"
+#include "calc/Summary.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QAreaSeries;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace window {
+
+class ScheduleModel;
+class StackedAreaChart;
+
+// The calculator window. Its controls are public members named as in its
+// design, so that the parts that extend it and the tests reach them by name.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The schedule of the last computation, shown by the grid.
+    calc::ScheduleTable tblTemp;
+
+    calc::UserInterface& userInterface() { return ui_; }
+    const calc::FormatSettings& formatSettings() const { return settings_; }
+    // The term unit, the month of the yearly extra payment and both dates.
+    calc::LoanChoices loanChoices() const;
+    // The windows "Compare Loan" opened from this one, oldest first.
+    const std::vector<std::unique_ptr<TfrmMain>>& comparisonWindows() const { return comparisons_; }
+
+    void FormCreate();
+    // Runs when the window is first shown and whenever the focus comes to it
+    // from another non-modal window of the program.
+    void FormActivate();
+    void btnComputeClick();
+    void edtTermExit();
+    void cbxTermTypeChange();
+    void btnCompareClick();
+    void FillCharts();
+    // Ctrl+Delete on the grid: deletes the selected row once confirmed.
+    void DBGrid1DeleteRecord();
+
+    QTabWidget* PageControl1;
+    QWidget* tsMain;
+    QLineEdit* edtLoanAmt;
+    QComboBox* cbxTermType;
+    QLineEdit* edtTerm;
+    QLineEdit* edtInterest;
+    QDateEdit* dtpDateStart;
+    QTabWidget* PageControl2;
+    QWidget* tsAdditionalPayments;
+    QLineEdit* edtAddMPay;
+    QLineEdit* edtAddSpecMonth;
+    QComboBox* cbxMonthPay;
+    QLineEdit* edtAddSpec;
+    QDateEdit* dtpDateSpec;
+    QWidget* tsMiscellaneous;
+    QLineEdit* edtDownPay;
+    QLineEdit* edtTradeIn;
+    QLineEdit* edtSalesTax;
+    QWidget* tsGraph;
+    QTabWidget* PageControl3;
+    StackedAreaChart* Chart1;
+    QAreaSeries* Series1;
+    QAreaSeries* Series2;
+    StackedAreaChart* Chart2;
+    QAreaSeries* AreaSeries2;
+    QFrame* Panel1;
+    QLabel* LAds1;
+    QLabel* LAds2;
+    QLabel* LAdsURL;
+    QPushButton* btnCompute;
+    QPushButton* btnCompare;
+    QTabWidget* tsAmortization;
+    QWidget* tsSummary;
+    QLabel* lLoanAmm;
+    QLabel* lLoanTerm;
+    QLabel* lInterestRate;
+    QLabel* lMonthlyPayment;
+    QLabel* lTotInterest;
+    QLabel* lTotPayment;
+    QLabel* lDownPayment;
+    QLabel* lTradeIn;
+    QLabel* lSalesTax;
+    QWidget* tsSchedule;
+    QFrame* Panel2;
+    QTableView* DBGrid1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QLabel* Label12;
+    QLabel* lCompanyLink;
+
+signals:
+    void activated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMainTab();
+    void buildAdditionalPayments();
+    void buildMiscellaneous();
+    void buildGraphTab();
+    void buildSponsorPanel();
+    void buildSummaryTab();
+    void buildScheduleTab();
+    void buildFooter();
+    void orderTabStops();
+    void connectEvents();
+    void showSummary(const calc::Summary& summary);
+
+    calc::FormatSettings settings_;
+    FormUserInterface ui_;
+    // Declared after the table it listens to, so that it goes first.
+    std::unique_ptr<ScheduleModel> model_;
+    std::vector<std::unique_ptr<TfrmMain>> comparisons_;
+};
+
+} // namespace window
