@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "CompactComboStyle.h"
 #include "LocaleFormats.h"
 
 #include <QComboBox>
@@ -51,7 +52,7 @@ QComboBox* addList(QWidget* parent, const char* name, const QStringList& items,
 {
     auto* list = place(new QComboBox(parent), name, geometry);
     list->addItems(items);
-    list->setStyleSheet(QStringLiteral("QComboBox { padding-left: 3px; }"));
+    list->setStyle(CompactComboStyle::instance());
     return list;
 }
 

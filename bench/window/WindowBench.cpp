@@ -1,0 +1,111 @@
+#include "window/TfrmMain.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTabWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Loan {
+    const char* amount;
+    const char* rate;
+    const char* term;
+    QDate start;
+};
+
+// 1,200 months at 6 % on 10000: 1,201 rows.
+const Loan longLoan{"10000", "6", "1200", QDate(2011, 8, 15)};
+// No interest, one unit a month: the longest walk, 95,676 rows to 12/9999.
+const Loan longestWalk{"95676", "0", "95676", QDate(2026, 12, 15)};
+
+// The window with the loan typed in, showing its grid and its first chart.
+std::unique_ptr<window::TfrmMain> shownWindow(const Loan& loan)
+{
+    auto form = std::make_unique<window::TfrmMain>();
+    form->PageControl1->setCurrentWidget(form->tsGraph);
+    form->tsAmortization->setCurrentWidget(form->tsSchedule);
+    form->edtLoanAmt->setText(loan.amount);
+    form->edtInterest->setText(loan.rate);
+    form->edtTerm->setText(loan.term);
+    form->dtpDateStart->setDate(loan.start);
+    form->show();
+    QApplication::processEvents();
+    return form;
+}
+
+// A whole "Compute Amortization": engine, grid model reset, both charts and
+// the summary; with repaint, also until the window has drawn the results.
+void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
+{
+    const auto form = shownWindow(loan);
+    for (auto _ : state) {
+        form->btnComputeClick();
+        if (repaint)
+            QApplication::processEvents();
+    }
+    state.counters["rows"] = form->tblTemp.recordCount();
+}
+
+// Starts a probe process and returns what it printed: its peak memory.
+long runProbe(const QStringList& arguments)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(WINDOW_PROBE), arguments);
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        return -1;
+    return probe.readAllStandardOutput().trimmed().toLong();
+}
+
+// Start-up to a shown idle window, the whole process measured from outside.
+void startUp(benchmark::State& state, const QStringList& arguments)
+{
+    long peak = 0;
+    for (auto _ : state)
+        peak = runProbe(arguments);
+    if (peak < 0)
+        state.SkipWithError("the probe failed");
+    state.counters["peak_kB"] = static_cast<double>(peak);
+}
+
+void peakMemory(benchmark::State& state)
+{
+    const QString windows = QString::number(state.range(0));
+    long peak = 0;
+    for (auto _ : state)
+        peak = runProbe({QStringLiteral("calculator"), windows});
+    if (peak < 0)
+        state.SkipWithError("the probe failed");
+    state.counters["peak_kB"] = static_cast<double>(peak);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(computeClick, rows1201, longLoan, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeClick, rows1201_repainted, longLoan, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeClick, rows95676, longestWalk, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeClick, rows95676_repainted, longestWalk, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUp, emptyQtWindow, QStringList{QStringLiteral("empty")})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(startUp, calculatorWindow, QStringList{QStringLiteral("calculator")})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(peakMemory)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

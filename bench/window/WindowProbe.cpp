@@ -1,0 +1,52 @@
+// window_probe [empty | calculator [WINDOWS]]: shows an empty window or the
+// calculator window (and WINDOWS - 1 comparison windows), waits until it is
+// on screen and every pending event (its first paint included) is handled,
+// then prints the peak resident memory in kB and ends.
+#include "window/TfrmMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+long peakResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
+    const int windows = argc > 2 ? std::atoi(argv[2]) : 1;
+    std::unique_ptr<QWidget> shown;
+    if (empty) {
+        shown = std::make_unique<QWidget>();
+        shown->resize(517, 533);
+        shown->show();
+    } else {
+        auto calculator = std::make_unique<window::TfrmMain>();
+        calculator->show();
+        for (int i = 1; i < windows; ++i)
+            calculator->btnCompareClick();
+        shown = std::move(calculator);
+    }
+    while (!shown->windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    std::printf("%ld\n", peakResidentKilobytes());
+    return 0;
+}
