@@ -5,8 +5,14 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 using window::TfrmMain;
+
+// Something that happens while a window is active, after which the same
+// window is active again; false when it could not be staged.
+using Interlude = std::function<bool(TfrmMain&)>;
+Q_DECLARE_METATYPE(Interlude)
 
 // A calculator window and a count of its activations.
 struct Watched {
@@ -69,40 +75,37 @@ private slots:
         QCOMPARE(a.spy.count(), 2);
     }
 
-    void closingAModalBoxIsNoActivation()
+    void interludesAreNoActivation_data()
     {
-        Watched a;
-        QVERIFY(show(&a.form));
-        QDialog box(&a.form);
-        box.setModal(true);
-        QVERIFY(show(&box));
-        box.close();
-        QVERIFY(activate(&a.form));
-        QCOMPARE(a.spy.count(), 1);
-    }
-
-    void aDropDownListIsNoActivation()
-    {
-        Watched a;
-        QVERIFY(show(&a.form));
-        a.form.cbxTermType->showPopup();
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        a.form.cbxTermType->hidePopup();
-        QVERIFY(activate(&a.form));
-        QCOMPARE(a.spy.count(), 1);
-    }
-
-    void returningFromAnotherApplicationIsNoActivation()
-    {
-        Watched a;
-        Watched b;
-        QVERIFY(show(&a.form));
-        QVERIFY(show(&b.form));
+        QTest::addColumn<Interlude>("interlude");
+        QTest::newRow("a modal box opens and closes") << Interlude([](TfrmMain& form) {
+            QDialog box(&form);
+            box.setModal(true);
+            const bool shown = show(&box);
+            box.close();
+            return shown;
+        });
+        QTest::newRow("a drop-down list opens and closes") << Interlude([](TfrmMain& form) {
+            form.cbxTermType->showPopup();
+            const bool shown = QTest::qWaitFor([] { return QApplication::activePopupWidget(); });
+            form.cbxTermType->hidePopup();
+            return shown;
+        });
         // The platform reports no focus window while another application
         // has the focus, then this program's window again.
-        emit qApp->focusWindowChanged(nullptr);
-        emit qApp->focusWindowChanged(b.form.windowHandle());
-        QCOMPARE(b.spy.count(), 1);
+        QTest::newRow("another application has the focus") << Interlude([](TfrmMain& form) {
+            emit qApp->focusWindowChanged(nullptr);
+            emit qApp->focusWindowChanged(form.windowHandle());
+            return true;
+        });
+    }
+    void interludesAreNoActivation()
+    {
+        QFETCH(Interlude, interlude);
+        Watched a;
+        QVERIFY(show(&a.form));
+        QVERIFY(interlude(a.form));
+        QVERIFY(activate(&a.form));
         QCOMPARE(a.spy.count(), 1);
     }
 };

@@ -1,5 +1,7 @@
 #include "window/LocaleFormats.h"
 
+#include "DataRows.h"
+
 #include <QTest>
 
 class LocaleFormatsTest : public QObject {
@@ -12,25 +14,13 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("pickerFormat");
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "."
-                               << ","
-                               << "/"
-                               << "M/d/yyyy";
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << ","
-                               << "."
-                               << "."
-                               << "dd.MM.yyyy";
-        QTest::newRow("nl_NL") << QLocale(QLocale::Dutch, QLocale::Netherlands) << ","
-                               << "."
-                               << "-"
-                               << "dd-MM-yyyy";
-        QTest::newRow("fr_FR, narrow no-break space")
-            << QLocale(QLocale::French, QLocale::France) << "," << QString(QChar(0x202F)) << "/"
-            << "dd/MM/yyyy";
-        QTest::newRow("C, month names in the short format") << QLocale::c() << "."
-                                                            << ","
-                                                            << "/"
-                                                            << "dd/MM/yyyy";
+        addRow("en_US", QLocale(QLocale::English, QLocale::UnitedStates), ".", ",", "/",
+               "M/d/yyyy");
+        addRow("de_DE", QLocale(QLocale::German, QLocale::Germany), ",", ".", ".", "dd.MM.yyyy");
+        addRow("nl_NL", QLocale(QLocale::Dutch, QLocale::Netherlands), ",", ".", "-", "dd-MM-yyyy");
+        addRow("fr_FR, narrow no-break space", QLocale(QLocale::French, QLocale::France), ",",
+               QString(QChar(0x202F)), "/", "dd/MM/yyyy");
+        addRow("C, month names in the short format", QLocale::c(), ".", ",", "/", "dd/MM/yyyy");
     }
     void takesTheSeparatorsOfTheLocale()
     {

@@ -1,6 +1,7 @@
 #include "window/TfrmMain.h"
 
 #include "BoxRecorder.h"
+#include "DataRows.h"
 #include "window/StackedAreaChart.h"
 
 #include <QApplication>
@@ -136,24 +137,12 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pageOnTop");
-        QTest::newRow("thousands separator") << "edtLoanAmt"
-                                             << "1,000"
-                                             << "";
-        QTest::newRow("empty") << "edtInterest"
-                               << ""
-                               << "";
-        QTest::newRow("decimal term") << "edtTerm"
-                                      << "12.5"
-                                      << "";
-        QTest::newRow("Main hidden by Graph") << "edtLoanAmt"
-                                              << "abc"
-                                              << "tsGraph";
-        QTest::newRow("Additional Payments hidden by Miscellaneous") << "edtAddSpec"
-                                                                     << "x"
-                                                                     << "tsMiscellaneous";
-        QTest::newRow("Miscellaneous hidden twice") << "edtSalesTax"
-                                                    << "x"
-                                                    << "tsGraph";
+        addRow("thousands separator", "edtLoanAmt", "1,000", "");
+        addRow("empty", "edtInterest", "", "");
+        addRow("decimal term", "edtTerm", "12.5", "");
+        addRow("Main hidden by Graph", "edtLoanAmt", "abc", "tsGraph");
+        addRow("Additional Payments hidden by Miscellaneous", "edtAddSpec", "x", "tsMiscellaneous");
+        addRow("Miscellaneous hidden twice", "edtSalesTax", "x", "tsGraph");
     }
     void aBadFieldIsRefusedAndTakesTheFocus()
     {
@@ -192,12 +181,9 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("zero term") << "edtTerm"
-                                   << "0"
-                                   << "Invalid floating point operation";
-        QTest::newRow("nothing financed") << "edtDownPay"
-                                          << "10000"
-                                          << "ADVISORY : Loan amount resulted to zero.";
+        addRow("zero term", "edtTerm", "0", "Invalid floating point operation");
+        addRow("nothing financed", "edtDownPay", "10000",
+               "ADVISORY : Loan amount resulted to zero.");
     }
     void aFailedComputationKeepsTheResultsAndTheWindowWorks()
     {
@@ -225,11 +211,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("decimal") << "12.5" << true;
-        QTest::newRow("blanks around") << " 12 " << true;
-        QTest::newRow("letters") << "abc" << true;
-        QTest::newRow("hexadecimal") << "$2D" << false;
-        QTest::newRow("plain") << "48" << false;
+        addRow("decimal", "12.5", true);
+        addRow("blanks around", " 12 ", true);
+        addRow("letters", "abc", true);
+        addRow("hexadecimal", "$2D", false);
+        addRow("plain", "48", false);
     }
     void leavingTheTermChecksForAnInteger()
     {
@@ -249,12 +235,9 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("term");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("term unit, hexadecimal") << "cbxTermType"
-                                                << "$2D" << true;
-        QTest::newRow("month, hexadecimal") << "cbxMonthPay"
-                                            << "$2D" << true;
-        QTest::newRow("term unit, decimal") << "cbxTermType"
-                                            << "12.5" << false;
+        addRow("term unit, hexadecimal", "cbxTermType", "$2D", true);
+        addRow("month, hexadecimal", "cbxMonthPay", "$2D", true);
+        addRow("term unit, decimal", "cbxTermType", "12.5", false);
     }
     void changingAListChecksTheTermForANumber()
     {
@@ -319,8 +302,8 @@ private slots:
     void ctrlDeleteDeletesTheSelectedRowOnceConfirmed_data()
     {
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("OK") << true;
-        QTest::newRow("Cancel") << false;
+        addRow("OK", true);
+        addRow("Cancel", false);
     }
     void ctrlDeleteDeletesTheSelectedRowOnceConfirmed()
     {
