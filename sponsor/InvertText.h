@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace sponsor {
+
+// Every byte complemented, so that applying it twice gives the bytes back:
+// the same routine reads and writes an inverted configuration file.
+QByteArray InvertText(QByteArrayView bytes);
+
+} // namespace sponsor

@@ -1,0 +1,115 @@
+#include "PageLoader.h"
+
+#include "PageText.h"
+
+#include <QDir>
+#include <QMimeDatabase>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <optional>
+
+namespace sponsor {
+
+PageLoader::PageLoader(QString baseFolder, PageLimits limits, QObject* parent)
+    : QObject(parent), baseFolder_(std::move(baseFolder)), limits_(limits)
+{
+    // An https page must not be sent on to plain http.
+    manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, &PageLoader::fail);
+    // Addresses that cannot be loaded still complete, but never before
+    // navigate has returned, as a real load would.
+    failSoon_.setSingleShot(true);
+    failSoon_.setInterval(0);
+    connect(&failSoon_, &QTimer::timeout, this, &PageLoader::fail);
+}
+
+PageLoader::~PageLoader()
+{
+    dropReply();
+}
+
+QUrl PageLoader::resolve(const QString& address) const
+{
+    const QUrl url(address);
+    if (url.scheme().isEmpty())
+        return QUrl::fromLocalFile(QDir(baseFolder_).absoluteFilePath(address));
+    return url;
+}
+
+void PageLoader::navigate(const QString& address)
+{
+    dropReply();
+    const QUrl url = address.isEmpty() ? QUrl() : resolve(address);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != u"http" && scheme != u"https" && scheme != u"file") {
+        failSoon_.start();
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setMaximumRedirectsAllowed(limits_.maxRedirects);
+    reply_ = manager_.get(request);
+    connect(reply_, &QNetworkReply::readyRead, this, &PageLoader::readBody);
+    connect(reply_, &QNetworkReply::finished, this, &PageLoader::finishReply);
+    deadline_.start(limits_.timeout);
+}
+
+void PageLoader::readBody()
+{
+    // Never more than one byte past the limit, so that a huge file is not
+    // read whole before it is refused.
+    body_ += reply_->read(limits_.maxBytes + 1 - body_.size());
+    if (body_.size() > limits_.maxBytes)
+        fail();
+}
+
+void PageLoader::finishReply()
+{
+    readBody();
+    if (!reply_)
+        return;
+    if (reply_->error() != QNetworkReply::NoError) {
+        fail();
+        return;
+    }
+    const std::optional<QString> text = pageText(body_, mimeTypeOf(*reply_));
+    if (!text) {
+        fail();
+        return;
+    }
+    complete(*text);
+}
+
+QString PageLoader::mimeTypeOf(const QNetworkReply& reply) const
+{
+    if (reply.url().isLocalFile())
+        return QMimeDatabase().mimeTypeForFileNameAndData(reply.url().toLocalFile(), body_).name();
+    const QString header = reply.header(QNetworkRequest::ContentTypeHeader).toString();
+    return header.section(u';', 0, 0).trimmed();
+}
+
+void PageLoader::fail()
+{
+    complete(QString());
+}
+
+void PageLoader::complete(const QString& pageText)
+{
+    dropReply();
+    emit documentComplete(pageText);
+}
+
+void PageLoader::dropReply()
+{
+    deadline_.stop();
+    failSoon_.stop();
+    body_.clear();
+    if (QNetworkReply* reply = reply_.data()) {
+        reply_ = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+} // namespace sponsor

@@ -1,0 +1,78 @@
+#include "Settings.h"
+
+#include "InvertText.h"
+#include "TextDecoding.h"
+#include "calc/NumberReader.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace sponsor {
+
+namespace {
+
+constexpr qsizetype maxValueLength = 2047;
+const QString defaultRotateSeconds = QStringLiteral("30");
+
+constexpr std::array<std::pair<const char*, QString Settings::*>, 8> keys = {{
+    {"ID_2", &Settings::CompanyCaption},
+    {"ID_3", &Settings::CompanyUrl},
+    {"ID_4", &Settings::AdPageUrl},
+    {"ID_8", &Settings::DefaultAdHeadline},
+    {"ID_9", &Settings::DefaultAdDescription},
+    {"ID_10", &Settings::DefaultAdUrlText},
+    {"ID_12", &Settings::AdRotateSeconds},
+    {"ID_13", &Settings::Title},
+}};
+
+QString cutToMaxLength(QString text)
+{
+    if (text.size() <= maxValueLength)
+        return text;
+    // Never leave half of a surrogate pair at the end.
+    const bool splitsPair = text[maxValueLength - 1].isHighSurrogate();
+    text.truncate(splitsPair ? maxValueLength - 1 : maxValueLength);
+    return text;
+}
+
+std::optional<std::int32_t> toInteger(const QString& text)
+{
+    std::int32_t value = 0;
+    if (!calc::tryStrToInt(text.toStdString(), value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+Settings& Settings::process()
+{
+    static Settings settings;
+    return settings;
+}
+
+Settings Settings::read(const IniFile& ini)
+{
+    const bool inverted = ini.value("GENERAL", "ECR") == "ECR";
+    Settings settings;
+    for (const auto& [key, field] : keys) {
+        const QByteArray stored = ini.value("GENERAL", key);
+        settings.*field = cutToMaxLength(decodeText(inverted ? InvertText(stored) : stored));
+    }
+    if (!toInteger(settings.AdRotateSeconds))
+        settings.AdRotateSeconds = defaultRotateSeconds;
+    return settings;
+}
+
+std::int32_t Settings::rotateSeconds() const
+{
+    return toInteger(AdRotateSeconds).value_or(defaultRotateSeconds.toInt());
+}
+
+AdMessage Settings::fallbackAd() const
+{
+    return {DefaultAdHeadline, DefaultAdDescription, DefaultAdUrlText};
+}
+
+} // namespace sponsor

@@ -1,0 +1,39 @@
+#include "TextDecoding.h"
+
+#include <QStringDecoder>
+#include <array>
+
+namespace sponsor {
+
+namespace {
+
+// Bytes 0x80 to 0x9F; the others equal their Latin-1 code.
+constexpr std::array<char16_t, 32> windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool remapped = byte >= 0x80 && byte < 0xA0;
+        text[i] = QChar(remapped ? windows1252High[byte - 0x80] : char16_t{byte});
+    }
+    return text;
+}
+
+QString decodeText(QByteArrayView bytes)
+{
+    // A byte-order mark is content here, not a signal to drop it silently;
+    // stateless, so that bytes cut off at the end count as an error.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? fromWindows1252(bytes) : text;
+}
+
+} // namespace sponsor

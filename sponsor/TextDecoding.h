@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace sponsor {
+
+// Bytes written by hand or by older tools: UTF-8 when they are valid UTF-8,
+// otherwise Windows-1252, the code page such files were written in before.
+QString decodeText(QByteArrayView bytes);
+
+// Windows-1252 as Windows itself converts it: the five unassigned bytes
+// become the C1 control of the same value.
+QString fromWindows1252(QByteArrayView bytes);
+
+} // namespace sponsor
