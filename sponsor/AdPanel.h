@@ -20,8 +20,8 @@ class AdPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit AdPanel(AdView& view, QString baseFolder = programFolder(),
-                     PageLimits limits = {}, QObject* parent = nullptr);
+    explicit AdPanel(AdView& view, QString baseFolder = programFolder(), PageLimits limits = {},
+                     QObject* parent = nullptr);
 
     // The panel's share of a window activation: the fallback texts, the
     // rotation interval, and a new request for the page.

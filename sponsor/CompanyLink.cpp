@@ -8,8 +8,7 @@ namespace sponsor {
 
 CompanyLink::CompanyLink(Opener open, QString baseFolder)
     : open_(std::move(open)), baseFolder_(std::move(baseFolder))
-{
-}
+{}
 
 CompanyLink::Opener CompanyLink::defaultOpener()
 {

@@ -15,17 +15,17 @@ using namespace Qt::StringLiterals;
 
 // Elements whose content is never shown as text.
 constexpr std::array<QLatin1StringView, 8> hiddenElements = {
-    "iframe"_L1, "noembed"_L1, "noframes"_L1, "script"_L1,
+    "iframe"_L1, "noembed"_L1,  "noframes"_L1, "script"_L1,
     "style"_L1,  "template"_L1, "textarea"_L1, "title"_L1};
 
 constexpr std::array<QLatin1StringView, 40> blockElements = {
-    "address"_L1,  "article"_L1, "aside"_L1,  "blockquote"_L1, "body"_L1,   "caption"_L1,
-    "center"_L1,   "dd"_L1,      "details"_L1, "dialog"_L1,    "dir"_L1,    "div"_L1,
-    "dl"_L1,       "dt"_L1,      "fieldset"_L1, "figcaption"_L1, "figure"_L1, "footer"_L1,
-    "form"_L1,     "h1"_L1,      "h2"_L1,     "h3"_L1,         "h4"_L1,     "h5"_L1,
-    "h6"_L1,       "header"_L1,  "hgroup"_L1, "hr"_L1,         "html"_L1,   "legend"_L1,
-    "li"_L1,       "listing"_L1, "main"_L1,   "menu"_L1,       "nav"_L1,    "ol"_L1,
-    "pre"_L1,      "section"_L1, "table"_L1,  "ul"_L1};
+    "address"_L1, "article"_L1, "aside"_L1,    "blockquote"_L1, "body"_L1,   "caption"_L1,
+    "center"_L1,  "dd"_L1,      "details"_L1,  "dialog"_L1,     "dir"_L1,    "div"_L1,
+    "dl"_L1,      "dt"_L1,      "fieldset"_L1, "figcaption"_L1, "figure"_L1, "footer"_L1,
+    "form"_L1,    "h1"_L1,      "h2"_L1,       "h3"_L1,         "h4"_L1,     "h5"_L1,
+    "h6"_L1,      "header"_L1,  "hgroup"_L1,   "hr"_L1,         "html"_L1,   "legend"_L1,
+    "li"_L1,      "listing"_L1, "main"_L1,     "menu"_L1,       "nav"_L1,    "ol"_L1,
+    "pre"_L1,     "section"_L1, "table"_L1,    "ul"_L1};
 
 template <std::size_t N>
 bool isOneOf(QStringView name, const std::array<QLatin1StringView, N>& names)

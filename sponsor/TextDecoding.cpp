@@ -30,8 +30,8 @@ QString decodeText(QByteArrayView bytes)
 {
     // A byte-order mark is content here, not a signal to drop it silently;
     // stateless, so that bytes cut off at the end count as an error.
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                    QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     return utf8.hasError() ? fromWindows1252(bytes) : text;
 }

@@ -14,7 +14,10 @@ QString listPage(int messages, const QString& lineEnd)
 {
     QString page = u"<html><head><title>Offers</title></head><body>\n"_s;
     for (int i = 0; i < messages; ++i)
-        page += u"Low rates %1|New and used cars, financing from 1.9%|go{www.dealer%1.example}"_s.arg(i) + lineEnd;
+        page +=
+            u"Low rates %1|New and used cars, financing from 1.9%|go{www.dealer%1.example}"_s.arg(
+                i) +
+            lineEnd;
     return page + u"##AdsEnd##</body></html>"_s;
 }
 

@@ -1,6 +1,7 @@
+#include "sponsor/AdPanel.h"
+
 #include "PageServer.h"
 #include "TestSupport.h"
-#include "sponsor/AdPanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,8 @@ std::vector<AdMessage> numberedAds(int count)
 {
     std::vector<AdMessage> ads;
     for (int i = 0; i < count; ++i)
-        ads.push_back({u"Headline %1"_s.arg(i), u"Description %1"_s.arg(i), u"site%1.example"_s.arg(i)});
+        ads.push_back(
+            {u"Headline %1"_s.arg(i), u"Description %1"_s.arg(i), u"site%1.example"_s.arg(i)});
     return ads;
 }
 
@@ -36,7 +38,8 @@ QByteArray htmlList(const std::vector<AdMessage>& ads, const QByteArray& tail = 
 {
     QByteArray html = "<html><head><title>Offers</title></head><body>\n";
     for (const AdMessage& ad : ads)
-        html += (ad.headline + u'|' + ad.description + u"|go{"_s + ad.urlText + u"}<br>\n"_s).toUtf8();
+        html +=
+            (ad.headline + u'|' + ad.description + u"|go{"_s + ad.urlText + u"}<br>\n"_s).toUtf8();
     return html + tail + "\n</body></html>";
 }
 
@@ -88,22 +91,17 @@ protected:
     int completions = 0;
 };
 
-struct PageCase {
-    const char* name;
+struct PageCase : test::NamedCase {
     std::vector<std::pair<QByteArray, PageResponse>> pages; // the first is asked for
     std::vector<AdMessage> listed;                          // empty: the fallback shows
 };
-
-void PrintTo(const PageCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 std::vector<std::pair<QByteArray, PageResponse>> redirectChain(int hops, const QByteArray& body)
 {
     std::vector<std::pair<QByteArray, PageResponse>> pages;
     for (int i = 0; i < hops; ++i)
-        pages.push_back({"/hop" + QByteArray::number(i), PageResponse::redirectTo("/hop" + QByteArray::number(i + 1))});
+        pages.push_back({"/hop" + QByteArray::number(i),
+                         PageResponse::redirectTo("/hop" + QByteArray::number(i + 1))});
     pages.push_back({"/hop" + QByteArray::number(hops), PageResponse::page(body)});
     return pages;
 }
@@ -136,25 +134,34 @@ TEST_P(PanelPage, ShowsOnlyListedMessagesOrTheFallback)
 INSTANTIATE_TEST_SUITE_P(
     Pages, PanelPage,
     ::testing::Values(
-        PageCase{"threeMessagesAndMarker", {{"/ads", PageResponse::page(htmlList(threeAds))}}, threeAds},
+        PageCase{
+            "threeMessagesAndMarker", {{"/ads", PageResponse::page(htmlList(threeAds))}}, threeAds},
         PageCase{"emptyLinkSegment",
                  {{"/ads", PageResponse::page("A|B|{C}\r\n##AdsEnd##\r\n", "text/plain")}},
                  {AdMessage{u"A"_s, u"B"_s, u"C"_s}}},
-        PageCase{"markerAtIndex99", {{"/ads", PageResponse::page(htmlList(numberedAds(99)))}}, numberedAds(99)},
-        PageCase{"markerAtIndex100", {{"/ads", PageResponse::page(htmlList(numberedAds(100)))}}, {}},
+        PageCase{"markerAtIndex99",
+                 {{"/ads", PageResponse::page(htmlList(numberedAds(99)))}},
+                 numberedAds(99)},
+        PageCase{
+            "markerAtIndex100", {{"/ads", PageResponse::page(htmlList(numberedAds(100)))}}, {}},
         PageCase{"noMarker", {{"/ads", PageResponse::page(htmlList(threeAds, ""))}}, {}},
         PageCase{"emptyBody", {{"/ads", PageResponse::page({})}}, {}},
-        PageCase{"notFound", {{"/ads", PageResponse::failing("404 Not Found", htmlList(threeAds))}}, {}},
-        PageCase{"serverError", {{"/ads", PageResponse::failing("500 Internal Server Error", htmlList(threeAds))}}, {}},
-        PageCase{"neverAnswers", {{"/ads", PageResponse::neverAnswering()}}, {}},
-        PageCase{"fiveMebibytes",
-                 {{"/ads", PageResponse::page(htmlList(threeAds) + QByteArray(5 * 1024 * 1024, ' '))}},
+        PageCase{
+            "notFound", {{"/ads", PageResponse::failing("404 Not Found", htmlList(threeAds))}}, {}},
+        PageCase{"serverError",
+                 {{"/ads", PageResponse::failing("500 Internal Server Error", htmlList(threeAds))}},
                  {}},
+        PageCase{"neverAnswers", {{"/ads", PageResponse::neverAnswering()}}, {}},
+        PageCase{
+            "fiveMebibytes",
+            {{"/ads", PageResponse::page(htmlList(threeAds) + QByteArray(5 * 1024 * 1024, ' '))}},
+            {}},
         PageCase{"redirectLoop", {{"/loop", PageResponse::redirectTo("/loop")}}, {}},
         PageCase{"fiveRedirects", redirectChain(5, htmlList(threeAds)), threeAds},
         PageCase{"sixRedirects", redirectChain(6, htmlList(threeAds)), {}},
-        PageCase{"imageHasNoText", {{"/ads", PageResponse::page(htmlList(threeAds), "image/png")}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        PageCase{
+            "imageHasNoText", {{"/ads", PageResponse::page(htmlList(threeAds), "image/png")}}, {}}),
+    test::caseName);
 
 TEST_F(PanelTest, UnreachableServerShowsTheFallback)
 {
@@ -167,15 +174,9 @@ TEST_F(PanelTest, UnreachableServerShowsTheFallback)
     EXPECT_EQ(view.shown.back(), fallback);
 }
 
-struct AddressCase {
-    const char* name;
+struct AddressCase : test::NamedCase {
     QString address;
 };
-
-void PrintTo(const AddressCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class PanelAddress : public PanelTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, PanelAddress,
                                            AddressCase{"folder", u"."_s},
                                            AddressCase{"otherScheme", u"ftp://127.0.0.1/ads"_s},
                                            AddressCase{"script", u"javascript:alert(1)"_s}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 TEST_F(PanelTest, AddressWithoutSchemeNamesAFileInTheProgramFolder)
 {
@@ -306,8 +307,7 @@ TEST_P(RotationInterval, StartsOrStopsTheTimer)
 
 INSTANTIATE_TEST_SUITE_P(Seconds, RotationInterval,
                          ::testing::Values(IntervalCase{5, true}, IntervalCase{0, false},
-                                           IntervalCase{-1, false},
-                                           IntervalCase{2'147'483, true},
+                                           IntervalCase{-1, false}, IntervalCase{2'147'483, true},
                                            IntervalCase{2'147'484, false},
                                            IntervalCase{4'294'968, false}));
 

@@ -1,5 +1,6 @@
-#include "TestSupport.h"
 #include "sponsor/CompanyLink.h"
+
+#include "TestSupport.h"
 #include "sponsor/Settings.h"
 
 #include <QDir>

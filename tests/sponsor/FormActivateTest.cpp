@@ -1,6 +1,7 @@
+#include "sponsor/FormActivate.h"
+
 #include "PageServer.h"
 #include "TestSupport.h"
-#include "sponsor/FormActivate.h"
 #include "sponsor/InvertText.h"
 
 #include <QDir>
@@ -56,16 +57,15 @@ TEST_F(FormActivateTest, PlainValuesFillTheWindowAndTheSettings)
     EXPECT_EQ(settings.CompanyUrl, u"https://acme.example/"_s);
     EXPECT_EQ(settings.AdPageUrl, u"ads.html"_s);
     ASSERT_FALSE(view.shown.empty());
-    EXPECT_EQ(view.shown.back(),
-              (AdMessage{u"Headline"_s, u"Description"_s, u"acme.example"_s}));
+    EXPECT_EQ(view.shown.back(), (AdMessage{u"Headline"_s, u"Description"_s, u"acme.example"_s}));
     EXPECT_EQ(settings.AdRotateSeconds, u"7"_s);
     EXPECT_EQ(panel.Timer1().interval(), 7000);
 }
 
 TEST_F(FormActivateTest, InvertedValuesAreReadBackWhenEcrIsExactlyEcr)
 {
-    writeConfig("[GENERAL]\nECR=ECR\nID_13=" + InvertText("My Loans") + "\nID_12=" +
-                InvertText("12") + "\n");
+    writeConfig("[GENERAL]\nECR=ECR\nID_13=" + InvertText("My Loans") +
+                "\nID_12=" + InvertText("12") + "\n");
     activate();
     EXPECT_EQ(window.caption, u"My Loans"_s);
     EXPECT_EQ(panel.Timer1().interval(), 12000);
@@ -130,18 +130,12 @@ TEST_F(FormActivateTest, EveryActivationRereadsTheFile)
     EXPECT_EQ(window.caption, u"Second"_s);
 }
 
-struct RotationCase {
-    const char* name;
+struct RotationCase : test::NamedCase {
     QByteArray stored;
     QString kept;
     bool running;
     int interval;
 };
-
-void PrintTo(const RotationCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class RotationValue : public FormActivateTest,
                       public ::testing::WithParamInterface<RotationCase> {};
@@ -169,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RotationCase{"hexadecimal", "$10", u"$10"_s, true, 16000},
                       RotationCase{"beyondAnInteger", "2147483648", u"30"_s, true, 30000},
                       RotationCase{"wouldWrapAround", "4294968", u"4294968"_s, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST_F(FormActivateTest, ShippedConfigurationShowsAMessageWithoutNetwork)
 {

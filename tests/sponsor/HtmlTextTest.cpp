@@ -1,5 +1,6 @@
-#include "TestSupport.h"
 #include "sponsor/HtmlText.h"
+
+#include "TestSupport.h"
 #include "sponsor/PageText.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct HtmlCase {
-    const char* name;
+struct HtmlCase : test::NamedCase {
     QString html;
     QString text;
 };
-
-void PrintTo(const HtmlCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class HtmlRendering : public ::testing::TestWithParam<HtmlCase> {};
 
@@ -63,19 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"imagesAddNothing", u"a<img src='/dev/zero' alt='pic'>b"_s, u"ab"_s},
         HtmlCase{"unclosedTagAtTheEnd", u"a<div class='x"_s, u"a"_s},
         HtmlCase{"empty", u""_s, u""_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
-struct PageCase {
-    const char* name;
+struct PageCase : test::NamedCase {
     QByteArray body;
     QString mimeType;
     std::optional<QString> text;
 };
-
-void PrintTo(const PageCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class PageTextOf : public ::testing::TestWithParam<PageCase> {};
 
@@ -86,18 +75,24 @@ TEST_P(PageTextOf, DependsOnTheType)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PageTextOf,
-    ::testing::Values(
-        PageCase{"html", "a<br>b &amp; c", u"text/html"_s, u"a\nb & c"_s},
-        PageCase{"noTypeIsHtml", "a<br>b", u""_s, u"a\nb"_s},
-        PageCase{"xhtml", "a<br/>b", u"application/xhtml+xml"_s, u"a\nb"_s},
-        PageCase{"plainTextAsItIs", "a<br>b &amp;\r\nc", u"text/plain"_s, u"a<br>b &amp;\r\nc"_s},
-        PageCase{"imageHasNoText", "\x89PNG", u"image/png"_s, std::nullopt},
-        PageCase{"windows1252Page", "caf\xE9", u"text/plain"_s, u"café"_s},
-        PageCase{"utf8Page", "caf\xC3\xA9", u"text/html"_s, u"café"_s},
-        PageCase{"utf8ByteOrderMark", "\xEF\xBB\xBF" "caf\xC3\xA9", u"text/plain"_s, u"café"_s},
-        PageCase{"utf16ByteOrderMark", QByteArray("\xFF\xFE" "a\0<\0b\0r\0>\0b\0", 14),
-                 u"text/html"_s, u"a\nb"_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(PageCase{"html", "a<br>b &amp; c", u"text/html"_s, u"a\nb & c"_s},
+                      PageCase{"noTypeIsHtml", "a<br>b", u""_s, u"a\nb"_s},
+                      PageCase{"xhtml", "a<br/>b", u"application/xhtml+xml"_s, u"a\nb"_s},
+                      PageCase{"plainTextAsItIs", "a<br>b &amp;\r\nc", u"text/plain"_s,
+                               u"a<br>b &amp;\r\nc"_s},
+                      PageCase{"imageHasNoText", "\x89PNG", u"image/png"_s, std::nullopt},
+                      PageCase{"windows1252Page", "caf\xE9", u"text/plain"_s, u"café"_s},
+                      PageCase{"utf8Page", "caf\xC3\xA9", u"text/html"_s, u"café"_s},
+                      PageCase{"utf8ByteOrderMark",
+                               "\xEF\xBB\xBF"
+                               "caf\xC3\xA9",
+                               u"text/plain"_s, u"café"_s},
+                      PageCase{"utf16ByteOrderMark",
+                               QByteArray("\xFF\xFE"
+                                          "a\0<\0b\0r\0>\0b\0",
+                                          14),
+                               u"text/html"_s, u"a\nb"_s}),
+    test::caseName);
 
 } // namespace
 } // namespace sponsor

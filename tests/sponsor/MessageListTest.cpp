@@ -1,6 +1,7 @@
+#include "sponsor/MessageList.h"
+
 #include "TestSupport.h"
 #include "sponsor/AdMessage.h"
-#include "sponsor/MessageList.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ TEST(MessageList, EmptyPageStillHoldsALineBreak)
 
 TEST(MessageList, StripsControlsAtBothEndsAndSplitsAtEveryKindOfBreak)
 {
-    const MessageList list = MessageList::fromPageText(u"\x01\n  one \r\ntwo\rthree\n\nfive\t\x1F"_s);
+    const MessageList list =
+        MessageList::fromPageText(u"\x01\n  one \r\ntwo\rthree\n\nfive\t\x1F"_s);
     ASSERT_EQ(list.lineCount(), 5);
     EXPECT_EQ(list.line(0), u"one "_s);
     EXPECT_EQ(list.line(1), u"two"_s);
@@ -51,16 +53,10 @@ TEST(MessageList, LinesReadBackCutAt4096Characters)
     EXPECT_EQ(list.line(0).size(), 4096);
 }
 
-struct MarkerCase {
-    const char* name;
+struct MarkerCase : test::NamedCase {
     QString page;
     std::optional<int> messages;
 };
-
-void PrintTo(const MarkerCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class MarkerScan : public ::testing::TestWithParam<MarkerCase> {};
 
@@ -71,29 +67,22 @@ TEST_P(MarkerScan, CountsTheMessagesBeforeTheMarker)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, MarkerScan,
-    ::testing::Values(MarkerCase{"three", messagesThenMarker(3), 3},
-                      MarkerCase{"markerAt99", messagesThenMarker(99), 99},
-                      MarkerCase{"markerAt100", messagesThenMarker(100), std::nullopt},
-                      MarkerCase{"markerFirst", messagesThenMarker(0), 0},
-                      MarkerCase{"noMarker", u"a|b|{c}"_s, std::nullopt},
-                      MarkerCase{"markerMustBeTheWholeLine", u"a|b|{c}\n ##AdsEnd##\n"_s,
-                                 std::nullopt},
-                      MarkerCase{"markerIsCaseSensitive", u"a|b|{c}\n##adsend##"_s, std::nullopt},
-                      MarkerCase{"firstMarkerEnds", u"a|b|{c}\n##AdsEnd##\nd|e|{f}\n##AdsEnd##"_s,
-                                 1},
-                      MarkerCase{"emptyPage", u""_s, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        MarkerCase{"three", messagesThenMarker(3), 3},
+        MarkerCase{"markerAt99", messagesThenMarker(99), 99},
+        MarkerCase{"markerAt100", messagesThenMarker(100), std::nullopt},
+        MarkerCase{"markerFirst", messagesThenMarker(0), 0},
+        MarkerCase{"noMarker", u"a|b|{c}"_s, std::nullopt},
+        MarkerCase{"markerMustBeTheWholeLine", u"a|b|{c}\n ##AdsEnd##\n"_s, std::nullopt},
+        MarkerCase{"markerIsCaseSensitive", u"a|b|{c}\n##adsend##"_s, std::nullopt},
+        MarkerCase{"firstMarkerEnds", u"a|b|{c}\n##AdsEnd##\nd|e|{f}\n##AdsEnd##"_s, 1},
+        MarkerCase{"emptyPage", u""_s, std::nullopt}),
+    test::caseName);
 
-struct SplitCase {
-    const char* name;
+struct SplitCase : test::NamedCase {
     QString line;
     std::optional<AdMessage> ad;
 };
-
-void PrintTo(const SplitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class SplitLine : public ::testing::TestWithParam<SplitCase> {};
 
@@ -109,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   AdMessage{u"Low rates"_s, u"New and used cars"_s, u"see our offers"_s}},
         SplitCase{"emptyLinkSegment", u"A|B|{C}"_s, AdMessage{u"A"_s, u"B"_s, u"C"_s}},
         SplitCase{"allEmpty", u"||{}"_s, AdMessage{}},
-        SplitCase{"textAfterTheBraceIgnored", u"A|B|x{C}tail}"_s, AdMessage{u"A"_s, u"B"_s, u"C"_s}},
+        SplitCase{"textAfterTheBraceIgnored", u"A|B|x{C}tail}"_s,
+                  AdMessage{u"A"_s, u"B"_s, u"C"_s}},
         SplitCase{"bracesInTheFirstFieldsKept", u"{A}|{B}|link{C|D}"_s,
                   AdMessage{u"{A}"_s, u"{B}"_s, u"C|D"_s}},
         SplitCase{"blanksKept", u" A | B |x{ C }"_s, AdMessage{u" A "_s, u" B "_s, u" C "_s}},
@@ -119,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"braceBeforeTheSecondBar", u"A|{B|C}"_s, std::nullopt},
         SplitCase{"noClosingBrace", u"A|B|{C"_s, std::nullopt},
         SplitCase{"empty", u""_s, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 } // namespace
 } // namespace sponsor

@@ -41,7 +41,8 @@ PageServer::PageServer()
         throw std::runtime_error("the test page server cannot listen on 127.0.0.1");
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection())
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { readRequest(socket); });
+            QObject::connect(socket, &QTcpSocket::readyRead,
+                             [this, socket] { readRequest(socket); });
     });
 }
 
@@ -75,9 +76,9 @@ void PageServer::answer(QTcpSocket* socket, const QByteArray& path)
         found != pages_.end() ? found->second : PageResponse::failing("404 Not Found", {});
     if (response.silent)
         return;
-    QByteArray head = "HTTP/1.1 " + response.status + "\r\nContent-Type: " +
-                      response.contentType + "\r\nContent-Length: " +
-                      QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
+    QByteArray head = "HTTP/1.1 " + response.status + "\r\nContent-Type: " + response.contentType +
+                      "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
+                      "\r\nConnection: close\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
     socket->write(head + "\r\n" + response.body);

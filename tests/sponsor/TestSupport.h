@@ -7,7 +7,9 @@
 #include <QString>
 #include <QTimer>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 #include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -26,6 +28,25 @@ inline void PrintTo(const AdMessage& ad, std::ostream* os)
 } // namespace sponsor
 
 namespace sponsor::test {
+
+// A row of a test table; its name names the test and shows in failures.
+struct NamedCase {
+    const char* name;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const NamedCase& row)
+{
+    return os << row.name;
+}
+
+struct CaseName {
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    {
+        return info.param.name;
+    }
+};
+
+inline constexpr CaseName caseName;
 
 // Runs the event loop until done() holds or the limit passes, so that a test
 // that goes wrong fails instead of hanging. True when done() held.

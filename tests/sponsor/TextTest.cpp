@@ -24,16 +24,10 @@ TEST(InvertText, TwiceGivesTheBytesBack)
     EXPECT_EQ(InvertText(InvertText(every)), every);
 }
 
-struct DecodeCase {
-    const char* name;
+struct DecodeCase : test::NamedCase {
     QByteArray bytes;
     QString expected;
 };
-
-void PrintTo(const DecodeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class DecodeText : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -44,17 +38,16 @@ TEST_P(DecodeText, ReadsUtf8ElseWindows1252)
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, DecodeText,
-    ::testing::Values(
-        DecodeCase{"ascii", "My Loans", u"My Loans"_s},
-        DecodeCase{"utf8", "Caf\xC3\xA9 \xE2\x82\xAC", u"Café €"_s},
-        DecodeCase{"latin", "Caf\xE9", u"Café"_s},
-        DecodeCase{"windows1252Range", "\x80\x85\x99\x9F", u"€…™Ÿ"_s},
-        DecodeCase{"unassignedBytesAreC1Controls", "\x81\x8D\x8F\x90\x9D",
-                   u"\u0081\u008D\u008F\u0090\u009D"_s},
-        DecodeCase{"overlongUtf8IsNotUtf8", "\xC0\xAF", u"À¯"_s},
-        DecodeCase{"truncatedUtf8IsNotUtf8", "Caf\xC3", u"CafÃ"_s},
-        DecodeCase{"encodedSurrogateIsNotUtf8", "\xED\xA0\x80", u"í\u00A0€"_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(DecodeCase{"ascii", "My Loans", u"My Loans"_s},
+                      DecodeCase{"utf8", "Caf\xC3\xA9 \xE2\x82\xAC", u"Café €"_s},
+                      DecodeCase{"latin", "Caf\xE9", u"Café"_s},
+                      DecodeCase{"windows1252Range", "\x80\x85\x99\x9F", u"€…™Ÿ"_s},
+                      DecodeCase{"unassignedBytesAreC1Controls", "\x81\x8D\x8F\x90\x9D",
+                                 u"\u0081\u008D\u008F\u0090\u009D"_s},
+                      DecodeCase{"overlongUtf8IsNotUtf8", "\xC0\xAF", u"À¯"_s},
+                      DecodeCase{"truncatedUtf8IsNotUtf8", "Caf\xC3", u"CafÃ"_s},
+                      DecodeCase{"encodedSurrogateIsNotUtf8", "\xED\xA0\x80", u"í\u00A0€"_s}),
+    test::caseName);
 
 } // namespace
 } // namespace sponsor
