@@ -317,20 +317,23 @@ TEST_F(PanelTest, TimerStartsAtOneSecondWhenCreated)
     EXPECT_EQ(panel.Timer1().interval(), 1000);
 }
 
+// A coarse timer may fire up to 5% off its interval, so the checks keep that
+// much room: 5 s kept for 0.8 s leaves at most 4.49 s, a fresh 6 s at least
+// 5.7 s.
 TEST_F(PanelTest, SameIntervalKeepsTheCountdown)
 {
     panel.setRotationSeconds(5);
-    test::runEventsFor(300ms);
+    test::runEventsFor(800ms);
     panel.setRotationSeconds(5);
-    EXPECT_LE(panel.Timer1().remainingTime(), 4800);
+    EXPECT_LE(panel.Timer1().remainingTime(), 4600);
 }
 
 TEST_F(PanelTest, OtherIntervalRestartsTheCountdown)
 {
     panel.setRotationSeconds(5);
-    test::runEventsFor(300ms);
+    test::runEventsFor(800ms);
     panel.setRotationSeconds(6);
-    EXPECT_GT(panel.Timer1().remainingTime(), 5800);
+    EXPECT_GE(panel.Timer1().remainingTime(), 5650);
 }
 
 TEST_F(PanelTest, IntervalAfterAStopStartsAgain)
