@@ -275,6 +275,7 @@ void TfrmMain::connectEvents()
     ActivationTracker::instance().track(this, [this] { FormActivate(); });
     connect(btnCompute, &QPushButton::clicked, this, &TfrmMain::btnComputeClick);
     connect(btnCompare, &QPushButton::clicked, this, &TfrmMain::btnCompareClick);
+    connect(Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
     edtTerm->installEventFilter(this);
     connect(cbxTermType, &QComboBox::currentIndexChanged, this, &TfrmMain::cbxTermTypeChange);
     connect(cbxMonthPay, &QComboBox::currentIndexChanged, this, &TfrmMain::cbxTermTypeChange);
@@ -376,6 +377,11 @@ void TfrmMain::DBGrid1DeleteRecord()
     tblTemp.moveTo(selected.row());
     if (ModalBoxes::confirm(this, QStringLiteral("Delete record?")))
         tblTemp.deleteCurrent();
+}
+
+void TfrmMain::Button3Click()
+{
+    output::Button3Click(ui_, tblTemp, settings_, exportFolder, openWorkbook);
 }
 
 } // namespace window

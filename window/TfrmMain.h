@@ -5,6 +5,7 @@
 #include "calc/LoanInputs.h"
 #include "calc/ScheduleTable.h"
 #include "calc/Summary.h"
+#include "output/SpreadsheetExport.h"
 
 #include <QWidget>
 #include <memory>
@@ -54,6 +55,14 @@ public:
     void FillCharts();
     // Ctrl+Delete on the grid: deletes the selected row once confirmed.
     void DBGrid1DeleteRecord();
+    // "Excel Format": the schedule as a new workbook, handed to the user's
+    // spreadsheet application.
+    void Button3Click();
+
+    // Where "Excel Format" keeps its workbooks and what opens them; tests
+    // replace both.
+    QString exportFolder = output::defaultExportFolder();
+    output::WorkbookOpener openWorkbook = output::openWithDesktop;
 
     QTabWidget* PageControl1;
     QWidget* tsMain;

@@ -1,0 +1,78 @@
+#include "BoxRecorder.h"
+#include "window/TfrmMain.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using window::TfrmMain;
+
+// "Excel Format" from the window: the workbook lands in the export folder, is
+// handed to the opener, and the grid ends on the last row.
+class ExcelFormatTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BoxRecorder> boxes;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TfrmMain> form;
+    QStringList opened;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        boxes = std::make_unique<BoxRecorder>();
+        folder = std::make_unique<QTemporaryDir>();
+        form = std::make_unique<TfrmMain>();
+        form->exportFolder = folder->path();
+        opened.clear();
+        form->openWorkbook = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        boxes.reset();
+    }
+
+    void withNoRowsItRefuses()
+    {
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QCOMPARE(boxes->messages, QStringList{"ADVISORY : No records to process"});
+        QVERIFY(opened.isEmpty());
+        QVERIFY(QDir(folder->path()).isEmpty());
+    }
+
+    void itSavesOpensAndLeavesTheLastRowSelected()
+    {
+        QTest::mouseClick(form->btnCompute, Qt::LeftButton);
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().startsWith(folder->path()));
+        QVERIFY(QFile::exists(opened.first()));
+        QCOMPARE(form->tblTemp.cursor(), 44);
+        QTRY_COMPARE(form->DBGrid1->currentIndex().row(), 44);
+    }
+
+    void whenNothingOpensItSaysWhereTheWorkbookIs()
+    {
+        form->openWorkbook = [](const QString&) { return false; };
+        QTest::mouseClick(form->btnCompute, Qt::LeftButton);
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY2(boxes->messages.first().contains(folder->path()),
+                 qPrintable(boxes->messages.first()));
+    }
+};
+
+QTEST_MAIN(ExcelFormatTest)
+#include "ExcelFormatTest.moc"
