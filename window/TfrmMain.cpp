@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -71,10 +72,12 @@ void setTextColor(QLabel* label, const QColor& color)
 }
 
 // A label whose text is set later: as wide as the room to its parent's
-// right edge.
+// right edge. Its text is never read as markup: the configuration file and
+// the sponsor's page fill some of these labels.
 QLabel* addTextLabel(QWidget* parent, const char* name, const QString& text, QPoint at, int width)
 {
     QLabel* label = addLabel(parent, text, at);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QString::fromLatin1(name));
     label->resize(width, label->height());
     return label;
@@ -103,6 +106,15 @@ bool isCtrlDelete(const QEvent& event)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     return key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier;
+}
+
+// A click ends when the left button is released over the control.
+bool isLeftClick(const QEvent& event)
+{
+    if (event.type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    return mouse.button() == Qt::LeftButton;
 }
 
 } // namespace
@@ -213,6 +225,7 @@ void TfrmMain::buildSponsorPanel()
     setTextColor(LAds1, Qt::black);
     setTextColor(LAds2, Qt::black);
     setTextColor(LAdsURL, linkBlue);
+    adPanel_ = std::make_unique<sponsor::AdPanel>(static_cast<sponsor::AdView&>(*this));
 }
 
 void TfrmMain::buildSummaryTab()
@@ -256,6 +269,7 @@ void TfrmMain::buildFooter()
     lCompanyLink = addTextLabel(this, "lCompanyLink", "", {186, 518}, width() - 186 - 8);
     setTextColor(lCompanyLink, linkBlue);
     lCompanyLink->setCursor(Qt::PointingHandCursor);
+    lCompanyLink->installEventFilter(this);
 }
 
 void TfrmMain::orderTabStops()
@@ -290,6 +304,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == edtTerm && event->type() == QEvent::FocusOut &&
         movesWithinWindow(*static_cast<QFocusEvent*>(event)))
         edtTermExit();
+    if (watched == lCompanyLink && isLeftClick(*event))
+        lCompanyLinkClick();
     if (watched == DBGrid1 && isCtrlDelete(*event)) {
         DBGrid1DeleteRecord();
         return true;
@@ -316,7 +332,30 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::FormActivate()
 {
+    sponsor::FormActivate(configFile, *this, *adPanel_);
     emit activated();
+}
+
+void TfrmMain::lCompanyLinkClick()
+{
+    companyLink.lCompanyLinkClick();
+}
+
+void TfrmMain::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void TfrmMain::setCompanyLinkCaption(const QString& caption)
+{
+    lCompanyLink->setText(caption);
+}
+
+void TfrmMain::showAd(const sponsor::AdMessage& ad)
+{
+    LAds1->setText(ad.headline);
+    LAds2->setText(ad.description);
+    LAdsURL->setText(ad.urlText);
 }
 
 void TfrmMain::btnComputeClick()

@@ -6,6 +6,9 @@
 #include "calc/ScheduleTable.h"
 #include "calc/Summary.h"
 #include "output/SpreadsheetExport.h"
+#include "sponsor/AdPanel.h"
+#include "sponsor/CompanyLink.h"
+#include "sponsor/FormActivate.h"
 
 #include <QWidget>
 #include <memory>
@@ -28,7 +31,7 @@ class StackedAreaChart;
 
 // The calculator window. Its controls are public members named as in its
 // design, so that the parts that extend it and the tests reach them by name.
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, private sponsor::ConfiguredWindow, private sponsor::AdView {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
@@ -58,6 +61,17 @@ public:
     // "Excel Format": the schedule as a new workbook, handed to the user's
     // spreadsheet application.
     void Button3Click();
+
+    // Opens the configured company address.
+    void lCompanyLinkClick();
+
+    // The configuration file each activation reads, and what opens the
+    // company link; tests replace both.
+    QString configFile = sponsor::configFilePath();
+    sponsor::CompanyLink companyLink;
+
+    // The sponsored message panel's page loader, text store and timer.
+    sponsor::AdPanel& adPanel() { return *adPanel_; }
 
     // Where "Excel Format" keeps its workbooks and what opens them; tests
     // replace both.
@@ -134,11 +148,16 @@ private:
     void connectEvents();
     void showSummary(const calc::Summary& summary);
 
+    void setCaption(const QString& caption) override;
+    void setCompanyLinkCaption(const QString& caption) override;
+    void showAd(const sponsor::AdMessage& ad) override;
+
     calc::FormatSettings settings_;
     FormUserInterface ui_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     std::vector<std::unique_ptr<TfrmMain>> comparisons_;
+    std::unique_ptr<sponsor::AdPanel> adPanel_;
 };
 
 } // namespace window
