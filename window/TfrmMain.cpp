@@ -9,6 +9,7 @@
 #include "StackedAreaChart.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
+#include "output/Report.h"
 
 #include <QAreaSeries>
 #include <QComboBox>
@@ -124,6 +125,7 @@ TfrmMain::TfrmMain(QWidget* parent)
       model_(std::make_unique<ScheduleModel>(tblTemp, settings_))
 {
     setWindowTitle(QStringLiteral("Compute Amortization"));
+    Report1 = new output::Report(this);
     setFont(formFont());
     resize(517, 533);
     move(414, 77);
@@ -290,6 +292,7 @@ void TfrmMain::connectEvents()
     connect(btnCompute, &QPushButton::clicked, this, &TfrmMain::btnComputeClick);
     connect(btnCompare, &QPushButton::clicked, this, &TfrmMain::btnCompareClick);
     connect(Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
+    connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
     edtTerm->installEventFilter(this);
     connect(cbxTermType, &QComboBox::currentIndexChanged, this, &TfrmMain::cbxTermTypeChange);
     connect(cbxMonthPay, &QComboBox::currentIndexChanged, this, &TfrmMain::cbxTermTypeChange);
@@ -421,6 +424,17 @@ void TfrmMain::DBGrid1DeleteRecord()
 void TfrmMain::Button3Click()
 {
     output::Button3Click(ui_, tblTemp, settings_, exportFolder, openWorkbook);
+}
+
+output::ReportContext TfrmMain::reportContext()
+{
+    return {ui_, tblTemp, settings_, loanChoices().termType};
+}
+
+void TfrmMain::Button1Click()
+{
+    output::showReport(reportContext(), templateFile, *Report1,
+                       [this](const output::FilledReport& report) { previewReport(report, this); });
 }
 
 } // namespace window

@@ -5,12 +5,16 @@
 #include "calc/LoanInputs.h"
 #include "calc/ScheduleTable.h"
 #include "calc/Summary.h"
+#include "output/FilledReport.h"
+#include "output/ReportActions.h"
+#include "output/ReportPreview.h"
 #include "output/SpreadsheetExport.h"
 #include "sponsor/AdPanel.h"
 #include "sponsor/CompanyLink.h"
 #include "sponsor/FormActivate.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +27,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+
+namespace output {
+class Report;
+}
 
 namespace window {
 
@@ -61,6 +69,9 @@ public:
     // "Excel Format": the schedule as a new workbook, handed to the user's
     // spreadsheet application.
     void Button3Click();
+    // "Show Report": the schedule previewed through the template file, its
+    // header filled from the inputs as they stand now.
+    void Button1Click();
 
     // Opens the configured company address.
     void lCompanyLinkClick();
@@ -77,6 +88,15 @@ public:
     // replace both.
     QString exportFolder = output::defaultExportFolder();
     output::WorkbookOpener openWorkbook = output::openWithDesktop;
+
+    // The template both report buttons load, and what shows a filled report
+    // (a modal preview over the given window); tests replace both.
+    QString templateFile = output::templatePath();
+    std::function<void(const output::FilledReport&, QWidget* parent)> previewReport =
+        output::previewReport;
+
+    // The report "Show Report" previews and the designer edits.
+    output::Report* Report1 = nullptr;
 
     QTabWidget* PageControl1;
     QWidget* tsMain;
@@ -147,6 +167,7 @@ private:
     void orderTabStops();
     void connectEvents();
     void showSummary(const calc::Summary& summary);
+    output::ReportContext reportContext();
 
     void setCaption(const QString& caption) override;
     void setCompanyLinkCaption(const QString& caption) override;

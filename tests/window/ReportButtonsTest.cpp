@@ -1,0 +1,163 @@
+#include "BoxRecorder.h"
+#include "DataRows.h"
+#include "output/ReportRenderer.h"
+#include "window/TfrmMain.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using window::TfrmMain;
+
+namespace {
+
+const QString noRecords = "ADVISORY : No records to process";
+const QString templateMissing = "ADVISORY : Unable to find amortization report file.";
+const QString templateUnreadable = "ADVISORY : Unable to load amortization report file ";
+
+// The nine filled labels in the order of the summary.
+const char* const filledLabels[] = {"pplblAutoLoanAmt", "pplblLoanTerm",    "pplblInterestRate",
+                                    "pplblMonthPay",    "pplblTotInterest", "pplblTotPay",
+                                    "pplblDownPay",     "pplblTradeIn",     "pplblSlsTax"};
+
+QStringList filledTexts(const output::FilledReport& report)
+{
+    QStringList texts;
+    for (const char* name : filledLabels)
+        texts << report.layout.find(name)->text;
+    return texts;
+}
+
+// The dates the detail bands print, first row to last.
+QStringList printedDates(const output::FilledReport& report)
+{
+    const output::ReportRenderer renderer(report);
+    const output::ReportComponent* date = report.layout.find("ppDBText1");
+    QStringList dates;
+    for (int row = 0; row < report.table->recordCount(); ++row)
+        dates << renderer.componentText(*date, row);
+    return dates;
+}
+
+} // namespace
+
+// "Show Report" from the calculator window, with the preview recorded
+// instead of shown.
+class ReportButtonsTest : public QObject {
+    Q_OBJECT
+
+    struct Preview {
+        output::FilledReport report;
+        QWidget* parent;
+    };
+
+    std::unique_ptr<BoxRecorder> boxes;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TfrmMain> form;
+    std::vector<Preview> previews;
+
+    void compute() { QTest::mouseClick(form->btnCompute, Qt::LeftButton); }
+    void showReport() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+
+    void writeTemplate(const QByteArray& bytes)
+    {
+        QFile file(form->templateFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        boxes = std::make_unique<BoxRecorder>();
+        folder = std::make_unique<QTemporaryDir>();
+        form = std::make_unique<TfrmMain>();
+        form->templateFile = folder->filePath("Amortization.rtm");
+        QVERIFY(QFile::copy(SHIPPED_TEMPLATE, form->templateFile));
+        previews.clear();
+        form->previewReport = [this](const output::FilledReport& report, QWidget* parent) {
+            previews.push_back({report, parent});
+        };
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        boxes.reset();
+    }
+
+    void theHeaderShowsTheDefaultLoanOverTheWindow()
+    {
+        compute();
+        showReport();
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(previews.size(), 1u);
+        QCOMPARE(previews[0].parent, form.get());
+        QCOMPARE(filledTexts(previews[0].report),
+                 QStringList({"10,000.00", "45 months to pay", "6.00%", "248.71", "1,192.02",
+                              "11,192.02", "0.00", "0.00", "0.00"}));
+        QCOMPARE(previews[0].report.table->recordCount(), 45);
+    }
+
+    void theTermLabelFollowsAUnitChosenAfterComputing()
+    {
+        compute();
+        form->cbxTermType->setCurrentIndex(1);
+        showReport();
+        QCOMPARE(previews.size(), 1u);
+        QCOMPARE(previews[0].report.layout.find("pplblLoanTerm")->text, "540 months to pay");
+        QCOMPARE(previews[0].report.table->recordCount(), 45);
+    }
+
+    void aRowDeletedFromTheGridIsNotPrinted()
+    {
+        compute();
+        const QModelIndex third = form->DBGrid1->model()->index(2, 0);
+        const QString deleted = third.data().toString();
+        form->DBGrid1->setCurrentIndex(third);
+        QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        showReport();
+        QCOMPARE(previews.size(), 1u);
+        const QStringList dates = printedDates(previews[0].report);
+        QCOMPARE(dates.size(), 44);
+        QVERIFY2(!dates.contains(deleted), qPrintable(deleted));
+    }
+
+    // Each refusal shows one message and previews nothing.
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("computed");
+        QTest::addColumn<QByteArray>("templateBytes"); // null: no file
+        QTest::addColumn<QString>("message");
+        addRow("no rows, no template", false, QByteArray(), noRecords);
+        addRow("no template", true, QByteArray(), templateMissing);
+        addRow("a damaged template", true, QByteArray("{\"format\": "), templateUnreadable);
+    }
+    void refusals()
+    {
+        QFETCH(bool, computed);
+        QFETCH(QByteArray, templateBytes);
+        QFETCH(QString, message);
+        QFile::remove(form->templateFile);
+        if (!templateBytes.isNull())
+            writeTemplate(templateBytes);
+        if (computed)
+            compute();
+        showReport();
+        QVERIFY(previews.empty());
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY2(boxes->messages[0].startsWith(message), qPrintable(boxes->messages[0]));
+        if (message == templateUnreadable)
+            QVERIFY2(boxes->messages[0].contains(folder->path()), qPrintable(boxes->messages[0]));
+    }
+};
+
+QTEST_MAIN(ReportButtonsTest)
+#include "ReportButtonsTest.moc"
