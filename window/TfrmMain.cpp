@@ -12,6 +12,7 @@
 #include "output/Report.h"
 
 #include <QAreaSeries>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace window {
 
@@ -293,6 +295,7 @@ void TfrmMain::connectEvents()
     connect(btnCompare, &QPushButton::clicked, this, &TfrmMain::btnCompareClick);
     connect(Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
     connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
     edtTerm->installEventFilter(this);
     connect(cbxTermType, &QComboBox::currentIndexChanged, this, &TfrmMain::cbxTermTypeChange);
     connect(cbxMonthPay, &QComboBox::currentIndexChanged, this, &TfrmMain::cbxTermTypeChange);
@@ -435,6 +438,47 @@ void TfrmMain::Button1Click()
 {
     output::showReport(reportContext(), templateFile, *Report1,
                        [this](const output::FilledReport& report) { previewReport(report, this); });
+}
+
+void TfrmMain::Button2Click()
+{
+    if (!output::designReport(ui_, templateFile, *Report1))
+        return;
+    if (!designer_) {
+        designer_ = std::make_unique<output::ReportDesigner>(*Report1, designerSettingsFile);
+        // The program ends with its first calculator window, whatever
+        // designer is still open.
+        designer_->setAttribute(Qt::WA_QuitOnClose, false);
+        connect(designer_.get(), &output::ReportDesigner::previewRequested, this,
+                &TfrmMain::previewDesignedReport);
+    }
+    designer_->open();
+}
+
+void TfrmMain::previewDesignedReport()
+{
+    output::previewLayout(
+        reportContext(), Report1->layout(),
+        [this](const output::FilledReport& report) { previewReport(report, designer_.get()); });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the first window ends the program: each open designer first
+    // asks what to do with a layout that is not saved.
+    if (testAttribute(Qt::WA_QuitOnClose) && !closeDesigners()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool TfrmMain::closeDesigners()
+{
+    if (designer_ && designer_->isVisible() && !designer_->close())
+        return false;
+    return std::all_of(comparisons_.begin(), comparisons_.end(),
+                       [](const auto& comparison) { return comparison->closeDesigners(); });
 }
 
 } // namespace window

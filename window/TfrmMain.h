@@ -7,6 +7,7 @@
 #include "calc/Summary.h"
 #include "output/FilledReport.h"
 #include "output/ReportActions.h"
+#include "output/ReportDesigner.h"
 #include "output/ReportPreview.h"
 #include "output/SpreadsheetExport.h"
 #include "sponsor/AdPanel.h"
@@ -27,10 +28,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-
-namespace output {
-class Report;
-}
 
 namespace window {
 
@@ -72,6 +69,9 @@ public:
     // "Show Report": the schedule previewed through the template file, its
     // header filled from the inputs as they stand now.
     void Button1Click();
+    // "Design Report": the template loaded into the report, and this
+    // window's one designer brought to the front on it.
+    void Button2Click();
 
     // Opens the configured company address.
     void lCompanyLinkClick();
@@ -97,6 +97,10 @@ public:
 
     // The report "Show Report" previews and the designer edits.
     output::Report* Report1 = nullptr;
+    // Opened by the first "Design Report"; null until then.
+    output::ReportDesigner* designer() const { return designer_.get(); }
+    // Where the designer keeps its placement; tests use a file of their own.
+    QString designerSettingsFile = output::ReportDesigner::defaultSettingsFile();
 
     QTabWidget* PageControl1;
     QWidget* tsMain;
@@ -154,6 +158,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMainTab();
@@ -168,6 +173,8 @@ private:
     void connectEvents();
     void showSummary(const calc::Summary& summary);
     output::ReportContext reportContext();
+    void previewDesignedReport();
+    bool closeDesigners();
 
     void setCaption(const QString& caption) override;
     void setCompanyLinkCaption(const QString& caption) override;
@@ -179,6 +186,8 @@ private:
     std::unique_ptr<ScheduleModel> model_;
     std::vector<std::unique_ptr<TfrmMain>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
+    // Declared last, so that it goes before the report it edits.
+    std::unique_ptr<output::ReportDesigner> designer_;
 };
 
 } // namespace window

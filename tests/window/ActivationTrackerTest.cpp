@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -71,6 +72,20 @@ private slots:
         QVERIFY(show(&a.form));
         QWidget designer;
         QVERIFY(show(&designer));
+        QVERIFY(activate(&a.form));
+        QCOMPARE(a.spy.count(), 2);
+    }
+
+    void focusFromTheReportDesignerActivates()
+    {
+        QTemporaryDir folder;
+        Watched a;
+        a.form.templateFile = SHIPPED_TEMPLATE;
+        a.form.designerSettingsFile = folder.filePath("RBuilder.ini");
+        QVERIFY(show(&a.form));
+        a.form.Button2Click();
+        QVERIFY(QTest::qWaitForWindowActive(a.form.designer()));
+        QCOMPARE(a.spy.count(), 1);
         QVERIFY(activate(&a.form));
         QCOMPARE(a.spy.count(), 2);
     }

@@ -1,8 +1,11 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
+#include "output/Report.h"
 #include "output/ReportRenderer.h"
+#include "output/ReportTemplate.h"
 #include "window/TfrmMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -61,6 +64,21 @@ class ReportButtonsTest : public QObject {
 
     void compute() { QTest::mouseClick(form->btnCompute, Qt::LeftButton); }
     void showReport() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    void designReport() { QTest::mouseClick(form->Button2, Qt::LeftButton); }
+
+    // Opens the designer and leaves an unsaved label in its layout.
+    output::ReportDesigner& designWithUnsavedLabel()
+    {
+        designReport();
+        form->designer()->add(output::ComponentKind::label);
+        return *form->designer();
+    }
+
+    bool reportHasTheFilesLayout() const
+    {
+        const auto file = output::loadTemplateFile(form->templateFile);
+        return form->Report1->layout() == std::get<output::ReportLayout>(file);
+    }
 
     void writeTemplate(const QByteArray& bytes)
     {
@@ -78,6 +96,7 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
         form = std::make_unique<TfrmMain>();
         form->templateFile = folder->filePath("Amortization.rtm");
+        form->designerSettingsFile = folder->filePath("RBuilder.ini");
         QVERIFY(QFile::copy(SHIPPED_TEMPLATE, form->templateFile));
         previews.clear();
         form->previewReport = [this](const output::FilledReport& report, QWidget* parent) {
@@ -130,18 +149,77 @@ private slots:
         QVERIFY2(!dates.contains(deleted), qPrintable(deleted));
     }
 
-    // Each refusal shows one message and previews nothing.
+    void designReportTwiceBringsBackTheSameDesignerOnTheFilesLayout()
+    {
+        output::ReportDesigner& designer = designWithUnsavedLabel();
+        QVERIFY(designer.isVisible());
+        QCOMPARE(designer.windowTitle(), "Report Designer");
+        QVERIFY(!reportHasTheFilesLayout());
+        designReport();
+        QCOMPARE(form->designer(), &designer);
+        QVERIFY(reportHasTheFilesLayout());
+        QVERIFY(!designer.hasUnsavedChanges());
+        const auto windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [](QWidget* w) { return qobject_cast<output::ReportDesigner*>(w); }),
+                 1);
+    }
+
+    void showReportReloadsTheTemplateTheDesignerShows()
+    {
+        designWithUnsavedLabel();
+        compute();
+        showReport();
+        QVERIFY(reportHasTheFilesLayout());
+        QCOMPARE(previews.size(), 1u);
+        QVERIFY(!previews[0].report.layout.find("ppLabel20"));
+    }
+
+    void theDesignersPreviewShowsItsLayoutFilledOverTheDesigner()
+    {
+        output::ReportDesigner& designer = designWithUnsavedLabel();
+        compute();
+        emit designer.previewRequested();
+        QCOMPARE(previews.size(), 1u);
+        QCOMPARE(previews[0].parent, &designer);
+        QVERIFY(previews[0].report.layout.find("ppLabel20"));
+        QCOMPARE(previews[0].report.layout.find("pplblAutoLoanAmt")->text, "10,000.00");
+    }
+
+    void closingTheFirstWindowAsksAboutAnUnsavedLayout()
+    {
+        output::ReportDesigner& designer = designWithUnsavedLabel();
+        auto answer = output::ReportDesigner::UnsavedAnswer::cancel;
+        int asked = 0;
+        designer.askToSave = [&](QWidget*, const QString&) {
+            ++asked;
+            return answer;
+        };
+        QVERIFY(!form->close());
+        QCOMPARE(asked, 1);
+        QVERIFY(form->isVisible() && designer.isVisible());
+        answer = output::ReportDesigner::UnsavedAnswer::discard;
+        QVERIFY(form->close());
+        QVERIFY(!designer.isVisible());
+    }
+
+    // Each refusal shows one message and shows nothing else.
     void refusals_data()
     {
+        QTest::addColumn<bool>("design");
         QTest::addColumn<bool>("computed");
         QTest::addColumn<QByteArray>("templateBytes"); // null: no file
         QTest::addColumn<QString>("message");
-        addRow("no rows, no template", false, QByteArray(), noRecords);
-        addRow("no template", true, QByteArray(), templateMissing);
-        addRow("a damaged template", true, QByteArray("{\"format\": "), templateUnreadable);
+        const QByteArray damaged("{\"format\": ");
+        addRow("show, no rows, no template", false, false, QByteArray(), noRecords);
+        addRow("show, no template", false, true, QByteArray(), templateMissing);
+        addRow("show, a damaged template", false, true, damaged, templateUnreadable);
+        addRow("design, no template", true, false, QByteArray(), templateMissing);
+        addRow("design, a damaged template", true, false, damaged, templateUnreadable);
     }
     void refusals()
     {
+        QFETCH(bool, design);
         QFETCH(bool, computed);
         QFETCH(QByteArray, templateBytes);
         QFETCH(QString, message);
@@ -150,8 +228,9 @@ private slots:
             writeTemplate(templateBytes);
         if (computed)
             compute();
-        showReport();
+        design ? designReport() : showReport();
         QVERIFY(previews.empty());
+        QVERIFY(!form->designer());
         QCOMPARE(boxes->messages.size(), 1);
         QVERIFY2(boxes->messages[0].startsWith(message), qPrintable(boxes->messages[0]));
         if (message == templateUnreadable)

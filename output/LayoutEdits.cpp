@@ -1,0 +1,172 @@
+#include "LayoutEdits.h"
+
+#include "ComponentPainter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace output {
+
+namespace detail {
+
+// Text is measured on a fine raster so that widths come out the same on
+// every screen.
+constexpr double measuringDpi = 1200;
+
+QSize textSize(const ReportFont& font, const QString& text)
+{
+    QImage device(1, 1, QImage::Format_ARGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(measuringDpi / 0.0254));
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    QFont qfont(ComponentPainter::printedFamily(font.family));
+    qfont.setPointSizeF(font.size);
+    qfont.setBold(font.bold);
+    const QFontMetricsF metrics(qfont, &device);
+    const auto microns = [](double dots) {
+        return static_cast<int>(std::ceil(dots / measuringDpi * 25400.0));
+    };
+    return {microns(metrics.horizontalAdvance(text)), microns(metrics.height())};
+}
+
+void fitToText(ReportComponent& label, const ReportComponent& before)
+{
+    if (label.kind != ComponentKind::label || !label.autoSize ||
+        (label.text == before.text && label.font == before.font))
+        return;
+    const QSize size = textSize(label.font, label.text);
+    QRect& box = label.bounds;
+    const int grown = size.width() - box.width();
+    if (label.alignment == TextAlignment::center)
+        box.moveLeft(box.left() - grown / 2);
+    else if (label.alignment == TextAlignment::right)
+        box.moveLeft(box.left() - grown);
+    box.setSize(size);
+    box.moveLeft(std::max(0, box.left()));
+}
+
+// The bound a length may reach: the room left, but never less than the
+// length already has.
+int room(int available, int current)
+{
+    return std::max({0, available, current});
+}
+
+// The tallest a band may be beside the other two.
+int maxBandHeight(const ReportLayout& layout, BandKind band)
+{
+    int others = 0;
+    for (const BandKind kind : bandKinds)
+        if (kind != band)
+            others += layout.band(kind).height;
+    return layout.page.printableArea().height() - others;
+}
+
+} // namespace detail
+
+QSize bandArea(const ReportLayout& layout, BandKind band)
+{
+    return {layout.page.printableArea().width(), layout.band(band).height};
+}
+
+ReportLayout withBandHeight(ReportLayout layout, BandKind band, int height)
+{
+    // A detail band already lower than the least keeps what it has.
+    const int least =
+        band == BandKind::detail ? std::min(minDetailHeight, layout.band(band).height) : 0;
+    layout.band(band).height =
+        std::clamp(height, least, std::max(least, detail::maxBandHeight(layout, band)));
+    return layout;
+}
+
+ReportLayout movedTo(ReportLayout layout, const QString& name, QPoint topLeft)
+{
+    const auto band = layout.bandOf(name);
+    if (!band)
+        return layout;
+    const QSize area = bandArea(layout, *band);
+    QRect& box = layout.find(name)->bounds;
+    box.moveTo(std::clamp(topLeft.x(), 0, std::max(0, area.width() - box.width())),
+               std::clamp(topLeft.y(), 0, std::max(0, area.height() - box.height())));
+    return layout;
+}
+
+ReportLayout resizedTo(ReportLayout layout, const QString& name, QSize size)
+{
+    const auto band = layout.bandOf(name);
+    if (!band)
+        return layout;
+    const QSize area = bandArea(layout, *band);
+    ReportComponent& component = *layout.find(name);
+    QRect& box = component.bounds;
+    const int width =
+        std::clamp(size.width(), 0, detail::room(area.width() - box.left(), box.width()));
+    const int height =
+        std::clamp(size.height(), 0, detail::room(area.height() - box.top(), box.height()));
+    if (width != box.width())
+        component.autoSize = false;
+    box.setSize({width, height});
+    return layout;
+}
+
+ReportLayout withChanged(ReportLayout layout, const QString& name,
+                         const std::function<void(ReportComponent&)>& edit)
+{
+    if (ReportComponent* component = layout.find(name)) {
+        const ReportComponent before = *component;
+        edit(*component);
+        detail::fitToText(*component, before);
+    }
+    return layout;
+}
+
+ReportComponent newComponent(const ReportLayout& layout, ComponentKind kind)
+{
+    static const std::map<ComponentKind, QString> prefixes = {
+        {ComponentKind::label, QStringLiteral("Label")},
+        {ComponentKind::dbText, QStringLiteral("DBText")},
+        {ComponentKind::line, QStringLiteral("Line")}};
+    const QString& prefix = prefixes.at(kind);
+    ReportComponent component;
+    component.kind = kind;
+    for (int number = 1;; ++number) {
+        component.userName = prefix + QString::number(number);
+        component.name = QStringLiteral("pp") + component.userName;
+        if (!layout.find(component.name))
+            break;
+    }
+    switch (kind) {
+    case ComponentKind::label:
+        component.text = component.userName;
+        component.autoSize = true;
+        component.bounds.setSize(detail::textSize(component.font, component.text));
+        break;
+    case ComponentKind::dbText:
+        component.field = QStringLiteral("DATE");
+        component.bounds.setSize({17198, 3969});
+        break;
+    case ComponentKind::line:
+        component.bounds.setSize({50800, 1058});
+        break;
+    }
+    return component;
+}
+
+ReportLayout withAdded(ReportLayout layout, BandKind band, const ReportComponent& component)
+{
+    layout.band(band).components.push_back(component);
+    return movedTo(std::move(layout), component.name, component.bounds.topLeft());
+}
+
+ReportLayout withRemoved(ReportLayout layout, const QString& name)
+{
+    for (ReportBand& band : layout.bands)
+        std::erase_if(band.components,
+                      [&](const ReportComponent& component) { return component.name == name; });
+    return layout;
+}
+
+} // namespace output

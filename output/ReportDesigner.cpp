@@ -1,0 +1,206 @@
+#include "ReportDesigner.h"
+
+#include "DesignerCanvas.h"
+#include "LayoutEdits.h"
+#include "PropertyPanel.h"
+#include "Report.h"
+#include "ReportMessages.h"
+#include "ReportTemplate.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace output {
+
+namespace detail {
+
+const QString geometryKey = QStringLiteral("ReportDesigner/geometry");
+
+ReportDesigner::UnsavedAnswer askWithBox(QWidget* parent, const QString& file)
+{
+    const auto answer = QMessageBox::question(
+        parent, QObject::tr("Report Designer"),
+        QObject::tr("The report layout has changes that are not saved.\nSave them to %1?")
+            .arg(QDir::toNativeSeparators(file)),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return ReportDesigner::UnsavedAnswer::save;
+    if (answer == QMessageBox::Discard)
+        return ReportDesigner::UnsavedAnswer::discard;
+    return ReportDesigner::UnsavedAnswer::cancel;
+}
+
+void showInBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QObject::tr("Report Designer"), text, QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace detail
+
+QString ReportDesigner::defaultSettingsFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Calvorin/RBuilder.ini"));
+}
+
+ReportDesigner::ReportDesigner(Report& report, QString settingsFile, QWidget* parent)
+    : QMainWindow(parent), askToSave(detail::askWithBox), showMessage(detail::showInBox),
+      report_(report), settingsFile_(std::move(settingsFile)), editor_(report, history_),
+      canvas_(new DesignerCanvas(editor_)), properties_(new PropertyPanel(editor_))
+{
+    setWindowTitle(tr("Report Designer"));
+    auto* page = new QScrollArea(this);
+    page->setBackgroundRole(QPalette::Dark);
+    page->setWidget(canvas_);
+    setCentralWidget(page);
+    auto* dock = new QDockWidget(tr("Properties"), this);
+    dock->setObjectName(QStringLiteral("properties"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(properties_);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    buildCommands();
+    connect(&report_, &Report::layoutChanged, this, &ReportDesigner::layoutChanged);
+    // A template loaded from the file replaces whatever was not saved.
+    connect(&report_, &Report::layoutLoaded, this, [this] {
+        history_.clear();
+        layoutChanged();
+    });
+    connect(canvas_, &DesignerCanvas::selectionChanged, this, [this] {
+        properties_->showComponent(canvas_->selected());
+        deleteAction_->setEnabled(!canvas_->selected().isEmpty());
+    });
+    connect(&history_, &QUndoStack::cleanChanged, this, &ReportDesigner::showState);
+    resize(canvas_->sizeHint().width() + properties_->sizeHint().width() + 80, 640);
+    showState();
+}
+
+ReportDesigner::~ReportDesigner()
+{
+    if (isVisible())
+        storePlacement();
+}
+
+void ReportDesigner::buildCommands()
+{
+    QToolBar* tools = addToolBar(tr("Designer"));
+    tools->setObjectName(QStringLiteral("commands"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tools->addAction(tr("Save"), QKeySequence::Save, this, &ReportDesigner::save);
+    tools->addAction(tr("Preview"), this, &ReportDesigner::previewRequested);
+    tools->addSeparator();
+    QAction* undo = history_.createUndoAction(this, tr("Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = history_.createRedoAction(this, tr("Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    tools->addAction(undo);
+    tools->addAction(redo);
+    tools->addSeparator();
+    tools->addAction(tr("Add Label"), this, [this] { add(ComponentKind::label); });
+    tools->addAction(tr("Add Data Text"), this, [this] { add(ComponentKind::dbText); });
+    tools->addAction(tr("Add Line"), this, [this] { add(ComponentKind::line); });
+    deleteAction_ = tools->addAction(tr("Delete"), this, &ReportDesigner::removeSelected);
+    deleteAction_->setEnabled(false);
+}
+
+void ReportDesigner::layoutChanged()
+{
+    canvas_->layoutChanged();
+    properties_->refresh();
+}
+
+void ReportDesigner::showState()
+{
+    const QString file = QDir::toNativeSeparators(report_.templateFileName());
+    statusBar()->showMessage(history_.isClean() ? file : tr("%1 - not saved").arg(file));
+}
+
+void ReportDesigner::add(ComponentKind kind)
+{
+    const ReportComponent component = newComponent(editor_.layout(), kind);
+    editor_.apply(withAdded(editor_.layout(), canvas_->currentBand(), component),
+                  tr("Add %1").arg(component.userName));
+    canvas_->select(component.name);
+    canvas_->setFocus();
+}
+
+void ReportDesigner::removeSelected()
+{
+    const QString name = canvas_->selected();
+    editor_.apply(withRemoved(editor_.layout(), name), tr("Delete %1").arg(name));
+}
+
+bool ReportDesigner::save()
+{
+    if (const auto error = saveTemplateFile(report_.layout(), report_.templateFileName())) {
+        showMessage(this,
+                    QString::fromUtf8(message::templateUnsaved.data(),
+                                      static_cast<qsizetype>(message::templateUnsaved.size())) +
+                        error->message());
+        return false;
+    }
+    history_.setClean();
+    showState();
+    return true;
+}
+
+void ReportDesigner::open()
+{
+    place();
+    showState();
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void ReportDesigner::place()
+{
+    if (std::exchange(placed_, true))
+        return;
+    const QSettings settings(settingsFile_, QSettings::IniFormat);
+    if (restoreGeometry(settings.value(detail::geometryKey).toByteArray()))
+        return;
+    const QRect screen = this->screen()->availableGeometry();
+    // Room for the frame, so that the whole window shows.
+    resize(size().boundedTo(screen.size() * 9 / 10));
+    move(screen.center() - rect().center());
+}
+
+void ReportDesigner::storePlacement() const
+{
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    settings.setValue(detail::geometryKey, saveGeometry());
+}
+
+void ReportDesigner::hideEvent(QHideEvent* event)
+{
+    storePlacement();
+    QMainWindow::hideEvent(event);
+}
+
+void ReportDesigner::closeEvent(QCloseEvent* event)
+{
+    if (hasUnsavedChanges()) {
+        const UnsavedAnswer answer = askToSave(this, report_.templateFileName());
+        if (answer == UnsavedAnswer::cancel || (answer == UnsavedAnswer::save && !save())) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace output

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "LayoutEditor.h"
+
+#include <QMainWindow>
+#include <QUndoStack>
+#include <functional>
+
+namespace output {
+
+class DesignerCanvas;
+class PropertyPanel;
+class Report;
+
+// The report designer: a window of its own, beside the calculator window
+// that owns it, editing the same report "Show Report" prints. It shows the
+// page with its bands, a panel with the selected component's properties,
+// and commands to add, delete, undo, redo, preview and save.
+class ReportDesigner : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class UnsavedAnswer { save, discard, cancel };
+    using AskToSave = std::function<UnsavedAnswer(QWidget* parent, const QString& file)>;
+    using ShowMessage = std::function<void(QWidget* parent, const QString& text)>;
+
+    // Where the designer keeps its placement between runs.
+    static QString defaultSettingsFile();
+
+    explicit ReportDesigner(Report& report, QString settingsFile = defaultSettingsFile(),
+                            QWidget* parent = nullptr);
+    ~ReportDesigner() override;
+
+    // Shows the designer where it was last (centred on the screen the first
+    // time) and brings it to the front.
+    void open();
+    // Writes the layout to the report's template file. A failure is shown
+    // and the changes are kept.
+    bool save();
+    bool hasUnsavedChanges() const { return !history_.isClean(); }
+
+    QUndoStack& history() { return history_; }
+    DesignerCanvas* canvas() const { return canvas_; }
+    PropertyPanel* properties() const { return properties_; }
+    // Adds a component of a kind to the band last clicked, and selects it.
+    void add(ComponentKind kind);
+    void removeSelected();
+
+    // What asks whether to save on closing with unsaved changes, and what
+    // shows a message; tests answer in place of a user.
+    AskToSave askToSave;
+    ShowMessage showMessage;
+
+signals:
+    // The preview command: the report as "Show Report" would show it, with
+    // the layout as it stands.
+    void previewRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildCommands();
+    void layoutChanged();
+    void showState();
+    void storePlacement() const;
+    void place();
+
+    Report& report_;
+    QString settingsFile_;
+    QUndoStack history_;
+    LayoutEditor editor_;
+    DesignerCanvas* canvas_;
+    PropertyPanel* properties_;
+    QAction* deleteAction_ = nullptr;
+    bool placed_ = false;
+};
+
+} // namespace output

@@ -1,0 +1,356 @@
+#include "output/ReportDesigner.h"
+
+#include "output/DesignerCanvas.h"
+#include "output/LayoutEdits.h"
+#include "output/PropertyPanel.h"
+#include "output/Report.h"
+#include "output/ReportTemplate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using namespace output;
+
+namespace {
+
+using Edit = std::function<void(ReportDesigner&)>;
+// True when the edit did what it should to the layout.
+using Outcome = std::function<bool(const ReportLayout& before, const ReportLayout& after)>;
+
+const QRect& boundsOf(const ReportLayout& layout, const char* name)
+{
+    return layout.find(name)->bounds;
+}
+
+void select(ReportDesigner& designer, const char* name)
+{
+    designer.canvas()->select(name);
+    designer.canvas()->setFocus();
+}
+
+void drag(ReportDesigner& designer, QPoint from, QPoint by)
+{
+    DesignerCanvas* canvas = designer.canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas, from + by / 2);
+    QTest::mouseMove(canvas, from + by);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+}
+
+// A component dragged from its middle.
+Edit dragComponent(const char* name, QPoint by)
+{
+    return [=](ReportDesigner& designer) {
+        drag(designer, designer.canvas()->componentRect(name).center(), by);
+    };
+}
+
+Edit key(const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    return [=](ReportDesigner& designer) {
+        select(designer, name);
+        QTest::keyClick(designer.canvas(), key, modifiers);
+    };
+}
+
+// A property typed into the panel and committed with Enter.
+Edit typed(const char* name, QLineEdit* PropertyPanel::*edit, const QString& text)
+{
+    return [=](ReportDesigner& designer) {
+        select(designer, name);
+        QLineEdit* field = designer.properties()->*edit;
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+Edit panel(const char* name, std::function<void(PropertyPanel&)> set)
+{
+    return [=](ReportDesigner& designer) {
+        select(designer, name);
+        set(*designer.properties());
+    };
+}
+
+// The length a drag over some pixels gives, at the canvas's scale.
+int microns(int pixels)
+{
+    return static_cast<int>(
+        std::lround(pixels * 25400.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
+}
+
+int componentCount(const ReportLayout& layout)
+{
+    int count = 0;
+    for (const ReportBand& band : layout.bands)
+        count += static_cast<int>(band.components.size());
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(ReportDesigner::UnsavedAnswer)
+
+class ReportDesignerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString templateFile;
+    std::unique_ptr<Report> report;
+    std::unique_ptr<ReportDesigner> designer;
+    QStringList messages;
+    QStringList asked;
+    ReportDesigner::UnsavedAnswer answer = ReportDesigner::UnsavedAnswer::cancel;
+
+    std::unique_ptr<ReportDesigner> newDesigner()
+    {
+        auto made = std::make_unique<ReportDesigner>(*report, dir->filePath("RBuilder.ini"));
+        made->showMessage = [this](QWidget*, const QString& text) { messages << text; };
+        made->askToSave = [this](QWidget*, const QString& file) {
+            asked << file;
+            return answer;
+        };
+        return made;
+    }
+
+    ReportLayout fileLayout() const
+    {
+        return std::get<ReportLayout>(loadTemplateFile(templateFile));
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir(dir->path()).mkdir("template"));
+        templateFile = dir->filePath("template/Amortization.rtm");
+        QVERIFY(QFile::copy(SHIPPED_TEMPLATE, templateFile));
+        report = std::make_unique<Report>();
+        QVERIFY(!report->loadTemplate(templateFile));
+        messages.clear();
+        asked.clear();
+        designer = newDesigner();
+        designer->open();
+        QVERIFY(QTest::qWaitForWindowActive(designer.get()));
+    }
+
+    void cleanup()
+    {
+        designer.reset();
+        report.reset();
+    }
+
+    void editsUndoAndRedoToTheExactLayouts_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<Outcome>("outcome");
+        const int step = DesignerCanvas::keyStep;
+        const auto newRow = [](const char* name, Edit edit, Outcome outcome) {
+            QTest::newRow(name) << edit << outcome;
+        };
+        newRow("move with the mouse", dragComponent("ppLabel11", {40, 20}), [](auto& b, auto& a) {
+            return boundsOf(a, "ppLabel11").topLeft() - boundsOf(b, "ppLabel11").topLeft() ==
+                       QPoint(microns(40), microns(20)) &&
+                   boundsOf(a, "ppLabel11").size() == boundsOf(b, "ppLabel11").size();
+        });
+        newRow("move with an arrow key", key("ppLabel11", Qt::Key_Down), [=](auto& b, auto& a) {
+            return boundsOf(a, "ppLabel11") == boundsOf(b, "ppLabel11").translated(0, step);
+        });
+        newRow("a move stops at the band's edge", dragComponent("ppLabel1", {0, 200}),
+               [](auto& b, auto& a) {
+                   const QRect box = boundsOf(a, "ppLabel1");
+                   return box.top() > boundsOf(b, "ppLabel1").top() &&
+                          box.bottom() + 1 == b.band(BandKind::header).height;
+               });
+        newRow("resize with the mouse", Edit([](ReportDesigner& d) {
+                   select(d, "ppDBText2");
+                   const QRect box = d.canvas()->componentRect("ppDBText2");
+                   drag(d, {box.right(), box.center().y()}, {30, 0});
+               }),
+               [](auto& b, auto& a) {
+                   return boundsOf(a, "ppDBText2").width() ==
+                              boundsOf(b, "ppDBText2").width() + microns(30) &&
+                          boundsOf(a, "ppDBText2").topLeft() == boundsOf(b, "ppDBText2").topLeft();
+               });
+        newRow("resize with Shift and an arrow key",
+               key("ppDBText2", Qt::Key_Left, Qt::ShiftModifier), [=](auto& b, auto& a) {
+                   return boundsOf(a, "ppDBText2").width() ==
+                          boundsOf(b, "ppDBText2").width() - step;
+               });
+        newRow("band height by dragging its bar", Edit([](ReportDesigner& d) {
+                   drag(d, d.canvas()->barRect(BandKind::detail).center(), {0, 12});
+               }),
+               [](auto& b, auto& a) {
+                   return a.band(BandKind::detail).height ==
+                          b.band(BandKind::detail).height + microns(12);
+               });
+        newRow("a band cannot outgrow the page", Edit([](ReportDesigner& d) {
+                   drag(d, d.canvas()->barRect(BandKind::header).center(), {0, 2000});
+               }),
+               [](auto&, auto& a) { return a.detailSpace() == a.band(BandKind::detail).height; });
+        newRow("label text", typed("ppLabel10", &PropertyPanel::text, "Loan Report"),
+               [](auto& b, auto& a) {
+                   // The title is centred and sizes itself, so it grows from its centre.
+                   const QRect before = boundsOf(b, "ppLabel10");
+                   const QRect after = boundsOf(a, "ppLabel10");
+                   return a.find("ppLabel10")->text == "Loan Report" &&
+                          after.width() > before.width() &&
+                          std::abs(after.center().x() - before.center().x()) <= 1;
+               });
+        newRow("font size", panel("ppLabel11", [](PropertyPanel& p) { p.fontSize->setValue(12); }),
+               [](auto&, auto& a) { return a.find("ppLabel11")->font.size == 12; });
+        newRow("bold", panel("ppLabel11", [](PropertyPanel& p) { p.bold->click(); }),
+               [](auto&, auto& a) { return a.find("ppLabel11")->font.bold; });
+        newRow(
+            "alignment",
+            panel("ppLabel11", [](PropertyPanel& p) { p.alignment->setCurrentIndex(2); }),
+            [](auto&, auto& a) { return a.find("ppLabel11")->alignment == TextAlignment::right; });
+        newRow("data text field",
+               panel("ppDBText1", [](PropertyPanel& p) { p.field->setCurrentText("BALANCE"); }),
+               [](auto&, auto& a) { return a.find("ppDBText1")->field == "BALANCE"; });
+        newRow("display format", typed("ppDBText2", &PropertyPanel::displayFormat, "#,0.000"),
+               [](auto&, auto& a) { return a.find("ppDBText2")->displayFormat == "#,0.000"; });
+        newRow("add a label", Edit([](ReportDesigner& d) { d.add(ComponentKind::label); }),
+               [](auto& b, auto& a) {
+                   const ReportComponent* added = a.find("ppLabel20");
+                   return added && added->text == "Label20" &&
+                          a.bandOf("ppLabel20") == BandKind::header &&
+                          componentCount(a) == componentCount(b) + 1;
+               });
+        newRow("add a data text to the band clicked", Edit([](ReportDesigner& d) {
+                   QTest::mouseClick(d.canvas(), Qt::LeftButton, {},
+                                     d.canvas()->bandRect(BandKind::footer).center());
+                   d.add(ComponentKind::dbText);
+               }),
+               [](auto&, auto& a) { return a.bandOf("ppDBText7") == BandKind::footer; });
+        newRow("add a line", Edit([](ReportDesigner& d) { d.add(ComponentKind::line); }),
+               [](auto&, auto& a) { return a.find("ppLine3")->kind == ComponentKind::line; });
+        newRow("delete with the Delete key", key("ppLine1", Qt::Key_Delete), [](auto& b, auto& a) {
+            return !a.find("ppLine1") && componentCount(a) == componentCount(b) - 1;
+        });
+    }
+    void editsUndoAndRedoToTheExactLayouts()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(Outcome, outcome);
+        const ReportLayout before = report->layout();
+        edit(*designer);
+        const ReportLayout after = report->layout();
+        QVERIFY(outcome(before, after));
+        QCOMPARE(designer->history().count(), 1);
+        QVERIFY(designer->hasUnsavedChanges());
+        // Whatever the designer makes, the template file takes back.
+        const auto reread = parseTemplate(templateBytes(after));
+        QVERIFY(std::holds_alternative<ReportLayout>(reread));
+        QVERIFY(std::get<ReportLayout>(reread) == after);
+        designer->history().undo();
+        QVERIFY(report->layout() == before);
+        QVERIFY(!designer->hasUnsavedChanges());
+        designer->history().redo();
+        QVERIFY(report->layout() == after);
+    }
+
+    void savedEditsLoadBackIntoAnotherReport()
+    {
+        key("ppLabel11", Qt::Key_Right)(*designer);
+        typed("ppLabel10", &PropertyPanel::text, "My Loan")(*designer);
+        designer->add(ComponentKind::line);
+        QVERIFY(designer->save());
+        QVERIFY(!designer->hasUnsavedChanges());
+        Report other;
+        QVERIFY(!other.loadTemplate(templateFile));
+        QVERIFY(other.layout() == report->layout());
+        QCOMPARE(other.layout().find("ppLabel10")->text, "My Loan");
+    }
+
+    void aFailedSaveIsShownAndKeepsTheChanges()
+    {
+        designer->add(ComponentKind::label);
+        const ReportLayout edited = report->layout();
+        // The template's folder is gone and a file stands in its place.
+        QVERIFY(QDir(dir->filePath("template")).removeRecursively());
+        QFile blocker(dir->filePath("template"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!designer->save());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith("ADVISORY : Unable to save amortization report file ") &&
+                     messages[0].contains(QDir::toNativeSeparators(templateFile)),
+                 qPrintable(messages[0]));
+        QVERIFY(designer->hasUnsavedChanges());
+        QVERIFY(report->layout() == edited);
+        // Choosing to save on closing cannot lose them either.
+        answer = ReportDesigner::UnsavedAnswer::save;
+        QVERIFY(!designer->close());
+        QVERIFY(designer->isVisible());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<ReportDesigner::UnsavedAnswer>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        using A = ReportDesigner::UnsavedAnswer;
+        QTest::newRow("nothing to save") << false << A::cancel << true << false;
+        QTest::newRow("cancel") << true << A::cancel << false << false;
+        QTest::newRow("discard") << true << A::discard << true << false;
+        QTest::newRow("save") << true << A::save << true << true;
+    }
+    void closing()
+    {
+        QFETCH(bool, edited);
+        QFETCH(ReportDesigner::UnsavedAnswer, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        this->answer = answer;
+        if (edited)
+            designer->add(ComponentKind::line);
+        QCOMPARE(designer->close(), closes);
+        QCOMPARE(asked, edited ? QStringList{templateFile} : QStringList());
+        QCOMPARE(designer->isVisible(), !closes);
+        QCOMPARE(fileLayout() == report->layout(), !edited || saved);
+    }
+
+    void loadingTheTemplateDropsTheUnsavedChangesAndTheirHistory()
+    {
+        designer->add(ComponentKind::label);
+        designer->canvas()->select("ppLabel20");
+        QVERIFY(!report->loadTemplate(templateFile));
+        QVERIFY(report->layout() == fileLayout());
+        QCOMPARE(designer->history().count(), 0);
+        QVERIFY(!designer->hasUnsavedChanges());
+        QCOMPARE(designer->canvas()->selected(), QString());
+    }
+
+    void opensCentredFirstAndWhereItWasLeftAfterwards()
+    {
+        const QRect screen = designer->screen()->availableGeometry();
+        // Within the width of a window frame.
+        const QPoint offCentre = designer->geometry().center() - screen.center();
+        QVERIFY2(std::abs(offCentre.x()) <= 4 && std::abs(offCentre.y()) <= 4,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        designer->move(screen.topLeft() + QPoint(30, 40));
+        const QRect placed = designer->geometry();
+        designer->close();
+        auto again = newDesigner();
+        again->open();
+        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+        QCOMPARE(again->geometry(), placed);
+    }
+};
+
+QTEST_MAIN(ReportDesignerTest)
+#include "ReportDesignerTest.moc"
