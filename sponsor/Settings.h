@@ -29,6 +29,8 @@ struct Settings {
 
     std::int32_t rotateSeconds() const;
     AdMessage fallbackAd() const;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 } // namespace sponsor
