@@ -104,7 +104,9 @@ void ReportDesigner::buildCommands()
     QAction* undo = history_.createUndoAction(this, tr("Undo"));
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = history_.createRedoAction(this, tr("Redo"));
-    redo->setShortcut(QKeySequence::Redo);
+    // Both the Windows and the desktop habits.
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     tools->addAction(undo);
     tools->addAction(redo);
     tools->addSeparator();

@@ -262,6 +262,27 @@ private slots:
         QVERIFY(report->layout() == after);
     }
 
+    void theKeysUndoRedoAndSave_data()
+    {
+        QTest::addColumn<QKeyCombination>("redoKey");
+        QTest::newRow("Ctrl+Y") << QKeyCombination(Qt::CTRL, Qt::Key_Y);
+        QTest::newRow("Ctrl+Shift+Z") << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+    }
+    void theKeysUndoRedoAndSave()
+    {
+        QFETCH(QKeyCombination, redoKey);
+        const ReportLayout before = report->layout();
+        key("ppLabel11", Qt::Key_Right)(*designer);
+        const ReportLayout after = report->layout();
+        QTest::keyClick(designer->canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(report->layout() == before);
+        QTest::keyClick(designer->canvas(), redoKey.key(), redoKey.keyboardModifiers());
+        QVERIFY(report->layout() == after);
+        QTest::keyClick(designer->canvas(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!designer->hasUnsavedChanges());
+        QVERIFY(fileLayout() == after);
+    }
+
     void savedEditsLoadBackIntoAnotherReport()
     {
         key("ppLabel11", Qt::Key_Right)(*designer);
