@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace sponsor {
@@ -78,10 +79,15 @@ void IniFile::addLine(QByteArrayView rawLine)
 
 IniFile IniFile::load(const QString& path)
 {
+    // Only a regular file of sane size: opening a pipe would wait for a
+    // writer forever, and a device such as /dev/zero never ends.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxFileBytes)
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return parse(file.readAll());
+    return parse(file.read(maxFileBytes));
 }
 
 QByteArray IniFile::value(QByteArrayView section, QByteArrayView key) const

@@ -19,8 +19,12 @@ public:
     // An empty file: every value reads as empty.
     IniFile() = default;
 
+    // Far more than any configuration needs.
+    static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+
     static IniFile parse(QByteArrayView bytes);
-    // A file that is missing or cannot be read counts as empty.
+    // A file that is missing, cannot be read, is no regular file or is
+    // larger than maxFileBytes counts as empty.
     static IniFile load(const QString& path);
 
     // The stored bytes, or empty when the section or key is missing.
