@@ -3,12 +3,27 @@
 #include "PageText.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <optional>
 
 namespace sponsor {
+
+namespace {
+
+// An http or https address, or a regular local file: opening a pipe would
+// hold the window until something writes to it.
+bool isLoadable(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"file")
+        return QFileInfo(url.toLocalFile()).isFile();
+    return scheme == u"http" || scheme == u"https";
+}
+
+} // namespace
 
 PageLoader::PageLoader(QString baseFolder, PageLimits limits, QObject* parent)
     : QObject(parent), baseFolder_(std::move(baseFolder)), limits_(limits)
@@ -41,14 +56,16 @@ void PageLoader::navigate(const QString& address)
 {
     dropReply();
     const QUrl url = address.isEmpty() ? QUrl() : resolve(address);
-    const QString scheme = url.scheme().toLower();
-    if (scheme != u"http" && scheme != u"https" && scheme != u"file") {
+    if (!isLoadable(url)) {
         failSoon_.start();
         return;
     }
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(limits_.maxRedirects);
     reply_ = manager_.get(request);
+    // Without a bound the network thread takes a flooding page in as fast as
+    // it comes, far past the cap, before readBody gets to refuse it.
+    reply_->setReadBufferSize(limits_.maxBytes + 1);
     connect(reply_, &QNetworkReply::readyRead, this, &PageLoader::readBody);
     connect(reply_, &QNetworkReply::finished, this, &PageLoader::finishReply);
     deadline_.start(limits_.timeout);

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace sponsor::test {
@@ -35,14 +36,59 @@ PageResponse PageResponse::neverAnswering()
     return response;
 }
 
+PageResponse PageResponse::endless(Tail tail)
+{
+    PageResponse response;
+    response.tail = tail;
+    return response;
+}
+
+namespace {
+
+// The headers before a tail: a body that never ends is chunked, a stalled
+// one promises more than it sends, and endless headers never end the list.
+QByteArray headOfTail(const PageResponse& response)
+{
+    QByteArray head = "HTTP/1.1 " + response.status + "\r\nContent-Type: " + response.contentType;
+    switch (response.tail) {
+    case Tail::stall:
+        return head + "\r\nContent-Length: 1000\r\n\r\n";
+    case Tail::flood:
+    case Tail::drip:
+        return head + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    default:
+        return head + "\r\n";
+    }
+}
+
+QByteArray pieceOfTail(Tail tail)
+{
+    switch (tail) {
+    case Tail::flood:
+        return "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
+    case Tail::drip:
+        return "1\r\nx\r\n";
+    case Tail::headers:
+        return "X-Filler: " + QByteArray(1000, 'a') + "\r\n";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 PageServer::PageServer()
 {
     if (!server_.listen(QHostAddress::LocalHost))
         throw std::runtime_error("the test page server cannot listen on 127.0.0.1");
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection())
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead,
                              [this, socket] { readRequest(socket); });
+            QObject::connect(socket, &QTcpSocket::bytesWritten,
+                             [this](qint64 bytes) { sent_ += bytes; });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
     });
 }
 
@@ -76,6 +122,11 @@ void PageServer::answer(QTcpSocket* socket, const QByteArray& path)
         found != pages_.end() ? found->second : PageResponse::failing("404 Not Found", {});
     if (response.silent)
         return;
+    if (response.tail != Tail::none) {
+        socket->write(headOfTail(response));
+        sendForever(socket, response.tail);
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + response.status + "\r\nContent-Type: " + response.contentType +
                       "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
                       "\r\nConnection: close\r\n";
@@ -83,6 +134,26 @@ void PageServer::answer(QTcpSocket* socket, const QByteArray& path)
         head += "Location: " + response.location + "\r\n";
     socket->write(head + "\r\n" + response.body);
     socket->disconnectFromHost();
+}
+
+void PageServer::sendForever(QTcpSocket* socket, Tail tail)
+{
+    const QByteArray piece = pieceOfTail(tail);
+    if (piece.isEmpty())
+        return;
+    if (tail == Tail::drip) {
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket,
+                         [socket, piece] { socket->write(piece); });
+        timer->start(20);
+        return;
+    }
+    // A new piece whenever the last one has left, until the reader hangs up.
+    socket->write(piece);
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, piece] {
+        if (socket->bytesToWrite() < piece.size())
+            socket->write(piece);
+    });
 }
 
 } // namespace sponsor::test
