@@ -91,6 +91,9 @@ BENCHMARK_CAPTURE(computeClick, rows95676_repainted, longestWalk, true)
 BENCHMARK_CAPTURE(startUp, emptyQtWindow, QStringList{QStringLiteral("empty")})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(startUp, textQtWindow, QStringList{QStringLiteral("text")})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(startUp, calculatorWindow, QStringList{QStringLiteral("calculator")})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

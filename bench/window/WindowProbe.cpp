@@ -1,11 +1,13 @@
-// window_probe [empty | calculator [WINDOWS]]: shows an empty window or the
-// calculator window (and WINDOWS - 1 comparison windows), waits until it is
+// window_probe [empty | text | calculator [WINDOWS]]: shows an empty window,
+// a window with one line of text, or the calculator window (and WINDOWS - 1
+// comparison windows), waits until it is
 // on screen and every pending event (its first paint included) is handled,
 // then prints the peak resident memory in kB and ends.
 #include "window/TfrmMain.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -30,12 +32,16 @@ long peakResidentKilobytes()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
+    const char* kind = argc > 1 ? argv[1] : "calculator";
     const int windows = argc > 2 ? std::atoi(argv[2]) : 1;
     std::unique_ptr<QWidget> shown;
-    if (empty) {
+    if (std::strcmp(kind, "empty") == 0 || std::strcmp(kind, "text") == 0) {
         shown = std::make_unique<QWidget>();
         shown->resize(517, 533);
+        // Text is what makes Qt read the system's font list, a cost every
+        // window with a caption pays and an empty one does not.
+        if (std::strcmp(kind, "text") == 0)
+            new QLabel(QStringLiteral("Calvorin"), shown.get());
         shown->show();
     } else {
         auto calculator = std::make_unique<window::TfrmMain>();
