@@ -1,4 +1,6 @@
 // Runs the amortize program as a user would and reads what it prints.
+#include "CaseName.h"
+
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -84,6 +86,11 @@ struct Refusal {
     int status;
     std::string message;
 };
+
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    testsupport::printCaseName(c.arguments, out);
+}
 
 class AmortizeRefuses : public testing::TestWithParam<Refusal> {};
 

@@ -185,6 +185,11 @@ struct FailureCase {
     std::string_view message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class AmortizationFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(AmortizationFailure, ProducesNoRows)

@@ -30,6 +30,11 @@ struct IncMonthCase {
     std::optional<Date> expected;
 };
 
+void PrintTo(const IncMonthCase& c, std::ostream* out)
+{
+    *out << c.from.year << '-' << c.from.month << '-' << c.from.day << " plus " << c.months;
+}
+
 class IncMonth : public testing::TestWithParam<IncMonthCase> {};
 
 TEST_P(IncMonth, KeepsTheDayOrTakesTheMonthsLast)

@@ -1,5 +1,6 @@
 #include "calc/InputChecks.h"
 
+#include "CaseName.h"
 #include "FakeUi.h"
 #include "calc/LoanInputs.h"
 #include "calc/Messages.h"
@@ -43,6 +44,11 @@ struct TermCase {
     bool exitAccepts;    // edtTermExit, as typed
     bool comboAccepts;   // cbxTermTypeChange, as typed
 };
+
+void PrintTo(const TermCase& c, std::ostream* out)
+{
+    testsupport::printCaseName(c.text, out);
+}
 
 class TermChecks : public testing::TestWithParam<TermCase> {};
 

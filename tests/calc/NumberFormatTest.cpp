@@ -1,6 +1,9 @@
 #include "calc/NumberFormat.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <string>
 
 namespace {
@@ -16,6 +19,12 @@ struct PictureCase {
     std::string expected;
     const FormatSettings* settings = &dot;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* out)
+{
+    *out << std::setprecision(10) << static_cast<double>(c.value) << " as ";
+    testsupport::printCaseName(c.picture, out);
+}
 
 class FormatFloat : public testing::TestWithParam<PictureCase> {};
 
@@ -65,6 +74,11 @@ struct TextCase {
     std::string expected;
     const FormatSettings* settings = &dot;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out)
+{
+    *out << std::setprecision(17) << c.value;
+}
 
 class FloatToText : public testing::TestWithParam<TextCase> {};
 

@@ -1,5 +1,7 @@
 #include "calc/NumberReader.h"
 
+#include "CaseName.h"
+
 #include <climits>
 #include <gtest/gtest.h>
 #include <optional>
@@ -17,6 +19,13 @@ struct FloatCase {
     const FormatSettings* settings;
     std::optional<long double> expected; // empty: refused
 };
+
+void PrintTo(const FloatCase& c, std::ostream* out)
+{
+    testsupport::printCaseName(c.text, out);
+    if (c.settings == &comma)
+        *out << " (comma)";
+}
 
 class TryStrToFloat : public testing::TestWithParam<FloatCase> {};
 
@@ -84,6 +93,11 @@ struct IntCase {
     std::string text;
     std::optional<std::int32_t> expected;
 };
+
+void PrintTo(const IntCase& c, std::ostream* out)
+{
+    testsupport::printCaseName(c.text, out);
+}
 
 class TryStrToInt : public testing::TestWithParam<IntCase> {};
 

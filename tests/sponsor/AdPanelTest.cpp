@@ -294,6 +294,11 @@ struct IntervalCase {
     bool running;
 };
 
+void PrintTo(const IntervalCase& c, std::ostream* out)
+{
+    *out << c.seconds << " s";
+}
+
 class RotationInterval : public PanelTest, public ::testing::WithParamInterface<IntervalCase> {};
 
 TEST_P(RotationInterval, StartsOrStopsTheTimer)
