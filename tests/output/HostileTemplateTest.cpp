@@ -38,6 +38,11 @@ struct HostileTemplate {
     const char* complaint; // part of the message after the file name
 };
 
+void PrintTo(const HostileTemplate& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class HostileTemplates : public testing::TestWithParam<HostileTemplate> {
 protected:
     HostileTemplates()

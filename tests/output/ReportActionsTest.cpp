@@ -53,6 +53,11 @@ struct FilledLabel {
     const char* text;
 };
 
+void PrintTo(const FilledLabel& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DefaultLabels : public ReportActions, public testing::WithParamInterface<FilledLabel> {};
 
 TEST_P(DefaultLabels, AreFilledFromTheInputsAndTheRows)

@@ -36,6 +36,11 @@ struct Pagination {
     int rowsOnLastPage;
 };
 
+void PrintTo(const Pagination& c, std::ostream* out)
+{
+    *out << c.rows << " rows of " << c.detailHeight;
+}
+
 class Paginations : public testing::TestWithParam<Pagination> {};
 
 TEST_P(Paginations, PutWholeDetailBandsBetweenHeaderAndFooter)

@@ -70,6 +70,11 @@ struct ShippedComponent {
     const char* displayFormat;
 };
 
+void PrintTo(const ShippedComponent& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ShippedComponents : public testing::TestWithParam<ShippedComponent> {};
 
 TEST_P(ShippedComponents, SitWhereTheyPrint)
@@ -260,6 +265,11 @@ struct DamagedTemplate {
     const char* complaint;
     bool placeKnown;
 };
+
+void PrintTo(const DamagedTemplate& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 class DamagedTemplates : public testing::TestWithParam<DamagedTemplate> {};
 
