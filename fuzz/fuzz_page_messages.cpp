@@ -105,7 +105,8 @@ void checkList(const sponsor::MessageList& list, const QString& pageText)
         FUZZ_CHECK(line.size() <= sponsor::MessageList::maxLineLength);
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
         FUZZ_CHECK(!pageText.isValidUtf16() || line.isValidUtf16());
-        cut = cut || line.size() == sponsor::MessageList::maxLineLength;
+        // A cut leaves out a surrogate pair it would split.
+        cut = cut || line.size() >= sponsor::MessageList::maxLineLength - 1;
         lines << line;
     }
     const QString joined = lines.join(u'\n');

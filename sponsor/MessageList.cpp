@@ -1,5 +1,7 @@
 #include "MessageList.h"
 
+#include "FirstCharacters.h"
+
 namespace sponsor {
 
 namespace {
@@ -40,7 +42,8 @@ MessageList MessageList::fromPageText(QStringView pageText)
 
 QString MessageList::line(qsizetype index) const
 {
-    return index >= 0 && index < lines_.size() ? lines_[index].left(maxLineLength) : QString();
+    return index >= 0 && index < lines_.size() ? firstCharacters(lines_[index], maxLineLength)
+                                               : QString();
 }
 
 std::optional<int> MessageList::messageCount() const

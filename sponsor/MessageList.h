@@ -24,7 +24,8 @@ public:
 
     bool hasText() const { return !lines_.isEmpty(); }
     qsizetype lineCount() const { return lines_.size(); }
-    // The line's first 4096 characters; empty past the end.
+    // The line's first 4096 characters (4095 where the cut would split a
+    // surrogate pair); empty past the end.
     QString line(qsizetype index) const;
 
     // The number of messages before the marker, or none when the marker is

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "FirstCharacters.h"
 #include "InvertText.h"
 #include "TextDecoding.h"
 #include "calc/NumberReader.h"
@@ -26,16 +27,6 @@ constexpr std::array<std::pair<const char*, QString Settings::*>, 8> keys = {{
     {"ID_13", &Settings::Title},
 }};
 
-QString cutToMaxLength(QString text)
-{
-    if (text.size() <= maxValueLength)
-        return text;
-    // Never leave half of a surrogate pair at the end.
-    const bool splitsPair = text[maxValueLength - 1].isHighSurrogate();
-    text.truncate(splitsPair ? maxValueLength - 1 : maxValueLength);
-    return text;
-}
-
 std::optional<std::int32_t> toInteger(const QString& text)
 {
     std::int32_t value = 0;
@@ -58,7 +49,8 @@ Settings Settings::read(const IniFile& ini)
     Settings settings;
     for (const auto& [key, field] : keys) {
         const QByteArray stored = ini.value("GENERAL", key);
-        settings.*field = cutToMaxLength(decodeText(inverted ? InvertText(stored) : stored));
+        settings.*field =
+            firstCharacters(decodeText(inverted ? InvertText(stored) : stored), maxValueLength);
     }
     if (!toInteger(settings.AdRotateSeconds))
         settings.AdRotateSeconds = defaultRotateSeconds;

@@ -47,11 +47,30 @@ TEST(MessageList, StripsControlsAtBothEndsAndSplitsAtEveryKindOfBreak)
     EXPECT_EQ(list.line(-1), u""_s);
 }
 
-TEST(MessageList, LinesReadBackCutAt4096Characters)
+struct CutCase : test::NamedCase {
+    QString line;
+    QString readBack;
+};
+
+class LongLine : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(LongLine, ReadsBackCutAt4096Characters)
 {
-    const MessageList list = MessageList::fromPageText(QString(5000, u'x'));
-    EXPECT_EQ(list.line(0).size(), 4096);
+    EXPECT_EQ(MessageList::fromPageText(GetParam().line).line(0), GetParam().readBack);
 }
+
+// A character outside the basic plane takes two of the 4096.
+const QString face = u"\U0001F600"_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LongLine,
+    ::testing::Values(CutCase{"plain", QString(5000, u'x'), QString(4096, u'x')},
+                      CutCase{"exactly4096", QString(4096, u'x'), QString(4096, u'x')},
+                      CutCase{"pairEndsAtTheCut", QString(4094, u'x') + face + u"tail"_s,
+                              QString(4094, u'x') + face},
+                      CutCase{"pairAcrossTheCutLeftOutWhole",
+                              QString(4095, u'x') + face + u"tail"_s, QString(4095, u'x')}),
+    test::caseName);
 
 struct MarkerCase : test::NamedCase {
     QString page;
