@@ -29,8 +29,7 @@ class ObjectReader {
 public:
     ObjectReader(const QJsonObject& object, QString where)
         : object_(object), where_(std::move(where))
-    {
-    }
+    {}
 
     [[noreturn]] void fail(const QString& what) const
     {
@@ -363,13 +362,28 @@ TemplateResult readTemplate(QIODevice& device)
     return parseTemplate(bytes);
 }
 
+namespace {
+
+// Reads the file when it is one. A pipe would wait for a writer forever and a
+// device may never end, so neither is opened.
+TemplateResult readTemplateFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return TemplateError{{}, 0, 0, QStringLiteral("this is a folder")};
+    if (info.exists() && !info.isFile())
+        return TemplateError{{}, 0, 0, QStringLiteral("this is not a regular file")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return TemplateError{{}, 0, 0, file.errorString()};
+    return readTemplate(file);
+}
+
+} // namespace
+
 TemplateResult loadTemplateFile(const QString& path)
 {
-    QFile file(path);
-    TemplateResult result =
-        QFileInfo(path).isDir() ? TemplateError{{}, 0, 0, QStringLiteral("this is a folder")}
-        : file.open(QIODevice::ReadOnly) ? readTemplate(file)
-                                         : TemplateError{{}, 0, 0, file.errorString()};
+    TemplateResult result = readTemplateFile(path);
     if (auto* error = std::get_if<TemplateError>(&result))
         error->file = path;
     return result;

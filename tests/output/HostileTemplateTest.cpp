@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace output;
 
@@ -102,7 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                         "too large"},
         HostileTemplate{"nestedAMillionDeep",
                         [](const QString& path) { writeFile(path, QByteArray(mebibyte, '[')); },
-                        "line 1"}),
+                        "line 1"},
+        // Opening a pipe with no writer would wait for ever.
+        HostileTemplate{"pipe",
+                        [](const QString& path) {
+                            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                        },
+                        "not a regular file"},
+        HostileTemplate{"endlessDevice",
+                        [](const QString& path) {
+                            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+                        },
+                        "not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
