@@ -49,36 +49,50 @@ void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
     state.counters["rows"] = form->tblTemp.recordCount();
 }
 
-// Starts a probe process and returns what it printed: its peak memory.
-long runProbe(const QStringList& arguments)
+// What a probe process printed: its peak memory and the processor time it
+// took to show its window, which unlike the wall time hardly depends on what
+// else the machine is doing.
+struct ProbeReport {
+    long peakKilobytes = -1;
+    long processorMicroseconds = 0;
+};
+
+ProbeReport runProbe(const QStringList& arguments)
 {
     QProcess probe;
     probe.start(QStringLiteral(WINDOW_PROBE), arguments);
     if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
-        return -1;
-    return probe.readAllStandardOutput().trimmed().toLong();
+        return {};
+    const QList<QByteArray> fields = probe.readAllStandardOutput().simplified().split(' ');
+    if (fields.size() != 2)
+        return {};
+    return {fields[0].toLong(), fields[1].toLong()};
+}
+
+void runProbes(benchmark::State& state, const QStringList& arguments)
+{
+    ProbeReport last;
+    double processor = 0;
+    for (auto _ : state) {
+        last = runProbe(arguments);
+        processor += static_cast<double>(last.processorMicroseconds);
+    }
+    if (last.peakKilobytes < 0)
+        state.SkipWithError("the probe failed");
+    state.counters["peak_kB"] = static_cast<double>(last.peakKilobytes);
+    state.counters["cpu_ms"] =
+        benchmark::Counter(processor / 1000.0, benchmark::Counter::kAvgIterations);
 }
 
 // Start-up to a shown idle window, the whole process measured from outside.
 void startUp(benchmark::State& state, const QStringList& arguments)
 {
-    long peak = 0;
-    for (auto _ : state)
-        peak = runProbe(arguments);
-    if (peak < 0)
-        state.SkipWithError("the probe failed");
-    state.counters["peak_kB"] = static_cast<double>(peak);
+    runProbes(state, arguments);
 }
 
 void peakMemory(benchmark::State& state)
 {
-    const QString windows = QString::number(state.range(0));
-    long peak = 0;
-    for (auto _ : state)
-        peak = runProbe({QStringLiteral("calculator"), windows});
-    if (peak < 0)
-        state.SkipWithError("the probe failed");
-    state.counters["peak_kB"] = static_cast<double>(peak);
+    runProbes(state, {QStringLiteral("calculator"), QString::number(state.range(0))});
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // a window with one line of text, or the calculator window (and WINDOWS - 1
 // comparison windows), waits until it is
 // on screen and every pending event (its first paint included) is handled,
-// then prints the peak resident memory in kB and ends.
+// then prints its peak resident memory in kB and the processor time it has
+// used so far in microseconds, and ends.
 #include "window/TfrmMain.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -25,6 +27,14 @@ long peakResidentKilobytes()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').front().toLong();
     return -1;
+}
+
+long processorMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval& t) { return t.tv_sec * 1'000'000L + t.tv_usec; };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
 } // namespace
@@ -53,6 +63,6 @@ int main(int argc, char* argv[])
     while (!shown->windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
-    std::printf("%ld\n", peakResidentKilobytes());
+    std::printf("%ld %ld\n", peakResidentKilobytes(), processorMicroseconds());
     return 0;
 }
