@@ -214,8 +214,11 @@ Options parseOptions(const std::vector<std::string>& args)
 void printRows(const calc::ScheduleTable& table, const calc::FormatSettings& settings)
 {
     std::string line;
-    for (std::size_t f = 0; f < calc::scheduleFieldNames.size(); ++f)
-        line += (f ? "," : "") + std::string(calc::scheduleFieldNames[f]);
+    for (std::size_t f = 0; f < calc::scheduleFieldNames.size(); ++f) {
+        if (f)
+            line += ',';
+        line += calc::scheduleFieldNames[f];
+    }
     std::cout << line << '\n';
     for (int r = 0; r < table.recordCount(); ++r) {
         line.clear();
