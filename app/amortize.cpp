@@ -8,7 +8,6 @@
 #include "output/SpreadsheetExport.h"
 
 #include <QGuiApplication>
-
 #include <ctime>
 #include <iostream>
 #include <map>

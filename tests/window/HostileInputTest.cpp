@@ -3,6 +3,7 @@
 // schedule the engine walks, and many comparison windows at once.
 #include "BoxRecorder.h"
 #include "DataRows.h"
+#include "FormReadings.h"
 #include "calc/DateSerial.h"
 #include "output/WorkbookCheck.h"
 #include "window/TfrmMain.h"
@@ -136,27 +137,6 @@ const QList<HostileText> hostileTexts = {
      "1\a2",
      {refused, refused, refused, refused, refused, refused, refused, refused, refused}},
 };
-
-QStringList summaryOf(const TfrmMain& form)
-{
-    QStringList texts;
-    for (const QLabel* label :
-         {form.lLoanAmm, form.lLoanTerm, form.lInterestRate, form.lMonthlyPayment,
-          form.lTotInterest, form.lTotPayment, form.lDownPayment, form.lTradeIn, form.lSalesTax})
-        texts << label->text();
-    return texts;
-}
-
-QString cell(const TfrmMain& form, int row, int column)
-{
-    const QAbstractItemModel* model = form.DBGrid1->model();
-    return model->data(model->index(row, column)).toString();
-}
-
-QList<QPointF> pointsOf(const QAreaSeries* series)
-{
-    return series->upperSeries()->points();
-}
 
 bool isFinite(const calc::ScheduleRow& row)
 {

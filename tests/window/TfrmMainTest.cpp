@@ -2,6 +2,7 @@
 
 #include "BoxRecorder.h"
 #include "DataRows.h"
+#include "FormReadings.h"
 #include "window/StackedAreaChart.h"
 
 #include <QApplication>
@@ -29,27 +30,6 @@ const QString termNotNumeric = "ADVISORY : Unable to convert term to numeric.";
 const QStringList defaultSummary = {"10,000.00", "45 months to pay", "6.00%", "248.71",
                                     "1,192.02",  "11,192.02",        "0.00",  "0.00",
                                     "0.00%"};
-
-QStringList summaryOf(const TfrmMain& form)
-{
-    QStringList texts;
-    for (const QLabel* label :
-         {form.lLoanAmm, form.lLoanTerm, form.lInterestRate, form.lMonthlyPayment,
-          form.lTotInterest, form.lTotPayment, form.lDownPayment, form.lTradeIn, form.lSalesTax})
-        texts << label->text();
-    return texts;
-}
-
-QString cell(const TfrmMain& form, int row, int column)
-{
-    const QAbstractItemModel* model = form.DBGrid1->model();
-    return model->data(model->index(row, column)).toString();
-}
-
-QList<QPointF> pointsOf(const QAreaSeries* series)
-{
-    return series->upperSeries()->points();
-}
 
 // Brings a tab page forward in its tab widget.
 void showPage(QWidget* page)
