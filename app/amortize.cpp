@@ -46,15 +46,15 @@ the loan was refused or the workbook could not be written, 2 wrong usage.
 )";
 
 const std::map<std::string, InputField> fieldOptions = {
-    {"--amount", InputField::edtLoanAmt},
-    {"--rate", InputField::edtInterest},
-    {"--term", InputField::edtTerm},
-    {"--extra-monthly", InputField::edtAddMPay},
-    {"--extra-yearly", InputField::edtAddSpecMonth},
-    {"--extra-once", InputField::edtAddSpec},
-    {"--down", InputField::edtDownPay},
-    {"--trade-in", InputField::edtTradeIn},
-    {"--tax", InputField::edtSalesTax},
+    {"--amount", InputField::loanAmount},
+    {"--rate", InputField::interestRate},
+    {"--term", InputField::term},
+    {"--extra-monthly", InputField::extraMonthly},
+    {"--extra-yearly", InputField::extraYearly},
+    {"--extra-once", InputField::extraOnce},
+    {"--down", InputField::downPayment},
+    {"--trade-in", InputField::tradeIn},
+    {"--tax", InputField::salesTax},
 };
 
 std::string optionOf(InputField field)
@@ -71,9 +71,9 @@ class CommandLineUi : public calc::UserInterface {
 public:
     CommandLineUi()
     {
-        texts_ = {{InputField::edtLoanAmt, "10000"},
-                  {InputField::edtInterest, "6"},
-                  {InputField::edtTerm, "45"}};
+        texts_ = {{InputField::loanAmount, "10000"},
+                  {InputField::interestRate, "6"},
+                  {InputField::term, "45"}};
     }
 
     void set(InputField field, std::string text) { texts_[field] = std::move(text); }
@@ -279,7 +279,7 @@ int main(int argc, char** argv)
 
     const calc::FormatSettings settings; // ".", "," and "/"
     calc::ScheduleTable table;
-    const auto summary = calc::btnComputeClick(options.ui, options.choices, settings, table);
+    const auto summary = calc::runComputation(options.ui, options.choices, settings, table);
     if (options.ui.report(std::cerr) || !summary)
         return 1;
     if (options.workbookPath) {

@@ -1,5 +1,5 @@
 // Calvorin: the loan calculator's window.
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvorin"));
-    window::TfrmMain frmMain;
+    window::CalculatorWindow frmMain;
     frmMain.show();
     return QApplication::exec();
 }

@@ -4,8 +4,8 @@
 
 namespace calc {
 
-std::optional<Summary> btnComputeClick(UserInterface& ui, const LoanChoices& choices,
-                                       const FormatSettings& settings, ScheduleTable& table)
+std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choices,
+                                      const FormatSettings& settings, ScheduleTable& table)
 {
     const auto inputs = readLoanInputs(ui, choices, settings);
     if (!inputs)

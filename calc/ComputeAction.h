@@ -14,7 +14,7 @@ namespace calc {
 // success replaces the table's rows (cursor on the first row) and returns
 // the summary. Any refusal, advisory or fault is shown through the user
 // interface and changes nothing.
-std::optional<Summary> btnComputeClick(UserInterface& ui, const LoanChoices& choices,
-                                       const FormatSettings& settings, ScheduleTable& table);
+std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choices,
+                                      const FormatSettings& settings, ScheduleTable& table);
 
 } // namespace calc

@@ -25,7 +25,7 @@ void refuse(UserInterface& ui, InputField field, std::string_view message)
 
 } // namespace
 
-bool CheckFloatInput(UserInterface& ui, InputField field, const FormatSettings& settings,
+bool checkFloatInput(UserInterface& ui, InputField field, const FormatSettings& settings,
                      long double& value)
 {
     const std::string text = ui.fieldText(field);
@@ -35,7 +35,7 @@ bool CheckFloatInput(UserInterface& ui, InputField field, const FormatSettings& 
     return false;
 }
 
-bool CheckIntInput(UserInterface& ui, InputField field, std::int32_t& value)
+bool checkIntInput(UserInterface& ui, InputField field, std::int32_t& value)
 {
     const std::string text = ui.fieldText(field);
     if (tryStrToInt(stripControls(text), value))
@@ -44,18 +44,18 @@ bool CheckIntInput(UserInterface& ui, InputField field, std::int32_t& value)
     return false;
 }
 
-void edtTermExit(UserInterface& ui)
+void checkTermOnExit(UserInterface& ui)
 {
     std::int32_t term = 0;
-    if (!tryStrToInt(ui.fieldText(InputField::edtTerm), term))
-        refuse(ui, InputField::edtTerm, message::termNotNumeric);
+    if (!tryStrToInt(ui.fieldText(InputField::term), term))
+        refuse(ui, InputField::term, message::termNotNumeric);
 }
 
-void cbxTermTypeChange(UserInterface& ui, const FormatSettings& settings)
+void checkTermOnListChange(UserInterface& ui, const FormatSettings& settings)
 {
     long double term = 0;
-    if (!tryStrToFloat(ui.fieldText(InputField::edtTerm), settings, term))
-        refuse(ui, InputField::edtTerm, message::termNotNumeric);
+    if (!tryStrToFloat(ui.fieldText(InputField::term), settings, term))
+        refuse(ui, InputField::term, message::termNotNumeric);
 }
 
 } // namespace calc

@@ -11,15 +11,15 @@ namespace calc {
 // of code 32 or less from both ends. On failure: show "ADVISORY : Not a valid
 // numeric value.", set the field to "0", focus it, leave the value untouched
 // and return false.
-bool CheckFloatInput(UserInterface& ui, InputField field, const FormatSettings& settings,
+bool checkFloatInput(UserInterface& ui, InputField field, const FormatSettings& settings,
                      long double& value);
-bool CheckIntInput(UserInterface& ui, InputField field, std::int32_t& value);
+bool checkIntInput(UserInterface& ui, InputField field, std::int32_t& value);
 
 // The term field's checks while the user edits: on leaving it, its text as it
 // stands must read as an integer; on a change of either drop-down list, as a
 // real. Otherwise "ADVISORY : Unable to convert term to numeric.", the field
 // becomes "0" and takes the focus.
-void edtTermExit(UserInterface& ui);
-void cbxTermTypeChange(UserInterface& ui, const FormatSettings& settings);
+void checkTermOnExit(UserInterface& ui);
+void checkTermOnListChange(UserInterface& ui, const FormatSettings& settings);
 
 } // namespace calc

@@ -15,17 +15,17 @@ std::optional<LoanInputs> readLoanInputs(UserInterface& ui, const LoanChoices& c
     LoanInputs in;
     in.choices = choices;
     const auto real = [&](InputField field, long double& value) {
-        return CheckFloatInput(ui, field, settings, value);
+        return checkFloatInput(ui, field, settings, value);
     };
-    const bool ok = real(InputField::edtLoanAmt, in.loanAmount) &&
-                    real(InputField::edtInterest, in.interestRate) &&
-                    CheckIntInput(ui, InputField::edtTerm, in.term) &&
-                    real(InputField::edtAddMPay, in.addMonthlyPayment) &&
-                    real(InputField::edtAddSpecMonth, in.addSpecMonthPayment) &&
-                    real(InputField::edtAddSpec, in.addSpecPayment) &&
-                    real(InputField::edtDownPay, in.downPayment) &&
-                    real(InputField::edtTradeIn, in.tradeIn) &&
-                    real(InputField::edtSalesTax, in.salesTax);
+    const bool ok = real(InputField::loanAmount, in.loanAmount) &&
+                    real(InputField::interestRate, in.interestRate) &&
+                    checkIntInput(ui, InputField::term, in.term) &&
+                    real(InputField::extraMonthly, in.addMonthlyPayment) &&
+                    real(InputField::extraYearly, in.addSpecMonthPayment) &&
+                    real(InputField::extraOnce, in.addSpecPayment) &&
+                    real(InputField::downPayment, in.downPayment) &&
+                    real(InputField::tradeIn, in.tradeIn) &&
+                    real(InputField::salesTax, in.salesTax);
     if (!ok)
         return std::nullopt;
     return in;

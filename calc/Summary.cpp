@@ -13,16 +13,18 @@ Summary makeSummary(const LoanInputs& in, const Amortization& amortization,
         return formatFloat(picture, value, settings);
     };
     return Summary{{
-        {"lLoanAmm", "Loan Ammount", format(picture::money, in.loanAmount)},
-        {"lLoanTerm", "Loan Term", format(picture::months, static_cast<long double>(in.months()))},
-        {"lInterestRate", "Interest Rate", format(picture::percent, in.interestRate)},
-        {"lMonthlyPayment", "Monthly Payment", format(picture::money, first.payment)},
-        {"lTotInterest", "Total Interest To Be Paid", format(picture::money, last.totalInterest)},
-        {"lTotPayment", "Total Payment",
+        {"loanAmountValue", "Loan Ammount", format(picture::money, in.loanAmount)},
+        {"loanTermValue", "Loan Term",
+         format(picture::months, static_cast<long double>(in.months()))},
+        {"interestRateValue", "Interest Rate", format(picture::percent, in.interestRate)},
+        {"monthlyPaymentValue", "Monthly Payment", format(picture::money, first.payment)},
+        {"totalInterestValue", "Total Interest To Be Paid",
+         format(picture::money, last.totalInterest)},
+        {"totalPaymentValue", "Total Payment",
          format(picture::money, last.totalInterest + in.loanAmount)},
-        {"lDownPayment", "Down Payment", format(picture::money, in.downPayment)},
-        {"lTradeIn", "Trade In Value", format(picture::money, in.tradeIn)},
-        {"lSalesTax", "Sales Tax", format(picture::percent, in.salesTax)},
+        {"downPaymentValue", "Down Payment", format(picture::money, in.downPayment)},
+        {"tradeInValue", "Trade In Value", format(picture::money, in.tradeIn)},
+        {"salesTaxValue", "Sales Tax", format(picture::percent, in.salesTax)},
     }};
 }
 

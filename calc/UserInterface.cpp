@@ -5,24 +5,24 @@ namespace calc {
 std::string_view controlName(InputField field)
 {
     switch (field) {
-    case InputField::edtLoanAmt:
-        return "edtLoanAmt";
-    case InputField::edtInterest:
-        return "edtInterest";
-    case InputField::edtTerm:
-        return "edtTerm";
-    case InputField::edtAddMPay:
-        return "edtAddMPay";
-    case InputField::edtAddSpecMonth:
-        return "edtAddSpecMonth";
-    case InputField::edtAddSpec:
-        return "edtAddSpec";
-    case InputField::edtDownPay:
-        return "edtDownPay";
-    case InputField::edtTradeIn:
-        return "edtTradeIn";
-    case InputField::edtSalesTax:
-        return "edtSalesTax";
+    case InputField::loanAmount:
+        return "loanAmountEdit";
+    case InputField::interestRate:
+        return "interestRateEdit";
+    case InputField::term:
+        return "termEdit";
+    case InputField::extraMonthly:
+        return "extraMonthlyEdit";
+    case InputField::extraYearly:
+        return "extraYearlyEdit";
+    case InputField::extraOnce:
+        return "extraOnceEdit";
+    case InputField::downPayment:
+        return "downPaymentEdit";
+    case InputField::tradeIn:
+        return "tradeInEdit";
+    case InputField::salesTax:
+        return "salesTaxEdit";
     }
     return {};
 }

@@ -5,17 +5,17 @@
 
 namespace calc {
 
-// The nine edit fields of the loan inputs, named after their controls.
+// The nine typed fields of the loan inputs.
 enum class InputField {
-    edtLoanAmt,
-    edtInterest,
-    edtTerm,
-    edtAddMPay,
-    edtAddSpecMonth,
-    edtAddSpec,
-    edtDownPay,
-    edtTradeIn,
-    edtSalesTax,
+    loanAmount,
+    interestRate,
+    term,
+    extraMonthly,
+    extraYearly,
+    extraOnce,
+    downPayment,
+    tradeIn,
+    salesTax,
 };
 
 std::string_view controlName(InputField field);

@@ -3,9 +3,9 @@
 #include "FuzzCheck.h"
 #include "calc/NumberReader.h"
 #include "sponsor/IniFile.h"
-#include "sponsor/InvertText.h"
 #include "sponsor/Settings.h"
 #include "sponsor/TextDecoding.h"
+#include "sponsor/InvertText.h"
 
 #include <array>
 #include <cstdint>
@@ -54,14 +54,14 @@ void checkDecoding(QByteArrayView bytes)
     const QString text = sponsor::decodeText(bytes);
     FUZZ_CHECK(text.isValidUtf16());
     FUZZ_CHECK(text.toUtf8() == bytes || text == sponsor::fromWindows1252(bytes));
-    FUZZ_CHECK(sponsor::InvertText(sponsor::InvertText(bytes)) == bytes);
+    FUZZ_CHECK(sponsor::invertText(sponsor::invertText(bytes)) == bytes);
 }
 
 // A setting is the decoded value, cut to its first 2047 characters, or to
 // 2046 where the cut would split a surrogate pair.
 void checkSetting(const QString& setting, QByteArrayView stored, bool inverted)
 {
-    const QString whole = sponsor::decodeText(inverted ? sponsor::InvertText(stored) : stored);
+    const QString whole = sponsor::decodeText(inverted ? sponsor::invertText(stored) : stored);
     FUZZ_CHECK(setting.isValidUtf16());
     if (whole.size() <= maxValueLength) {
         FUZZ_CHECK(setting == whole);
@@ -84,13 +84,13 @@ bool storable(QByteArrayView value)
 }
 
 // The same values written in the other encoding read back as the same
-// settings: InvertText both writes and reads an inverted file.
+// settings: invertText both writes and reads an inverted file.
 void checkOtherEncoding(const sponsor::IniFile& ini, const sponsor::Settings& settings,
                         bool inverted)
 {
     QByteArray twin = inverted ? "[GENERAL]\r\nECR=plain\r\n" : "[GENERAL]\r\nECR=ECR\r\n";
     for (const Key& key : settingKeys) {
-        const QByteArray stored = sponsor::InvertText(ini.value("GENERAL", key.name));
+        const QByteArray stored = sponsor::invertText(ini.value("GENERAL", key.name));
         if (!storable(stored))
             return;
         twin += QByteArray(key.name) + '=' + stored + "\r\n";
@@ -98,7 +98,7 @@ void checkOtherEncoding(const sponsor::IniFile& ini, const sponsor::Settings& se
     const sponsor::IniFile twinIni = sponsor::IniFile::parse(twin);
     for (const Key& key : settingKeys) {
         FUZZ_CHECK(twinIni.value("GENERAL", key.name) ==
-                   sponsor::InvertText(ini.value("GENERAL", key.name)));
+                   sponsor::invertText(ini.value("GENERAL", key.name)));
     }
     FUZZ_CHECK(sponsor::Settings::read(twinIni) == settings);
 }

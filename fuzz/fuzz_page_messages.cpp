@@ -152,8 +152,8 @@ void checkPage(const QString& pageText)
 {
     PanelUnderTest& under = panelUnderTest();
     under.view.shown.clear();
-    under.panel.WebBrowserIklanDocumentComplete(pageText);
-    const sponsor::MessageList& list = under.panel.MTempIklan1();
+    under.panel.pageCompleted(pageText);
+    const sponsor::MessageList& list = under.panel.pageLines();
     checkList(list, pageText);
     checkPick(list, under.view.shown);
     // Lines past the marker split the same way; a few hundred are enough.
@@ -161,7 +161,7 @@ void checkPage(const QString& pageText)
         checkSplit(list.line(i));
     // Back to an empty page, so that what one input leaves allocated does not
     // look like a leak to the next.
-    under.panel.WebBrowserIklanDocumentComplete(QString());
+    under.panel.pageCompleted(QString());
     under.view.shown = {};
 }
 

@@ -30,12 +30,12 @@ std::optional<HeaderInputs> readHeaderInputs(const ReportContext& context)
     auto& ui = context.ui;
     const auto& settings = context.settings;
     HeaderInputs in;
-    if (calc::CheckFloatInput(ui, InputField::edtLoanAmt, settings, in.loanAmount) &&
-        calc::CheckFloatInput(ui, InputField::edtInterest, settings, in.interestRate) &&
-        calc::CheckIntInput(ui, InputField::edtTerm, in.term) &&
-        calc::CheckFloatInput(ui, InputField::edtDownPay, settings, in.downPayment) &&
-        calc::CheckFloatInput(ui, InputField::edtTradeIn, settings, in.tradeIn) &&
-        calc::CheckFloatInput(ui, InputField::edtSalesTax, settings, in.salesTax))
+    if (calc::checkFloatInput(ui, InputField::loanAmount, settings, in.loanAmount) &&
+        calc::checkFloatInput(ui, InputField::interestRate, settings, in.interestRate) &&
+        calc::checkIntInput(ui, InputField::term, in.term) &&
+        calc::checkFloatInput(ui, InputField::downPayment, settings, in.downPayment) &&
+        calc::checkFloatInput(ui, InputField::tradeIn, settings, in.tradeIn) &&
+        calc::checkFloatInput(ui, InputField::salesTax, settings, in.salesTax))
         return in;
     return std::nullopt;
 }

@@ -53,9 +53,9 @@ QString defaultExportFolder()
     return cache.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : cache;
 }
 
-std::optional<QString> Button3Click(calc::UserInterface& ui, calc::ScheduleTable& table,
-                                    const calc::FormatSettings& settings, const QString& folder,
-                                    const WorkbookOpener& open)
+std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTable& table,
+                                      const calc::FormatSettings& settings, const QString& folder,
+                                      const WorkbookOpener& open)
 {
     if (table.isEmpty()) {
         ui.showMessage(calc::message::noRecords);

@@ -29,9 +29,9 @@ QString defaultExportFolder();
 // Otherwise the cursor is left on the last row, at the end of the table.
 // A failure to save shows why, and leaves no file; a failure to open shows
 // where the workbook was saved. Returns the saved workbook's path.
-std::optional<QString> Button3Click(calc::UserInterface& ui, calc::ScheduleTable& table,
-                                    const calc::FormatSettings& settings, const QString& folder,
-                                    const WorkbookOpener& open);
+std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTable& table,
+                                      const calc::FormatSettings& settings, const QString& folder,
+                                      const WorkbookOpener& open);
 
 // The same workbook at path, replacing any file there once it is complete.
 std::optional<SaveError> exportScheduleTo(const QString& path, const calc::ScheduleTable& table,

@@ -21,9 +21,8 @@ int pickIndex(int count)
 AdPanel::AdPanel(AdView& view, QString baseFolder, PageLimits limits, QObject* parent)
     : QObject(parent), view_(view), WebBrowserIklan_(std::move(baseFolder), limits)
 {
-    connect(&WebBrowserIklan_, &PageLoader::documentComplete, this,
-            &AdPanel::WebBrowserIklanDocumentComplete);
-    connect(&Timer1_, &QTimer::timeout, this, &AdPanel::Timer1Timer);
+    connect(&WebBrowserIklan_, &PageLoader::documentComplete, this, &AdPanel::pageCompleted);
+    connect(&Timer1_, &QTimer::timeout, this, &AdPanel::rotateMessage);
     Timer1_.start(initialIntervalMs);
 }
 
@@ -46,13 +45,13 @@ void AdPanel::setRotationSeconds(std::int32_t seconds)
     Timer1_.start(static_cast<int>(ms));
 }
 
-void AdPanel::WebBrowserIklanDocumentComplete(const QString& pageText)
+void AdPanel::pageCompleted(const QString& pageText)
 {
     MTempIklan1_ = MessageList::fromPageText(pageText);
-    TampilkanIklan1();
+    showRandomMessage();
 }
 
-void AdPanel::TampilkanIklan1()
+void AdPanel::showRandomMessage()
 {
     const std::optional<int> count = MTempIklan1_.messageCount();
     if (!count) {
@@ -66,10 +65,10 @@ void AdPanel::TampilkanIklan1()
         view_.showAd(*ad);
 }
 
-void AdPanel::Timer1Timer()
+void AdPanel::rotateMessage()
 {
     if (MTempIklan1_.hasText())
-        TampilkanIklan1();
+        showRandomMessage();
 }
 
 } // namespace sponsor

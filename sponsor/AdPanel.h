@@ -31,13 +31,13 @@ public:
     // interval it already has leaves the countdown running.
     void setRotationSeconds(std::int32_t seconds);
 
-    void WebBrowserIklanDocumentComplete(const QString& pageText);
-    void TampilkanIklan1();
-    void Timer1Timer();
+    void pageCompleted(const QString& pageText);
+    void showRandomMessage();
+    void rotateMessage();
 
-    const MessageList& MTempIklan1() const { return MTempIklan1_; }
-    const QTimer& Timer1() const { return Timer1_; }
-    PageLoader& WebBrowserIklan() { return WebBrowserIklan_; }
+    const MessageList& pageLines() const { return MTempIklan1_; }
+    const QTimer& rotationTimer() const { return Timer1_; }
+    PageLoader& pageLoader() { return WebBrowserIklan_; }
 
 private:
     AdView& view_;

@@ -15,7 +15,7 @@ CompanyLink::Opener CompanyLink::defaultOpener()
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-void CompanyLink::lCompanyLinkClick() const
+void CompanyLink::openCompanyLink() const
 {
     const QString address = Settings::process().CompanyUrl.trimmed();
     if (address.isEmpty())

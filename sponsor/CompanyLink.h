@@ -19,7 +19,7 @@ public:
     // Opens the configured CompanyUrl with whatever the desktop uses for it,
     // without waiting. An empty or malformed address does nothing; a file
     // name is looked up in the program's folder.
-    void lCompanyLinkClick() const;
+    void openCompanyLink() const;
 
     static Opener defaultOpener();
 

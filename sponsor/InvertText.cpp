@@ -2,7 +2,7 @@
 
 namespace sponsor {
 
-QByteArray InvertText(QByteArrayView bytes)
+QByteArray invertText(QByteArrayView bytes)
 {
     QByteArray inverted(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)

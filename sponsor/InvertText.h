@@ -7,6 +7,6 @@ namespace sponsor {
 
 // Every byte complemented, so that applying it twice gives the bytes back:
 // the same routine reads and writes an inverted configuration file.
-QByteArray InvertText(QByteArrayView bytes);
+QByteArray invertText(QByteArrayView bytes);
 
 } // namespace sponsor

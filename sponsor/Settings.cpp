@@ -1,9 +1,9 @@
 #include "Settings.h"
 
 #include "FirstCharacters.h"
-#include "InvertText.h"
 #include "TextDecoding.h"
 #include "calc/NumberReader.h"
+#include "InvertText.h"
 
 #include <array>
 #include <optional>
@@ -50,7 +50,7 @@ Settings Settings::read(const IniFile& ini)
     for (const auto& [key, field] : keys) {
         const QByteArray stored = ini.value("GENERAL", key);
         settings.*field =
-            firstCharacters(decodeText(inverted ? InvertText(stored) : stored), maxValueLength);
+            firstCharacters(decodeText(inverted ? invertText(stored) : stored), maxValueLength);
     }
     if (!toInteger(settings.AdRotateSeconds))
         settings.AdRotateSeconds = defaultRotateSeconds;

@@ -84,7 +84,7 @@ void excelFormat(benchmark::State& state, calc::ScheduleTable table)
     const auto noApplication = [](const QString&) { return true; };
     for (auto _ : state) {
         const auto path =
-            output::Button3Click(ui, table, {}, folder.filePath("cache"), noApplication);
+            output::exportWorkbook(ui, table, {}, folder.filePath("cache"), noApplication);
         state.PauseTiming();
         QFile::remove(path.value());
         state.ResumeTiming();

@@ -32,13 +32,13 @@ calc::ScheduleTable schedule(const char* amount, const char* rate, const char* t
                              calc::Date start)
 {
     using calc::InputField;
-    BenchUi ui({{InputField::edtLoanAmt, amount},
-                {InputField::edtInterest, rate},
-                {InputField::edtTerm, term}});
+    BenchUi ui({{InputField::loanAmount, amount},
+                {InputField::interestRate, rate},
+                {InputField::term, term}});
     calc::LoanChoices choices;
     choices.dateStart = choices.dateSpec = start;
     calc::ScheduleTable table;
-    calc::btnComputeClick(ui, choices, {}, table);
+    calc::runComputation(ui, choices, {}, table);
     return table;
 }
 

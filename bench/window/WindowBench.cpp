@@ -1,4 +1,4 @@
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -22,15 +22,15 @@ const Loan longLoan{"10000", "6", "1200", QDate(2011, 8, 15)};
 const Loan longestWalk{"95676", "0", "95676", QDate(2026, 12, 15)};
 
 // The window with the loan typed in, showing its grid and its first chart.
-std::unique_ptr<window::TfrmMain> shownWindow(const Loan& loan)
+std::unique_ptr<window::CalculatorWindow> shownWindow(const Loan& loan)
 {
-    auto form = std::make_unique<window::TfrmMain>();
-    form->PageControl1->setCurrentWidget(form->tsGraph);
-    form->tsAmortization->setCurrentWidget(form->tsSchedule);
-    form->edtLoanAmt->setText(loan.amount);
-    form->edtInterest->setText(loan.rate);
-    form->edtTerm->setText(loan.term);
-    form->dtpDateStart->setDate(loan.start);
+    auto form = std::make_unique<window::CalculatorWindow>();
+    form->inputTabs->setCurrentWidget(form->graphPage);
+    form->resultTabs->setCurrentWidget(form->schedulePage);
+    form->loanAmountEdit->setText(loan.amount);
+    form->interestRateEdit->setText(loan.rate);
+    form->termEdit->setText(loan.term);
+    form->startDatePicker->setDate(loan.start);
     form->show();
     QApplication::processEvents();
     return form;
@@ -42,11 +42,11 @@ void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
 {
     const auto form = shownWindow(loan);
     for (auto _ : state) {
-        form->btnComputeClick();
+        form->runComputation();
         if (repaint)
             QApplication::processEvents();
     }
-    state.counters["rows"] = form->tblTemp.recordCount();
+    state.counters["rows"] = form->scheduleTable.recordCount();
 }
 
 // What a probe process printed: its peak memory and the processor time it

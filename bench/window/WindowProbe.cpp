@@ -4,7 +4,7 @@
 // on screen and every pending event (its first paint included) is handled,
 // then prints its peak resident memory in kB and the processor time it has
 // used so far in microseconds, and ends.
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -54,10 +54,10 @@ int main(int argc, char* argv[])
             new QLabel(QStringLiteral("Calvorin"), shown.get());
         shown->show();
     } else {
-        auto calculator = std::make_unique<window::TfrmMain>();
+        auto calculator = std::make_unique<window::CalculatorWindow>();
         calculator->show();
         for (int i = 1; i < windows; ++i)
-            calculator->btnCompareClick();
+            calculator->openComparisonWindow();
         shown = std::move(calculator);
     }
     while (!shown->windowHandle()->isExposed())

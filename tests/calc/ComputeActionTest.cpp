@@ -15,7 +15,7 @@ protected:
 
     std::optional<calc::Summary> compute()
     {
-        return calc::btnComputeClick(ui, choices, settings, table);
+        return calc::runComputation(ui, choices, settings, table);
     }
 
     static std::vector<std::string> values(const calc::Summary& summary)
@@ -40,18 +40,18 @@ TEST_F(ComputeAction, DefaultsGiveTheNineFigures)
               (std::vector<std::string>{"10,000.00", "45 months to pay", "6.00%", "248.71",
                                         "1,192.02", "11,192.02", "0.00", "0.00", "0.00%"}));
     EXPECT_EQ((*summary)[0].caption, "Loan Ammount");
-    EXPECT_EQ((*summary)[3].label, "lMonthlyPayment");
+    EXPECT_EQ((*summary)[3].label, "monthlyPaymentValue");
     EXPECT_EQ(table.recordCount(), 45);
     EXPECT_EQ(table.cursor(), 0);
 }
 
 TEST_F(ComputeAction, SummaryShowsTheInputsAsTyped)
 {
-    ui.texts[InputField::edtLoanAmt] = "12,5e2"; // comma locale below
-    ui.texts[InputField::edtInterest] = "6,125";
-    ui.texts[InputField::edtTerm] = "4";
-    ui.texts[InputField::edtAddMPay] = "100";
-    ui.texts[InputField::edtSalesTax] = "\t2,5"; // a pasted tab is stripped once, for good
+    ui.texts[InputField::loanAmount] = "12,5e2"; // comma locale below
+    ui.texts[InputField::interestRate] = "6,125";
+    ui.texts[InputField::term] = "4";
+    ui.texts[InputField::extraMonthly] = "100";
+    ui.texts[InputField::salesTax] = "\t2,5"; // a pasted tab is stripped once, for good
     settings = {",", ".", "/"};
     choices.termType = calc::TermType::perYear;
     const auto summary = compute();
@@ -64,7 +64,7 @@ TEST_F(ComputeAction, SummaryShowsTheInputsAsTyped)
 
 TEST_F(ComputeAction, ExtraPaymentShowsInTheMonthlyPaymentNotTheTerm)
 {
-    ui.texts[InputField::edtAddMPay] = "100";
+    ui.texts[InputField::extraMonthly] = "100";
     const auto summary = compute();
     ASSERT_TRUE(summary);
     EXPECT_EQ((*summary)[1].value, "45 months to pay");
@@ -78,11 +78,11 @@ TEST_F(ComputeAction, AnyFailureLeavesThePreviousScheduleAlone)
     const auto before = table.rows();
     table.moveTo(7);
     const std::vector<std::pair<InputField, std::string>> failures = {
-        {InputField::edtLoanAmt, "abc"},   // refused input
-        {InputField::edtDownPay, "10000"}, // amount resulted to zero
-        {InputField::edtTerm, "0"},        // floating-point fault
-        {InputField::edtTerm, "-45"},      // never pays off
-        {InputField::edtLoanAmt, "1e300"}, // cannot be rounded, inside the walk
+        {InputField::loanAmount, "abc"},    // refused input
+        {InputField::downPayment, "10000"}, // amount resulted to zero
+        {InputField::term, "0"},            // floating-point fault
+        {InputField::term, "-45"},          // never pays off
+        {InputField::loanAmount, "1e300"},  // cannot be rounded, inside the walk
     };
     for (const auto& [field, text] : failures) {
         FakeUi fresh;

@@ -11,11 +11,11 @@
 class FakeUi : public calc::UserInterface {
 public:
     std::map<calc::InputField, std::string> texts = {
-        {calc::InputField::edtLoanAmt, "10000"},  {calc::InputField::edtInterest, "6"},
-        {calc::InputField::edtTerm, "45"},        {calc::InputField::edtAddMPay, "0"},
-        {calc::InputField::edtAddSpecMonth, "0"}, {calc::InputField::edtAddSpec, "0"},
-        {calc::InputField::edtDownPay, "0"},      {calc::InputField::edtTradeIn, "0"},
-        {calc::InputField::edtSalesTax, "0"},
+        {calc::InputField::loanAmount, "10000"}, {calc::InputField::interestRate, "6"},
+        {calc::InputField::term, "45"},          {calc::InputField::extraMonthly, "0"},
+        {calc::InputField::extraYearly, "0"},    {calc::InputField::extraOnce, "0"},
+        {calc::InputField::downPayment, "0"},    {calc::InputField::tradeIn, "0"},
+        {calc::InputField::salesTax, "0"},
     };
     std::vector<std::string> messages;
     std::optional<calc::InputField> focused;

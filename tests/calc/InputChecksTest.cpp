@@ -13,36 +13,36 @@ using calc::InputField;
 
 const calc::FormatSettings dot;
 
-TEST(CheckFloatInput, StripsControlCharactersAtBothEnds)
+TEST(checkFloatInput, StripsControlCharactersAtBothEnds)
 {
     FakeUi ui;
-    ui.texts[InputField::edtLoanAmt] = "\t 12.5\r\n";
+    ui.texts[InputField::loanAmount] = "\t 12.5\r\n";
     long double value = 0;
-    EXPECT_TRUE(calc::CheckFloatInput(ui, InputField::edtLoanAmt, dot, value));
+    EXPECT_TRUE(calc::checkFloatInput(ui, InputField::loanAmount, dot, value));
     EXPECT_EQ(value, 12.5L);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ui.texts[InputField::edtLoanAmt], "\t 12.5\r\n") << "the text is left as typed";
+    EXPECT_EQ(ui.texts[InputField::loanAmount], "\t 12.5\r\n") << "the text is left as typed";
 }
 
-TEST(CheckFloatInput, RefusalShowsTheAdvisoryResetsAndFocuses)
+TEST(checkFloatInput, RefusalShowsTheAdvisoryResetsAndFocuses)
 {
     for (const char* bad : {"1,000", "", "abc", "1\t2"}) {
         FakeUi ui;
-        ui.texts[InputField::edtInterest] = bad;
+        ui.texts[InputField::interestRate] = bad;
         long double value = 7;
-        EXPECT_FALSE(calc::CheckFloatInput(ui, InputField::edtInterest, dot, value)) << bad;
+        EXPECT_FALSE(calc::checkFloatInput(ui, InputField::interestRate, dot, value)) << bad;
         EXPECT_EQ(value, 7);
         ASSERT_EQ(ui.messages, std::vector<std::string>{std::string(calc::message::notNumeric)});
-        EXPECT_EQ(ui.texts[InputField::edtInterest], "0");
-        EXPECT_EQ(ui.focused, InputField::edtInterest);
+        EXPECT_EQ(ui.texts[InputField::interestRate], "0");
+        EXPECT_EQ(ui.focused, InputField::interestRate);
     }
 }
 
 struct TermCase {
     std::string text;
-    bool computeAccepts; // CheckIntInput, after stripping
-    bool exitAccepts;    // edtTermExit, as typed
-    bool comboAccepts;   // cbxTermTypeChange, as typed
+    bool computeAccepts; // checkIntInput, after stripping
+    bool exitAccepts;    // checkTermOnExit, as typed
+    bool comboAccepts;   // checkTermOnListChange, as typed
 };
 
 void PrintTo(const TermCase& c, std::ostream* out)
@@ -58,30 +58,30 @@ TEST_P(TermChecks, EachCheckReadsTheTermItsOwnWay)
     const auto expectOutcome = [&](FakeUi& ui, bool accepted, std::string_view message) {
         if (accepted) {
             EXPECT_TRUE(ui.messages.empty()) << c.text;
-            EXPECT_EQ(ui.texts[InputField::edtTerm], c.text);
+            EXPECT_EQ(ui.texts[InputField::term], c.text);
         } else {
             EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(message)}) << c.text;
-            EXPECT_EQ(ui.texts[InputField::edtTerm], "0");
-            EXPECT_EQ(ui.focused, InputField::edtTerm);
+            EXPECT_EQ(ui.texts[InputField::term], "0");
+            EXPECT_EQ(ui.focused, InputField::term);
         }
     };
     {
         FakeUi ui;
-        ui.texts[InputField::edtTerm] = c.text;
+        ui.texts[InputField::term] = c.text;
         std::int32_t term = 0;
-        EXPECT_EQ(calc::CheckIntInput(ui, InputField::edtTerm, term), c.computeAccepts);
+        EXPECT_EQ(calc::checkIntInput(ui, InputField::term, term), c.computeAccepts);
         expectOutcome(ui, c.computeAccepts, calc::message::notNumeric);
     }
     {
         FakeUi ui;
-        ui.texts[InputField::edtTerm] = c.text;
-        calc::edtTermExit(ui);
+        ui.texts[InputField::term] = c.text;
+        calc::checkTermOnExit(ui);
         expectOutcome(ui, c.exitAccepts, calc::message::termNotNumeric);
     }
     {
         FakeUi ui;
-        ui.texts[InputField::edtTerm] = c.text;
-        calc::cbxTermTypeChange(ui, dot);
+        ui.texts[InputField::term] = c.text;
+        calc::checkTermOnListChange(ui, dot);
         expectOutcome(ui, c.comboAccepts, calc::message::termNotNumeric);
     }
 }
@@ -96,20 +96,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, TermChecks,
 TEST(ReadLoanInputs, ReportsOnlyTheFirstBadFieldInComputationOrder)
 {
     FakeUi ui;
-    ui.texts[InputField::edtSalesTax] = "x";
-    ui.texts[InputField::edtAddMPay] = "y";
+    ui.texts[InputField::salesTax] = "x";
+    ui.texts[InputField::extraMonthly] = "y";
     EXPECT_FALSE(calc::readLoanInputs(ui, {}, dot));
     EXPECT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.focused, InputField::edtAddMPay);
-    EXPECT_EQ(ui.texts[InputField::edtAddMPay], "0");
-    EXPECT_EQ(ui.texts[InputField::edtSalesTax], "x");
+    EXPECT_EQ(ui.focused, InputField::extraMonthly);
+    EXPECT_EQ(ui.texts[InputField::extraMonthly], "0");
+    EXPECT_EQ(ui.texts[InputField::salesTax], "x");
 }
 
 TEST(ReadLoanInputs, ReadsEveryField)
 {
     FakeUi ui;
-    ui.texts[InputField::edtTerm] = "4";
-    ui.texts[InputField::edtSalesTax] = "7.5";
+    ui.texts[InputField::term] = "4";
+    ui.texts[InputField::salesTax] = "7.5";
     calc::LoanChoices choices;
     choices.termType = calc::TermType::perYear;
     const auto inputs = calc::readLoanInputs(ui, choices, dot);

@@ -23,9 +23,9 @@ const calc::ScheduleTable& longestWalk()
 {
     static const calc::ScheduleTable table = [] {
         FakeUi ui;
-        ui.texts[calc::InputField::edtLoanAmt] = "95676";
-        ui.texts[calc::InputField::edtInterest] = "0";
-        ui.texts[calc::InputField::edtTerm] = "95676";
+        ui.texts[calc::InputField::loanAmount] = "95676";
+        ui.texts[calc::InputField::interestRate] = "0";
+        ui.texts[calc::InputField::term] = "95676";
         calc::LoanChoices choices;
         choices.dateStart = choices.dateSpec = {2026, 12, 15};
         return computeSchedule(ui, choices);

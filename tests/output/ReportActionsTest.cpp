@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Defaults, DefaultLabels,
 
 TEST_F(ReportActions, LabelsShowTheInputsAsTheyStandNow)
 {
-    ui.texts[InputField::edtLoanAmt] = "12345.675";
-    ui.texts[InputField::edtSalesTax] = " 7.5\t";
-    ui.texts[InputField::edtTradeIn] = "-250";
+    ui.texts[InputField::loanAmount] = "12345.675";
+    ui.texts[InputField::salesTax] = " 7.5\t";
+    ui.texts[InputField::tradeIn] = "-250";
     ASSERT_TRUE(show());
     EXPECT_EQ(label("pplblAutoLoanAmt"), "12,345.68");
     EXPECT_EQ(label("pplblTotPay"), "13,537.70");
@@ -97,7 +97,7 @@ TEST_F(ReportActions, TheTermLabelFollowsTheTermUnitChosenAfterComputing)
     ASSERT_TRUE(show(calc::TermType::perYear));
     EXPECT_EQ(label("pplblLoanTerm"), "540 months to pay");
     EXPECT_EQ(previews.back().table->recordCount(), 45);
-    ui.texts[InputField::edtTerm] = "100";
+    ui.texts[InputField::term] = "100";
     ASSERT_TRUE(show(calc::TermType::perYear));
     EXPECT_EQ(label("pplblLoanTerm"), "1,200 months to pay");
 }
@@ -111,14 +111,14 @@ TEST_F(ReportActions, TheTemplateKeepsItsDesignTexts)
 
 TEST_F(ReportActions, ARefusedInputStopsBeforeThePreview)
 {
-    ui.texts[InputField::edtTradeIn] = "1,000";
-    ui.texts[InputField::edtSalesTax] = "x";
+    ui.texts[InputField::tradeIn] = "1,000";
+    ui.texts[InputField::salesTax] = "x";
     EXPECT_FALSE(show());
     EXPECT_TRUE(previews.empty());
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(calc::message::notNumeric)});
-    EXPECT_EQ(ui.texts[InputField::edtTradeIn], "0");
-    EXPECT_EQ(ui.texts[InputField::edtSalesTax], "x");
-    EXPECT_EQ(ui.focused, std::vector<InputField>{InputField::edtTradeIn});
+    EXPECT_EQ(ui.texts[InputField::tradeIn], "0");
+    EXPECT_EQ(ui.texts[InputField::salesTax], "x");
+    EXPECT_EQ(ui.focused, std::vector<InputField>{InputField::tradeIn});
     EXPECT_EQ(report.layout().find("ppLabel10")->text, "[HEADER]"); // the template stays loaded
 }
 

@@ -139,7 +139,7 @@ TEST_F(ReportPdf, FirstPageShowsTheHeaderAndTheFirstRowsAndTheLastPageEndsInMay2
 
 TEST_F(ReportPdf, EveryPageHasTheHeaderAndWholeRowsAboveTheFooter)
 {
-    ui.texts[calc::InputField::edtTerm] = "360";
+    ui.texts[calc::InputField::term] = "360";
     const QString pdf = render(computeSchedule(ui));
     const auto pages = wordsByPage(pdf);
     ASSERT_EQ(pages.size(), 12u);
@@ -182,7 +182,7 @@ TEST_F(ReportPdf, AnUnwritableFileIsReportedAndNothingIsLeft)
 
 TEST_F(ReportPdf, StoppingPartWayLeavesNoFile)
 {
-    ui.texts[calc::InputField::edtTerm] = "360";
+    ui.texts[calc::InputField::term] = "360";
     const calc::ScheduleTable table = computeSchedule(ui);
     const QString path = dir.filePath("stopped.pdf");
     int calls = 0;

@@ -8,11 +8,11 @@
 FakeUi::FakeUi()
 {
     using calc::InputField;
-    texts = {{InputField::edtLoanAmt, "10000"},  {InputField::edtInterest, "6"},
-             {InputField::edtTerm, "45"},        {InputField::edtAddMPay, "0"},
-             {InputField::edtAddSpecMonth, "0"}, {InputField::edtAddSpec, "0"},
-             {InputField::edtDownPay, "0"},      {InputField::edtTradeIn, "0"},
-             {InputField::edtSalesTax, "0"}};
+    texts = {{InputField::loanAmount, "10000"}, {InputField::interestRate, "6"},
+             {InputField::term, "45"},          {InputField::extraMonthly, "0"},
+             {InputField::extraYearly, "0"},    {InputField::extraOnce, "0"},
+             {InputField::downPayment, "0"},    {InputField::tradeIn, "0"},
+             {InputField::salesTax, "0"}};
 }
 
 std::string FakeUi::fieldText(calc::InputField field) const
@@ -44,7 +44,7 @@ calc::ScheduleTable computeSchedule(FakeUi& ui, calc::LoanChoices choices)
     if (choices.dateStart == calc::Date{})
         choices = startingAugust2011();
     calc::ScheduleTable table;
-    calc::btnComputeClick(ui, choices, usSettings(), table);
+    calc::runComputation(ui, choices, usSettings(), table);
     return table;
 }
 

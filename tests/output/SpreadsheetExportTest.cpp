@@ -63,7 +63,7 @@ class ExcelFormat : public testing::Test {
 protected:
     std::optional<QString> click()
     {
-        return output::Button3Click(ui, table, settings, folder, opener.function());
+        return output::exportWorkbook(ui, table, settings, folder, opener.function());
     }
 
     // One message naming the folder and saying why; nothing opened, no file.

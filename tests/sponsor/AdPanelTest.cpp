@@ -56,7 +56,7 @@ class PanelTest : public ::testing::Test {
 protected:
     PanelTest() : panel(view, folder.path(), shortTimeout())
     {
-        QObject::connect(&panel.WebBrowserIklan(), &PageLoader::documentComplete,
+        QObject::connect(&panel.pageLoader(), &PageLoader::documentComplete,
                          [this] { ++completions; });
         Settings settings;
         settings.DefaultAdHeadline = fallback.headline;
@@ -80,7 +80,7 @@ protected:
     {
         const std::size_t before = view.shown.size();
         for (int i = 0; i < picks; ++i)
-            panel.TampilkanIklan1();
+            panel.showRandomMessage();
         return {view.shown.begin() + static_cast<std::ptrdiff_t>(before), view.shown.end()};
     }
 
@@ -184,7 +184,7 @@ TEST_P(PanelAddress, ThatCannotBeLoadedShowsTheFallback)
 {
     activateWith(GetParam().address);
     EXPECT_EQ(view.shown.back(), fallback);
-    EXPECT_TRUE(panel.MTempIklan1().hasText());
+    EXPECT_TRUE(panel.pageLines().hasText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, PanelAddress,
@@ -240,7 +240,7 @@ TEST_F(PanelTest, NewActivationAbortsTheLoadUnderWay)
 
 TEST_F(PanelTest, TicksDoNothingBeforeTheFirstDocument)
 {
-    panel.Timer1Timer();
+    panel.rotateMessage();
     EXPECT_TRUE(view.shown.empty());
 }
 
@@ -249,7 +249,7 @@ TEST_F(PanelTest, TicksAfterAnEmptyPageShowTheFallback)
     server.serve("/empty", PageResponse::page({}));
     activateWith(server.url("/empty"));
     view.shown.clear();
-    panel.Timer1Timer();
+    panel.rotateMessage();
     ASSERT_EQ(view.shown.size(), 1u);
     EXPECT_EQ(view.shown.back(), fallback);
 }
@@ -261,7 +261,7 @@ TEST_F(PanelTest, TicksPickFromThePreviousListUntilTheNewPageCompletes)
     activateWith(server.url("/ads"));
     Settings::process().AdPageUrl = server.url("/slow");
     panel.activate(Settings::process());
-    panel.Timer1Timer();
+    panel.rotateMessage();
     EXPECT_NE(std::find(threeAds.begin(), threeAds.end(), view.shown.back()), threeAds.end());
 }
 
@@ -304,9 +304,9 @@ class RotationInterval : public PanelTest, public ::testing::WithParamInterface<
 TEST_P(RotationInterval, StartsOrStopsTheTimer)
 {
     panel.setRotationSeconds(GetParam().seconds);
-    EXPECT_EQ(panel.Timer1().isActive(), GetParam().running);
+    EXPECT_EQ(panel.rotationTimer().isActive(), GetParam().running);
     if (GetParam().running) {
-        EXPECT_EQ(panel.Timer1().interval(), GetParam().seconds * 1000);
+        EXPECT_EQ(panel.rotationTimer().interval(), GetParam().seconds * 1000);
     }
 }
 
@@ -318,8 +318,8 @@ INSTANTIATE_TEST_SUITE_P(Seconds, RotationInterval,
 
 TEST_F(PanelTest, TimerStartsAtOneSecondWhenCreated)
 {
-    EXPECT_TRUE(panel.Timer1().isActive());
-    EXPECT_EQ(panel.Timer1().interval(), 1000);
+    EXPECT_TRUE(panel.rotationTimer().isActive());
+    EXPECT_EQ(panel.rotationTimer().interval(), 1000);
 }
 
 // A coarse timer may fire up to 5% off its interval, so the checks keep that
@@ -330,7 +330,7 @@ TEST_F(PanelTest, SameIntervalKeepsTheCountdown)
     panel.setRotationSeconds(5);
     test::runEventsFor(800ms);
     panel.setRotationSeconds(5);
-    EXPECT_LE(panel.Timer1().remainingTime(), 4600);
+    EXPECT_LE(panel.rotationTimer().remainingTime(), 4600);
 }
 
 TEST_F(PanelTest, OtherIntervalRestartsTheCountdown)
@@ -338,7 +338,7 @@ TEST_F(PanelTest, OtherIntervalRestartsTheCountdown)
     panel.setRotationSeconds(5);
     test::runEventsFor(800ms);
     panel.setRotationSeconds(6);
-    EXPECT_GE(panel.Timer1().remainingTime(), 5650);
+    EXPECT_GE(panel.rotationTimer().remainingTime(), 5650);
 }
 
 TEST_F(PanelTest, IntervalAfterAStopStartsAgain)
@@ -346,7 +346,7 @@ TEST_F(PanelTest, IntervalAfterAStopStartsAgain)
     panel.setRotationSeconds(5);
     panel.setRotationSeconds(0);
     panel.setRotationSeconds(5);
-    EXPECT_TRUE(panel.Timer1().isActive());
+    EXPECT_TRUE(panel.rotationTimer().isActive());
 }
 
 } // namespace

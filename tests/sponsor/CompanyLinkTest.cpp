@@ -27,7 +27,7 @@ protected:
                 return true;
             },
             folder.path());
-        link.lCompanyLinkClick();
+        link.openCompanyLink();
         return opened;
     }
 

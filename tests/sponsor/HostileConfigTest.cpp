@@ -1,7 +1,7 @@
 // CONFIG.INI files no editor would write: the activation still reads what it
 // can, falls back where it cannot, and finishes.
 #include "TestSupport.h"
-#include "sponsor/FormActivate.h"
+#include "sponsor/WindowConfiguration.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,11 +65,11 @@ TEST_P(HostileConfig, GivesASaneTitleAndTheDefaults)
 {
     const QString path = QDir(folder.path()).filePath(u"CONFIG.INI"_s);
     GetParam().make(path);
-    FormActivate(path, window, panel);
+    applyConfiguration(path, window, panel);
     EXPECT_EQ(window.caption, GetParam().caption);
     EXPECT_EQ(window.companyCaption, GetParam().companyCaption);
     EXPECT_EQ(Settings::process().AdRotateSeconds, u"30"_s);
-    EXPECT_EQ(panel.Timer1().interval(), 30000);
+    EXPECT_EQ(panel.rotationTimer().interval(), 30000);
     ASSERT_FALSE(view.shown.empty());
 }
 

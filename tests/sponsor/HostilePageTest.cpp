@@ -53,7 +53,7 @@ protected:
 TEST_P(EndlessPage, IsGivenUpAndTheFallbackShows)
 {
     int completions = 0;
-    QObject::connect(&panel.WebBrowserIklan(), &PageLoader::documentComplete,
+    QObject::connect(&panel.pageLoader(), &PageLoader::documentComplete,
                      [&completions] { ++completions; });
     server.serve("/ads", PageResponse::endless(GetParam().tail));
     Settings::process().AdPageUrl = server.url("/ads");
@@ -68,8 +68,8 @@ TEST_P(EndlessPage, IsGivenUpAndTheFallbackShows)
     ASSERT_TRUE(test::waitUntil([&] { return completions > 0; }, 10s))
         << "the loader never gave up";
     EXPECT_EQ(view.shown.back(), fallback);
-    EXPECT_TRUE(panel.MTempIklan1().hasText());
-    panel.Timer1Timer();
+    EXPECT_TRUE(panel.pageLines().hasText());
+    panel.rotateMessage();
     EXPECT_EQ(view.shown.back(), fallback);
     // Nothing more arrives from the abandoned load, and the loader took
     // little more than its cap: the rest of a flood stayed in the sockets'
@@ -101,7 +101,7 @@ TEST_P(SpecialFilePage, IsGivenUpAndTheFallbackShows)
     test::FakeAdView view;
     AdPanel panel(view, folder.path());
     int completions = 0;
-    QObject::connect(&panel.WebBrowserIklan(), &PageLoader::documentComplete,
+    QObject::connect(&panel.pageLoader(), &PageLoader::documentComplete,
                      [&completions] { ++completions; });
     GetParam().make(QDir(folder.path()).filePath(u"ads.html"_s));
     Settings::process().AdPageUrl = u"ads.html"_s;

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "sponsor/InvertText.h"
 #include "sponsor/TextDecoding.h"
+#include "sponsor/InvertText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +9,19 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST(InvertText, ComplementsEveryBit)
+TEST(invertText, ComplementsEveryBit)
 {
-    EXPECT_EQ(InvertText("A"), QByteArray("\xBE"));
-    EXPECT_EQ(InvertText(QByteArray("\x00\xFF\x0F", 3)), QByteArray("\xFF\x00\xF0", 3));
-    EXPECT_TRUE(InvertText("").isEmpty());
+    EXPECT_EQ(invertText("A"), QByteArray("\xBE"));
+    EXPECT_EQ(invertText(QByteArray("\x00\xFF\x0F", 3)), QByteArray("\xFF\x00\xF0", 3));
+    EXPECT_TRUE(invertText("").isEmpty());
 }
 
-TEST(InvertText, TwiceGivesTheBytesBack)
+TEST(invertText, TwiceGivesTheBytesBack)
 {
     QByteArray every(256, Qt::Uninitialized);
     for (int i = 0; i < 256; ++i)
         every[i] = static_cast<char>(i);
-    EXPECT_EQ(InvertText(InvertText(every)), every);
+    EXPECT_EQ(invertText(invertText(every)), every);
 }
 
 struct DecodeCase : test::NamedCase {

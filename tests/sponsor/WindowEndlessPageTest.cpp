@@ -1,7 +1,7 @@
 // A calculator window whose message server never finishes its page: the
 // window shows its fallback texts and keeps computing while the page loads.
 #include "PageServer.h"
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -16,7 +16,7 @@
 using sponsor::test::PageResponse;
 using sponsor::test::PageServer;
 using sponsor::test::Tail;
-using window::TfrmMain;
+using window::CalculatorWindow;
 
 namespace {
 
@@ -67,25 +67,25 @@ private slots:
         QFETCH(int, tail);
         QFETCH(bool, capped);
         configure(static_cast<Tail>(tail));
-        TfrmMain form;
+        CalculatorWindow form;
         form.configFile = configFile();
-        form.dtpDateStart->setDate(QDate(2011, 8, 15));
-        QSignalSpy pages(&form.adPanel().WebBrowserIklan(), &sponsor::PageLoader::documentComplete);
+        form.startDatePicker->setDate(QDate(2011, 8, 15));
+        QSignalSpy pages(&form.adPanel().pageLoader(), &sponsor::PageLoader::documentComplete);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Endless"));
-        QCOMPARE(form.LAds1->text(), QStringLiteral("Fallback headline"));
-        QCOMPARE(form.LAdsURL->text(), QStringLiteral("fallback.example"));
+        QCOMPARE(form.adHeadline->text(), QStringLiteral("Fallback headline"));
+        QCOMPARE(form.adUrlText->text(), QStringLiteral("fallback.example"));
 
-        QTest::mouseClick(form.btnCompute, Qt::LeftButton);
-        QCOMPARE(form.tblTemp.recordCount(), 45);
-        QCOMPARE(form.lMonthlyPayment->text(), QStringLiteral("248.71"));
+        QTest::mouseClick(form.computeButton, Qt::LeftButton);
+        QCOMPARE(form.scheduleTable.recordCount(), 45);
+        QCOMPARE(form.monthlyPaymentValue->text(), QStringLiteral("248.71"));
         if (capped)
             QTRY_COMPARE_WITH_TIMEOUT(pages.count(), 1, capWait);
         else
             QCOMPARE(pages.count(), 0); // still loading, and the window did not wait
-        QCOMPARE(form.LAds1->text(), QStringLiteral("Fallback headline"));
-        QCOMPARE(form.LAds2->text(), QStringLiteral("Fallback text"));
+        QCOMPARE(form.adHeadline->text(), QStringLiteral("Fallback headline"));
+        QCOMPARE(form.adDescription->text(), QStringLiteral("Fallback text"));
     }
 };
 

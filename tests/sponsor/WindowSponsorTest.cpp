@@ -1,6 +1,6 @@
 // The sponsored panel, the configuration file and the company link in a
 // real calculator window.
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QDialog>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using window::TfrmMain;
+using window::CalculatorWindow;
 
 namespace {
 
@@ -32,8 +32,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 struct Calculator {
     explicit Calculator(const QString& configFile) { form.configFile = configFile; }
 
-    TfrmMain form;
-    QSignalSpy pages{&form.adPanel().WebBrowserIklan(), &sponsor::PageLoader::documentComplete};
+    CalculatorWindow form;
+    QSignalSpy pages{&form.adPanel().pageLoader(), &sponsor::PageLoader::documentComplete};
 };
 
 } // namespace
@@ -76,11 +76,11 @@ private slots:
         Calculator a(path("CONFIG.INI"));
         QVERIFY(show(&a.form));
         QCOMPARE(a.form.windowTitle(), QStringLiteral("First"));
-        QCOMPARE(a.form.lCompanyLink->text(), QStringLiteral("Acme Cars"));
+        QCOMPARE(a.form.companyLinkLabel->text(), QStringLiteral("Acme Cars"));
         QTRY_COMPARE_WITH_TIMEOUT(a.pages.count(), 1, pageWait);
-        QCOMPARE(a.form.LAds1->text(), QStringLiteral("First"));
-        QCOMPARE(a.form.LAds2->text(), QStringLiteral("a message"));
-        QCOMPARE(a.form.LAdsURL->text(), QStringLiteral("calvorin.example"));
+        QCOMPARE(a.form.adHeadline->text(), QStringLiteral("First"));
+        QCOMPARE(a.form.adDescription->text(), QStringLiteral("a message"));
+        QCOMPARE(a.form.adUrlText->text(), QStringLiteral("calvorin.example"));
     }
 
     void switchingWindowsRereadsTheFileAndReloadsEachPage()
@@ -97,13 +97,13 @@ private slots:
         QCOMPARE(a.form.windowTitle(), QStringLiteral("Second"));
         QCOMPARE(b.form.windowTitle(), QStringLiteral("First"));
         QTRY_COMPARE_WITH_TIMEOUT(a.pages.count(), 2, pageWait);
-        QCOMPARE(a.form.LAds1->text(), QStringLiteral("Second"));
-        QCOMPARE(b.form.LAds1->text(), QStringLiteral("First"));
+        QCOMPARE(a.form.adHeadline->text(), QStringLiteral("Second"));
+        QCOMPARE(b.form.adHeadline->text(), QStringLiteral("First"));
 
         QVERIFY(activate(&b.form));
         QCOMPARE(b.form.windowTitle(), QStringLiteral("Second"));
         QTRY_COMPARE_WITH_TIMEOUT(b.pages.count(), 2, pageWait);
-        QCOMPARE(b.form.LAds1->text(), QStringLiteral("Second"));
+        QCOMPARE(b.form.adHeadline->text(), QStringLiteral("Second"));
         QCOMPARE(a.pages.count(), 2);
     }
 
@@ -133,7 +133,7 @@ private slots:
             return true;
         });
         QVERIFY(show(&a.form));
-        QTest::mouseClick(a.form.lCompanyLink, Qt::LeftButton);
+        QTest::mouseClick(a.form.companyLinkLabel, Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>{QUrl("https://acme.example/")});
     }
 
@@ -143,9 +143,9 @@ private slots:
         Calculator a(path("CONFIG.INI"));
         QVERIFY(show(&a.form));
         QTRY_COMPARE_WITH_TIMEOUT(a.pages.count(), 1, pageWait);
-        QCOMPARE(a.form.LAds1->textFormat(), Qt::PlainText);
-        QCOMPARE(a.form.lCompanyLink->textFormat(), Qt::PlainText);
-        QCOMPARE(a.form.LAds1->text(), QStringLiteral("<b>Bold</b>"));
+        QCOMPARE(a.form.adHeadline->textFormat(), Qt::PlainText);
+        QCOMPARE(a.form.companyLinkLabel->textFormat(), Qt::PlainText);
+        QCOMPARE(a.form.adHeadline->text(), QStringLiteral("<b>Bold</b>"));
     }
 };
 

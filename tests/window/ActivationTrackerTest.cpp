@@ -1,4 +1,4 @@
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,17 +8,17 @@
 #include <QTest>
 #include <functional>
 
-using window::TfrmMain;
+using window::CalculatorWindow;
 
 // Something that happens while a window is active, after which the same
 // window is active again; false when it could not be staged.
-using Interlude = std::function<bool(TfrmMain&)>;
+using Interlude = std::function<bool(CalculatorWindow&)>;
 Q_DECLARE_METATYPE(Interlude)
 
 // A calculator window and a count of its activations.
 struct Watched {
-    Watched() : spy(&form, &TfrmMain::activated) {}
-    TfrmMain form;
+    Watched() : spy(&form, &CalculatorWindow::activated) {}
+    CalculatorWindow form;
     QSignalSpy spy;
 };
 
@@ -83,7 +83,7 @@ private slots:
         a.form.templateFile = SHIPPED_TEMPLATE;
         a.form.designerSettingsFile = folder.filePath("RBuilder.ini");
         QVERIFY(show(&a.form));
-        a.form.Button2Click();
+        a.form.openReportDesigner();
         QVERIFY(QTest::qWaitForWindowActive(a.form.designer()));
         QCOMPARE(a.spy.count(), 1);
         QVERIFY(activate(&a.form));
@@ -93,22 +93,22 @@ private slots:
     void interludesAreNoActivation_data()
     {
         QTest::addColumn<Interlude>("interlude");
-        QTest::newRow("a modal box opens and closes") << Interlude([](TfrmMain& form) {
+        QTest::newRow("a modal box opens and closes") << Interlude([](CalculatorWindow& form) {
             QDialog box(&form);
             box.setModal(true);
             const bool shown = show(&box);
             box.close();
             return shown;
         });
-        QTest::newRow("a drop-down list opens and closes") << Interlude([](TfrmMain& form) {
-            form.cbxTermType->showPopup();
+        QTest::newRow("a drop-down list opens and closes") << Interlude([](CalculatorWindow& form) {
+            form.termUnitList->showPopup();
             const bool shown = QTest::qWaitFor([] { return QApplication::activePopupWidget(); });
-            form.cbxTermType->hidePopup();
+            form.termUnitList->hidePopup();
             return shown;
         });
         // The platform reports no focus window while another application
         // has the focus, then this program's window again.
-        QTest::newRow("another application has the focus") << Interlude([](TfrmMain& form) {
+        QTest::newRow("another application has the focus") << Interlude([](CalculatorWindow& form) {
             emit qApp->focusWindowChanged(nullptr);
             emit qApp->focusWindowChanged(form.windowHandle());
             return true;

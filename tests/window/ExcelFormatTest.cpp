@@ -1,5 +1,5 @@
 #include "BoxRecorder.h"
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using window::TfrmMain;
+using window::CalculatorWindow;
 
 // "Excel Format" from the window: the workbook lands in the export folder, is
 // handed to the opener, and the grid ends on the last row.
@@ -16,7 +16,7 @@ class ExcelFormatTest : public QObject {
 
     std::unique_ptr<BoxRecorder> boxes;
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TfrmMain> form;
+    std::unique_ptr<CalculatorWindow> form;
     QStringList opened;
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     {
         boxes = std::make_unique<BoxRecorder>();
         folder = std::make_unique<QTemporaryDir>();
-        form = std::make_unique<TfrmMain>();
+        form = std::make_unique<CalculatorWindow>();
         form->exportFolder = folder->path();
         opened.clear();
         form->openWorkbook = [this](const QString& path) {
@@ -45,7 +45,7 @@ private slots:
 
     void withNoRowsItRefuses()
     {
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QTest::mouseClick(form->excelFormatButton, Qt::LeftButton);
         QCOMPARE(boxes->messages, QStringList{"ADVISORY : No records to process"});
         QVERIFY(opened.isEmpty());
         QVERIFY(QDir(folder->path()).isEmpty());
@@ -53,21 +53,21 @@ private slots:
 
     void itSavesOpensAndLeavesTheLastRowSelected()
     {
-        QTest::mouseClick(form->btnCompute, Qt::LeftButton);
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QTest::mouseClick(form->computeButton, Qt::LeftButton);
+        QTest::mouseClick(form->excelFormatButton, Qt::LeftButton);
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().startsWith(folder->path()));
         QVERIFY(QFile::exists(opened.first()));
-        QCOMPARE(form->tblTemp.cursor(), 44);
-        QTRY_COMPARE(form->DBGrid1->currentIndex().row(), 44);
+        QCOMPARE(form->scheduleTable.cursor(), 44);
+        QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 44);
     }
 
     void whenNothingOpensItSaysWhereTheWorkbookIs()
     {
         form->openWorkbook = [](const QString&) { return false; };
-        QTest::mouseClick(form->btnCompute, Qt::LeftButton);
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QTest::mouseClick(form->computeButton, Qt::LeftButton);
+        QTest::mouseClick(form->excelFormatButton, Qt::LeftButton);
         QCOMPARE(boxes->messages.size(), 1);
         QVERIFY2(boxes->messages.first().contains(folder->path()),
                  qPrintable(boxes->messages.first()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QAbstractItemModel>
 #include <QAreaSeries>
@@ -11,20 +11,21 @@
 // What a calculator window shows, read the way the tests compare it.
 
 // The nine summary figures, in the order of the summary page.
-inline QStringList summaryOf(const window::TfrmMain& form)
+inline QStringList summaryOf(const window::CalculatorWindow& form)
 {
     QStringList texts;
     for (const QLabel* label :
-         {form.lLoanAmm, form.lLoanTerm, form.lInterestRate, form.lMonthlyPayment,
-          form.lTotInterest, form.lTotPayment, form.lDownPayment, form.lTradeIn, form.lSalesTax})
+         {form.loanAmountValue, form.loanTermValue, form.interestRateValue,
+          form.monthlyPaymentValue, form.totalInterestValue, form.totalPaymentValue,
+          form.downPaymentValue, form.tradeInValue, form.salesTaxValue})
         texts << label->text();
     return texts;
 }
 
 // A grid cell as the grid displays it.
-inline QString cell(const window::TfrmMain& form, int row, int column)
+inline QString cell(const window::CalculatorWindow& form, int row, int column)
 {
-    const QAbstractItemModel* model = form.DBGrid1->model();
+    const QAbstractItemModel* model = form.scheduleGrid->model();
     return model->data(model->index(row, column)).toString();
 }
 

@@ -6,7 +6,7 @@
 #include "FormReadings.h"
 #include "calc/DateSerial.h"
 #include "output/WorkbookCheck.h"
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QApplication>
 #include <QAreaSeries>
@@ -22,7 +22,7 @@
 #include <array>
 #include <cmath>
 
-using window::TfrmMain;
+using window::CalculatorWindow;
 
 namespace {
 
@@ -39,9 +39,9 @@ const QStringList defaultSummary = {"10,000.00", "45 months to pay", "6.00%", "2
                                     "0.00%"};
 
 // The nine numeric fields in the order the computation reads them.
-constexpr std::array<const char*, 9> fields = {"edtLoanAmt", "edtInterest",     "edtTerm",
-                                               "edtAddMPay", "edtAddSpecMonth", "edtAddSpec",
-                                               "edtDownPay", "edtTradeIn",      "edtSalesTax"};
+constexpr std::array<const char*, 9> fields = {
+    "loanAmountEdit", "interestRateEdit", "termEdit",    "extraMonthlyEdit", "extraYearlyEdit",
+    "extraOnceEdit",  "downPaymentEdit",  "tradeInEdit", "salesTaxEdit"};
 
 // What a computation with one hostile field ends in: a box with this message
 // (the previous results kept), or, with no message, a schedule of this many
@@ -156,9 +156,9 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<BoxRecorder> boxes;
-    std::unique_ptr<TfrmMain> form;
+    std::unique_ptr<CalculatorWindow> form;
 
-    void compute() { QTest::mouseClick(form->btnCompute, Qt::LeftButton); }
+    void compute() { QTest::mouseClick(form->computeButton, Qt::LeftButton); }
 
     QLineEdit* edit(const QString& name) const { return form->findChild<QLineEdit*>(name); }
 
@@ -167,12 +167,12 @@ class HostileInputTest : public QObject {
     // the last row leaves nothing owed.
     void verifyConsistentSchedule(int rows)
     {
-        QCOMPARE(form->tblTemp.recordCount(), rows);
-        QCOMPARE(form->DBGrid1->model()->rowCount(), rows);
+        QCOMPARE(form->scheduleTable.recordCount(), rows);
+        QCOMPARE(form->scheduleGrid->model()->rowCount(), rows);
         QCOMPARE(cell(*form, 0, 0), "09/2011");
-        for (const calc::ScheduleRow& row : form->tblTemp.rows())
+        for (const calc::ScheduleRow& row : form->scheduleTable.rows())
             QVERIFY2(isFinite(row), std::string(row.date.view()).c_str());
-        QCOMPARE(form->tblTemp.rows().back().balance, 0.0);
+        QCOMPARE(form->scheduleTable.rows().back().balance, 0.0);
         QCOMPARE(cell(*form, rows - 1, 5), "0");
     }
 
@@ -182,9 +182,9 @@ private slots:
     void init()
     {
         boxes = std::make_unique<BoxRecorder>();
-        form = std::make_unique<TfrmMain>();
-        form->dtpDateStart->setDate(QDate(2011, 8, 15));
-        form->dtpDateSpec->setDate(QDate(2012, 3, 15));
+        form = std::make_unique<CalculatorWindow>();
+        form->startDatePicker->setDate(QDate(2011, 8, 15));
+        form->extraOnceDatePicker->setDate(QDate(2012, 3, 15));
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -215,8 +215,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, rows);
         compute();
-        QCOMPARE(form->tblTemp.recordCount(), defaultRows);
-        const QList<QPointF> plotted = pointsOf(form->AreaSeries2);
+        QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
+        const QList<QPointF> plotted = pointsOf(form->repaymentSeries);
 
         edit(field)->setText(text);
         QCOMPARE(edit(field)->text(), text); // the edit keeps every character
@@ -228,11 +228,11 @@ private slots:
             return;
         }
         QCOMPARE(boxes->messages, QStringList{message});
-        QCOMPARE(form->tblTemp.recordCount(), defaultRows);
-        QCOMPARE(form->DBGrid1->model()->rowCount(), defaultRows);
+        QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
+        QCOMPARE(form->scheduleGrid->model()->rowCount(), defaultRows);
         QCOMPARE(cell(*form, defaultRows - 1, 1), "247.459");
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->AreaSeries2), plotted);
+        QCOMPARE(pointsOf(form->repaymentSeries), plotted);
         if (message == notNumeric) {
             QCOMPARE(edit(field)->text(), "0");
             QCOMPARE(QApplication::focusWidget(), edit(field));
@@ -245,31 +245,31 @@ private slots:
     // in December 9999, through the grid, the charts and the export.
     void theLongestWalkReachesGridChartsAndWorkbook()
     {
-        form->edtLoanAmt->setText("95676");
-        form->edtInterest->setText("0");
-        form->edtTerm->setText("95676");
-        form->dtpDateStart->setDate(QDate(2026, 12, 15));
+        form->loanAmountEdit->setText("95676");
+        form->interestRateEdit->setText("0");
+        form->termEdit->setText("95676");
+        form->startDatePicker->setDate(QDate(2026, 12, 15));
         compute();
         QCOMPARE(boxes->messages, QStringList());
 
         constexpr int rows = 95676;
-        QCOMPARE(form->DBGrid1->model()->rowCount(), rows);
+        QCOMPARE(form->scheduleGrid->model()->rowCount(), rows);
         QCOMPARE(cell(*form, 0, 0), "01/2027");
         QCOMPARE(cell(*form, rows - 1, 0), "12/9999");
         QCOMPARE(cell(*form, rows - 1, 1), "1");
         QCOMPARE(cell(*form, rows - 1, 4), "0");
         QCOMPARE(cell(*form, rows - 1, 5), "0");
-        QCOMPARE(form->lLoanTerm->text(), "95,676 months to pay");
+        QCOMPARE(form->loanTermValue->text(), "95,676 months to pay");
 
         // Every 9,567th row, the last of them row 95,670 (July 9999), then
         // the last row once more.
-        const QList<QPointF> principal = pointsOf(form->Series1);
+        const QList<QPointF> principal = pointsOf(form->principalSeries);
         QCOMPARE(principal.size(), 12);
         QCOMPARE(principal.front(), QPointF(monthStart(2027, 1), 1));
         QCOMPARE(principal[10].x(), monthStart(9999, 7));
         QCOMPARE(principal.back().x(), monthStart(9999, 12));
-        QCOMPARE(pointsOf(form->AreaSeries2).size(), 12);
-        QCOMPARE(pointsOf(form->Series2).back().x(), monthStart(9999, 12));
+        QCOMPARE(pointsOf(form->repaymentSeries).size(), 12);
+        QCOMPARE(pointsOf(form->interestSeries).back().x(), monthStart(9999, 12));
 
         QTemporaryDir folder;
         QStringList opened;
@@ -278,34 +278,34 @@ private slots:
             opened << path;
             return true;
         };
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QTest::mouseClick(form->excelFormatButton, Qt::LeftButton);
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).size() > 0);
         const auto damage = output::checkWorkbook(opened.first());
         QVERIFY2(!damage, damage ? qPrintable(damage->reason) : "");
-        QCOMPARE(form->tblTemp.cursor(), rows - 1);
+        QCOMPARE(form->scheduleTable.cursor(), rows - 1);
     }
 
     void twentyComparisonWindowsComputeAndCloseWhileTheFirstWorks()
     {
         constexpr int count = 20;
         for (int i = 0; i < count; ++i)
-            QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+            QTest::mouseClick(form->compareButton, Qt::LeftButton);
         const auto& windows = form->comparisonWindows();
         QCOMPARE(windows.size(), std::size_t{count});
         for (int i = 0; i < count; ++i) {
-            TfrmMain& comparison = *windows[static_cast<std::size_t>(i)];
+            CalculatorWindow& comparison = *windows[static_cast<std::size_t>(i)];
             QVERIFY(comparison.isVisible());
             // Each window its own loan, to tell their tables apart.
-            comparison.edtTerm->setText(QString::number(12 + i));
-            comparison.dtpDateStart->setDate(QDate(2011, 8, 15));
-            QTest::mouseClick(comparison.btnCompute, Qt::LeftButton);
+            comparison.termEdit->setText(QString::number(12 + i));
+            comparison.startDatePicker->setDate(QDate(2011, 8, 15));
+            QTest::mouseClick(comparison.computeButton, Qt::LeftButton);
         }
         for (int i = 0; i < count; ++i)
-            QCOMPARE(windows[static_cast<std::size_t>(i)]->tblTemp.recordCount(), 12 + i);
+            QCOMPARE(windows[static_cast<std::size_t>(i)]->scheduleTable.recordCount(), 12 + i);
         QCOMPARE(boxes->messages, QStringList());
-        QVERIFY(form->tblTemp.isEmpty());
+        QVERIFY(form->scheduleTable.isEmpty());
 
         for (const auto& comparison : windows)
             QVERIFY(comparison->close());
@@ -316,9 +316,9 @@ private slots:
         QVERIFY(form->isVisible());
         compute();
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(form->tblTemp.recordCount(), defaultRows);
+        QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
         QCOMPARE(windows.size(), std::size_t{count + 1});
         QVERIFY(windows.back()->isVisible());
     }

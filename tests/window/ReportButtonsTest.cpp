@@ -3,7 +3,7 @@
 #include "output/Report.h"
 #include "output/ReportRenderer.h"
 #include "output/ReportTemplate.h"
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using window::TfrmMain;
+using window::CalculatorWindow;
 
 namespace {
 
@@ -59,12 +59,12 @@ class ReportButtonsTest : public QObject {
 
     std::unique_ptr<BoxRecorder> boxes;
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TfrmMain> form;
+    std::unique_ptr<CalculatorWindow> form;
     std::vector<Preview> previews;
 
-    void compute() { QTest::mouseClick(form->btnCompute, Qt::LeftButton); }
-    void showReport() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
-    void designReport() { QTest::mouseClick(form->Button2, Qt::LeftButton); }
+    void compute() { QTest::mouseClick(form->computeButton, Qt::LeftButton); }
+    void showReport() { QTest::mouseClick(form->showReportButton, Qt::LeftButton); }
+    void designReport() { QTest::mouseClick(form->designReportButton, Qt::LeftButton); }
 
     // Opens the designer and leaves an unsaved label in its layout.
     output::ReportDesigner& designWithUnsavedLabel()
@@ -77,7 +77,7 @@ class ReportButtonsTest : public QObject {
     bool reportHasTheFilesLayout() const
     {
         const auto file = output::loadTemplateFile(form->templateFile);
-        return form->Report1->layout() == std::get<output::ReportLayout>(file);
+        return form->loanReport->layout() == std::get<output::ReportLayout>(file);
     }
 
     void writeTemplate(const QByteArray& bytes)
@@ -94,7 +94,7 @@ private slots:
     {
         boxes = std::make_unique<BoxRecorder>();
         folder = std::make_unique<QTemporaryDir>();
-        form = std::make_unique<TfrmMain>();
+        form = std::make_unique<CalculatorWindow>();
         form->templateFile = folder->filePath("Amortization.rtm");
         form->designerSettingsFile = folder->filePath("RBuilder.ini");
         QVERIFY(QFile::copy(SHIPPED_TEMPLATE, form->templateFile));
@@ -128,7 +128,7 @@ private slots:
     void theTermLabelFollowsAUnitChosenAfterComputing()
     {
         compute();
-        form->cbxTermType->setCurrentIndex(1);
+        form->termUnitList->setCurrentIndex(1);
         showReport();
         QCOMPARE(previews.size(), 1u);
         QCOMPARE(previews[0].report.layout.find("pplblLoanTerm")->text, "540 months to pay");
@@ -138,10 +138,10 @@ private slots:
     void aRowDeletedFromTheGridIsNotPrinted()
     {
         compute();
-        const QModelIndex third = form->DBGrid1->model()->index(2, 0);
+        const QModelIndex third = form->scheduleGrid->model()->index(2, 0);
         const QString deleted = third.data().toString();
-        form->DBGrid1->setCurrentIndex(third);
-        QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        form->scheduleGrid->setCurrentIndex(third);
+        QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
         showReport();
         QCOMPARE(previews.size(), 1u);
         const QStringList dates = printedDates(previews[0].report);

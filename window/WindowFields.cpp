@@ -1,4 +1,4 @@
-#include "FormUserInterface.h"
+#include "WindowFields.h"
 
 #include "ModalBoxes.h"
 
@@ -28,29 +28,29 @@ void bringPagesForward(QWidget* widget)
 
 } // namespace
 
-QLineEdit* FormUserInterface::edit(calc::InputField field) const
+QLineEdit* WindowFields::edit(calc::InputField field) const
 {
     return form_->findChild<QLineEdit*>(toQString(calc::controlName(field)));
 }
 
-std::string FormUserInterface::fieldText(calc::InputField field) const
+std::string WindowFields::fieldText(calc::InputField field) const
 {
     return edit(field)->text().toStdString();
 }
 
-void FormUserInterface::setFieldText(calc::InputField field, std::string_view text)
+void WindowFields::setFieldText(calc::InputField field, std::string_view text)
 {
     edit(field)->setText(toQString(text));
 }
 
-void FormUserInterface::focusField(calc::InputField field)
+void WindowFields::focusField(calc::InputField field)
 {
     QLineEdit* target = edit(field);
     bringPagesForward(target);
     target->setFocus(Qt::OtherFocusReason);
 }
 
-void FormUserInterface::showMessage(std::string_view text)
+void WindowFields::showMessage(std::string_view text)
 {
     ModalBoxes::showMessage(form_, toQString(text));
 }

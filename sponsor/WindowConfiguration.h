@@ -20,6 +20,6 @@ QString configFilePath();
 // A calculator window's activation: reads the configuration file afresh into
 // Settings::process(), then sets the window's caption ("Calvorin" when no
 // title is configured) and company link caption, and restarts its panel.
-void FormActivate(const QString& configFile, ConfiguredWindow& window, AdPanel& panel);
+void applyConfiguration(const QString& configFile, ConfiguredWindow& window, AdPanel& panel);
 
 } // namespace sponsor

@@ -1,4 +1,4 @@
-#include "FormActivate.h"
+#include "WindowConfiguration.h"
 
 #include "IniFile.h"
 #include "ProgramFolder.h"
@@ -13,7 +13,7 @@ QString configFilePath()
     return QDir(programFolder()).filePath(QStringLiteral("CONFIG.INI"));
 }
 
-void FormActivate(const QString& configFile, ConfiguredWindow& window, AdPanel& panel)
+void applyConfiguration(const QString& configFile, ConfiguredWindow& window, AdPanel& panel)
 {
     Settings& settings = Settings::process();
     settings = Settings::read(IniFile::load(configFile));

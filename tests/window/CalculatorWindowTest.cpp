@@ -1,4 +1,4 @@
-#include "window/TfrmMain.h"
+#include "window/CalculatorWindow.h"
 
 #include "BoxRecorder.h"
 #include "DataRows.h"
@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
-using window::TfrmMain;
+using window::CalculatorWindow;
 
 namespace {
 
@@ -45,22 +45,22 @@ bool waitForFocus(QWidget* widget)
 
 } // namespace
 
-class TfrmMainTest : public QObject {
+class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<BoxRecorder> boxes;
-    std::unique_ptr<TfrmMain> form;
+    std::unique_ptr<CalculatorWindow> form;
 
-    void compute() { QTest::mouseClick(form->btnCompute, Qt::LeftButton); }
+    void compute() { QTest::mouseClick(form->computeButton, Qt::LeftButton); }
 
     QLineEdit* edit(const QString& name) const { return form->findChild<QLineEdit*>(name); }
 
     void clickRow(int row)
     {
-        const QModelIndex index = form->DBGrid1->model()->index(row, 1);
-        form->DBGrid1->scrollTo(index);
-        QTest::mouseClick(form->DBGrid1->viewport(), Qt::LeftButton, {},
-                          form->DBGrid1->visualRect(index).center());
+        const QModelIndex index = form->scheduleGrid->model()->index(row, 1);
+        form->scheduleGrid->scrollTo(index);
+        QTest::mouseClick(form->scheduleGrid->viewport(), Qt::LeftButton, {},
+                          form->scheduleGrid->visualRect(index).center());
     }
 
 private slots:
@@ -69,8 +69,8 @@ private slots:
     void init()
     {
         boxes = std::make_unique<BoxRecorder>();
-        form = std::make_unique<TfrmMain>();
-        form->dtpDateStart->setDate(QDate(2011, 8, 15));
+        form = std::make_unique<CalculatorWindow>();
+        form->startDatePicker->setDate(QDate(2011, 8, 15));
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -85,7 +85,7 @@ private slots:
     {
         compute();
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(form->DBGrid1->model()->rowCount(), 45);
+        QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 0, 0), "09/2011");
         QCOMPARE(cell(*form, 0, 1), "248.712");
         QCOMPARE(cell(*form, 0, 5), "9801.288");
@@ -93,21 +93,21 @@ private slots:
         QCOMPARE(cell(*form, 44, 1), "247.459");
         QCOMPARE(cell(*form, 44, 5), "0");
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QTRY_COMPARE(form->DBGrid1->currentIndex().row(), 0);
+        QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 0);
 
-        const QList<QPointF> principal = pointsOf(form->Series1);
+        const QList<QPointF> principal = pointsOf(form->principalSeries);
         QCOMPARE(principal.size(), 13);
         QCOMPARE(principal.front(), QPointF(40787, 198.712)); // 1 September 2011
         QCOMPARE(principal.back().x(), principal[11].x());
-        QCOMPARE(pointsOf(form->Series2).front().y(), 248.712); // stacked on the principal
-        QCOMPARE(pointsOf(form->AreaSeries2).front().y(), 1192.024);
+        QCOMPARE(pointsOf(form->interestSeries).front().y(), 248.712); // stacked on the principal
+        QCOMPARE(pointsOf(form->repaymentSeries).front().y(), 1192.024);
     }
 
     void gridTitlesAreTheFieldNames()
     {
         QStringList titles;
-        for (int column = 0; column < form->DBGrid1->model()->columnCount(); ++column)
-            titles << form->DBGrid1->model()->headerData(column, Qt::Horizontal).toString();
+        for (int column = 0; column < form->scheduleGrid->model()->columnCount(); ++column)
+            titles << form->scheduleGrid->model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(titles, (QStringList{"DATE", "PAYMENT", "PRINCIPAL_PAID", "INTEREST_PAID",
                                       "TOTAL_INTEREST", "BALANCE"}));
     }
@@ -117,12 +117,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pageOnTop");
-        addRow("thousands separator", "edtLoanAmt", "1,000", "");
-        addRow("empty", "edtInterest", "", "");
-        addRow("decimal term", "edtTerm", "12.5", "");
-        addRow("Main hidden by Graph", "edtLoanAmt", "abc", "tsGraph");
-        addRow("Additional Payments hidden by Miscellaneous", "edtAddSpec", "x", "tsMiscellaneous");
-        addRow("Miscellaneous hidden twice", "edtSalesTax", "x", "tsGraph");
+        addRow("thousands separator", "loanAmountEdit", "1,000", "");
+        addRow("empty", "interestRateEdit", "", "");
+        addRow("decimal term", "termEdit", "12.5", "");
+        addRow("Main hidden by Graph", "loanAmountEdit", "abc", "graphPage");
+        addRow("Additional Payments hidden by Miscellaneous", "extraOnceEdit", "x",
+               "miscellaneousPage");
+        addRow("Miscellaneous hidden twice", "salesTaxEdit", "x", "graphPage");
     }
     void aBadFieldIsRefusedAndTakesTheFocus()
     {
@@ -130,7 +131,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, pageOnTop);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->Series1);
+        const QList<QPointF> plotted = pointsOf(form->principalSeries);
         edit(field)->setText(text);
         if (!pageOnTop.isEmpty())
             showPage(form->findChild<QWidget*>(pageOnTop));
@@ -140,20 +141,20 @@ private slots:
         QCOMPARE(edit(field)->text(), "0");
         QVERIFY(edit(field)->isVisible());
         QCOMPARE(QApplication::focusWidget(), edit(field));
-        QCOMPARE(form->tblTemp.recordCount(), 45);
+        QCOMPARE(form->scheduleTable.recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->Series1), plotted);
+        QCOMPARE(pointsOf(form->principalSeries), plotted);
     }
 
     void onlyTheFirstOfTwoBadFieldsIsReported()
     {
-        form->edtInterest->setText("x");
-        form->edtDownPay->setText("y");
+        form->interestRateEdit->setText("x");
+        form->downPaymentEdit->setText("y");
         compute();
         QCOMPARE(boxes->messages, QStringList{notNumeric});
-        QCOMPARE(form->edtInterest->text(), "0");
-        QCOMPARE(form->edtDownPay->text(), "y");
-        QCOMPARE(QApplication::focusWidget(), form->edtInterest);
+        QCOMPARE(form->interestRateEdit->text(), "0");
+        QCOMPARE(form->downPaymentEdit->text(), "y");
+        QCOMPARE(QApplication::focusWidget(), form->interestRateEdit);
     }
 
     void aFailedComputationKeepsTheResultsAndTheWindowWorks_data()
@@ -161,8 +162,8 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        addRow("zero term", "edtTerm", "0", "Invalid floating point operation");
-        addRow("nothing financed", "edtDownPay", "10000",
+        addRow("zero term", "termEdit", "0", "Invalid floating point operation");
+        addRow("nothing financed", "downPaymentEdit", "10000",
                "ADVISORY : Loan amount resulted to zero.");
     }
     void aFailedComputationKeepsTheResultsAndTheWindowWorks()
@@ -171,20 +172,20 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->AreaSeries2);
+        const QList<QPointF> plotted = pointsOf(form->repaymentSeries);
         const QString typed = edit(field)->text();
         edit(field)->setText(text);
         compute();
         QCOMPARE(boxes->messages, QStringList{message});
         QCOMPARE(edit(field)->text(), text);
-        QCOMPARE(form->tblTemp.recordCount(), 45);
+        QCOMPARE(form->scheduleTable.recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->AreaSeries2), plotted);
+        QCOMPARE(pointsOf(form->repaymentSeries), plotted);
 
         edit(field)->setText(typed);
         compute();
         QCOMPARE(boxes->messages.size(), 1);
-        QCOMPARE(form->tblTemp.recordCount(), 45);
+        QCOMPARE(form->scheduleTable.recordCount(), 45);
     }
 
     void leavingTheTermChecksForAnInteger_data()
@@ -201,13 +202,13 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, refused);
-        QVERIFY(waitForFocus(form->edtTerm));
-        form->edtTerm->setText(text);
-        QTest::keyClick(form->edtTerm, Qt::Key_Tab);
+        QVERIFY(waitForFocus(form->termEdit));
+        form->termEdit->setText(text);
+        QTest::keyClick(form->termEdit, Qt::Key_Tab);
         QCOMPARE(boxes->messages, refused ? QStringList{termNotNumeric} : QStringList());
-        QCOMPARE(form->edtTerm->text(), refused ? "0" : text);
+        QCOMPARE(form->termEdit->text(), refused ? "0" : text);
         QCOMPARE(QApplication::focusWidget(),
-                 refused ? static_cast<QWidget*>(form->edtTerm) : form->edtInterest);
+                 refused ? static_cast<QWidget*>(form->termEdit) : form->interestRateEdit);
     }
 
     void changingAListChecksTheTermForANumber_data()
@@ -215,54 +216,54 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("term");
         QTest::addColumn<bool>("refused");
-        addRow("term unit, hexadecimal", "cbxTermType", "$2D", true);
-        addRow("month, hexadecimal", "cbxMonthPay", "$2D", true);
-        addRow("term unit, decimal", "cbxTermType", "12.5", false);
+        addRow("term unit, hexadecimal", "termUnitList", "$2D", true);
+        addRow("month, hexadecimal", "extraMonthList", "$2D", true);
+        addRow("term unit, decimal", "termUnitList", "12.5", false);
     }
     void changingAListChecksTheTermForANumber()
     {
         QFETCH(QString, list);
         QFETCH(QString, term);
         QFETCH(bool, refused);
-        form->edtTerm->setText(term);
+        form->termEdit->setText(term);
         form->findChild<QComboBox*>(list)->setCurrentIndex(1);
         QCOMPARE(boxes->messages, refused ? QStringList{termNotNumeric} : QStringList());
-        QCOMPARE(form->edtTerm->text(), refused ? "0" : term);
+        QCOMPARE(form->termEdit->text(), refused ? "0" : term);
         if (refused)
-            QCOMPARE(QApplication::focusWidget(), form->edtTerm);
+            QCOMPARE(QApplication::focusWidget(), form->termEdit);
     }
 
     void aComparisonWindowStartsWithTheDesignDefaults()
     {
-        form->edtAddMPay->setText("100");
+        form->extraMonthlyEdit->setText("100");
         compute();
-        form->edtTerm->setText("60");
-        form->cbxTermType->setCurrentIndex(1);
-        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+        form->termEdit->setText("60");
+        form->termUnitList->setCurrentIndex(1);
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
 
         QCOMPARE(form->comparisonWindows().size(), 1u);
-        TfrmMain& fresh = *form->comparisonWindows().front();
+        CalculatorWindow& fresh = *form->comparisonWindows().front();
         QVERIFY(fresh.isVisible());
         QVERIFY(!fresh.isModal());
         QStringList texts;
         for (const char* name :
-             {"edtLoanAmt", "edtTerm", "edtInterest", "edtAddMPay", "edtAddSpecMonth", "edtAddSpec",
-              "edtDownPay", "edtTradeIn", "edtSalesTax"})
+             {"loanAmountEdit", "termEdit", "interestRateEdit", "extraMonthlyEdit",
+              "extraYearlyEdit", "extraOnceEdit", "downPaymentEdit", "tradeInEdit", "salesTaxEdit"})
             texts << fresh.findChild<QLineEdit*>(name)->text();
         QCOMPARE(texts, (QStringList{"10000", "45", "6", "0", "0", "0", "0", "0", "0"}));
-        QCOMPARE(fresh.cbxTermType->currentIndex(), 0);
-        QCOMPARE(fresh.dtpDateStart->date(), QDate::currentDate());
-        QCOMPARE(fresh.dtpDateSpec->date(), QDate::currentDate());
-        QCOMPARE(fresh.DBGrid1->model()->rowCount(), 0);
+        QCOMPARE(fresh.termUnitList->currentIndex(), 0);
+        QCOMPARE(fresh.startDatePicker->date(), QDate::currentDate());
+        QCOMPARE(fresh.extraOnceDatePicker->date(), QDate::currentDate());
+        QCOMPARE(fresh.scheduleGrid->model()->rowCount(), 0);
         QCOMPARE(summaryOf(fresh), QStringList(9, "0"));
-        QVERIFY(pointsOf(fresh.Series1).isEmpty());
-        QCOMPARE(form->tblTemp.recordCount(), 32);
+        QVERIFY(pointsOf(fresh.principalSeries).isEmpty());
+        QCOMPARE(form->scheduleTable.recordCount(), 32);
     }
 
     void comparisonWindowsStackBesideTheirOpener()
     {
-        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
-        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
         QCOMPARE(form->comparisonWindows().size(), 2u);
         QCOMPARE(form->pos(), QPoint(1, 1));
         const QPoint beside(1 + form->frameGeometry().width(), 1);
@@ -272,8 +273,8 @@ private slots:
 
     void closingAComparisonWindowHidesIt()
     {
-        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
-        TfrmMain& comparison = *form->comparisonWindows().front();
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        CalculatorWindow& comparison = *form->comparisonWindows().front();
         QVERIFY(comparison.close());
         QVERIFY(comparison.isHidden());
         QCOMPARE(form->comparisonWindows().size(), 1u);
@@ -289,61 +290,62 @@ private slots:
     {
         QFETCH(bool, confirmed);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->Series1);
+        const QList<QPointF> plotted = pointsOf(form->principalSeries);
         clickRow(2);
-        QCOMPARE(form->tblTemp.cursor(), 2);
+        QCOMPARE(form->scheduleTable.cursor(), 2);
         boxes->confirmAnswer = confirmed;
-        QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
 
         QCOMPARE(boxes->confirmations, QStringList{"Delete record?"});
-        QCOMPARE(form->DBGrid1->model()->rowCount(), confirmed ? 44 : 45);
+        QCOMPARE(form->scheduleGrid->model()->rowCount(), confirmed ? 44 : 45);
         QCOMPARE(cell(*form, 2, 0), confirmed ? "12/2011" : "11/2011");
-        QTRY_COMPARE(form->DBGrid1->currentIndex().row(), 2);
+        QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 2);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->Series1), plotted);
+        QCOMPARE(pointsOf(form->principalSeries), plotted);
 
         compute();
-        QCOMPARE(form->DBGrid1->model()->rowCount(), 45);
+        QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 2, 0), "11/2011");
     }
 
     void ctrlDeleteOnAnEmptyGridAsksNothing()
     {
-        QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(boxes->confirmations, QStringList());
     }
 
     void theGridAndTheTableCursorFollowEachOther()
     {
         compute();
-        form->tblTemp.moveTo(10);
-        QTRY_COMPARE(form->DBGrid1->currentIndex().row(), 10);
+        form->scheduleTable.moveTo(10);
+        QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 10);
         clickRow(3);
-        QCOMPARE(form->tblTemp.cursor(), 3);
-        QCOMPARE(form->DBGrid1->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(form->scheduleTable.cursor(), 3);
+        QCOMPARE(form->scheduleGrid->selectionModel()->selectedRows().size(), 1);
     }
 
     void theGridNeitherEditsNorAddsRows()
     {
         compute();
         clickRow(44);
-        QTest::keyClick(form->DBGrid1, Qt::Key_F2);
-        QTest::keyClicks(form->DBGrid1, "9");
-        QTest::keyClick(form->DBGrid1, Qt::Key_Return);
-        QTest::keyClick(form->DBGrid1, Qt::Key_Down);
-        QTest::keyClick(form->DBGrid1, Qt::Key_Insert);
-        QCOMPARE(form->DBGrid1->model()->rowCount(), 45);
+        QTest::keyClick(form->scheduleGrid, Qt::Key_F2);
+        QTest::keyClicks(form->scheduleGrid, "9");
+        QTest::keyClick(form->scheduleGrid, Qt::Key_Return);
+        QTest::keyClick(form->scheduleGrid, Qt::Key_Down);
+        QTest::keyClick(form->scheduleGrid, Qt::Key_Insert);
+        QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 44, 1), "247.459");
     }
 
     void tabMovesThroughTheDesignOrder()
     {
-        QCOMPARE(QApplication::focusWidget(), form->btnCompute);
+        QCOMPARE(QApplication::focusWidget(), form->computeButton);
         const QList<QWidget*> order = {
-            form->PageControl1,    form->edtLoanAmt,     form->edtTerm,      form->edtInterest,
-            form->dtpDateStart,    form->cbxTermType,    form->PageControl2, form->edtAddMPay,
-            form->edtAddSpecMonth, form->edtAddSpec,     form->dtpDateSpec,  form->cbxMonthPay,
-            form->btnCompare,      form->tsAmortization, form->btnCompute};
+            form->inputTabs,        form->loanAmountEdit,      form->termEdit,
+            form->interestRateEdit, form->startDatePicker,     form->termUnitList,
+            form->extrasTabs,       form->extraMonthlyEdit,    form->extraYearlyEdit,
+            form->extraOnceEdit,    form->extraOnceDatePicker, form->extraMonthList,
+            form->compareButton,    form->resultTabs,          form->computeButton};
         for (QWidget* expected : order) {
             // Tab first steps through a date picker's day, month and year.
             QWidget* left = QApplication::focusWidget();
@@ -358,14 +360,14 @@ private slots:
     void everyControlLiesWithinItsParent()
     {
         const QList<QWidget*> parents = {form.get(),
-                                         form->tsMain,
-                                         form->tsGraph,
-                                         form->tsAdditionalPayments,
-                                         form->tsMiscellaneous,
-                                         form->tsSummary,
-                                         form->tsSchedule,
-                                         form->Panel1,
-                                         form->Panel2};
+                                         form->mainPage,
+                                         form->graphPage,
+                                         form->additionalPaymentsPage,
+                                         form->miscellaneousPage,
+                                         form->summaryPage,
+                                         form->schedulePage,
+                                         form->sponsorPanel,
+                                         form->schedulePanel};
         for (QWidget* page : parents)
             for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(page->rect().contains(control->geometry()),
@@ -375,7 +377,7 @@ private slots:
     // Runs the application's event loop, so it comes last.
     void closingTheFirstWindowEndsTheProgram()
     {
-        QTest::mouseClick(form->btnCompare, Qt::LeftButton);
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
         QVERIFY(form->comparisonWindows().front()->isVisible());
         bool stillRunning = false;
         QTimer::singleShot(0, form.get(), [this] { form->close(); });
@@ -388,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TfrmMainTest)
-#include "TfrmMainTest.moc"
+QTEST_MAIN(CalculatorWindowTest)
+#include "CalculatorWindowTest.moc"

@@ -9,9 +9,9 @@ namespace window {
 
 // What the engine needs of a calculator window: its nine edit fields, found
 // by their control names, and its message boxes.
-class FormUserInterface : public calc::UserInterface {
+class WindowFields : public calc::UserInterface {
 public:
-    explicit FormUserInterface(QWidget* form) : form_(form) {}
+    explicit WindowFields(QWidget* form) : form_(form) {}
 
     std::string fieldText(calc::InputField field) const override;
     void setFieldText(calc::InputField field, std::string_view text) override;

@@ -1,4 +1,4 @@
-#include "sponsor/FormActivate.h"
+#include "sponsor/WindowConfiguration.h"
 
 #include "PageServer.h"
 #include "TestSupport.h"
@@ -24,9 +24,9 @@ public:
     QString companyCaption;
 };
 
-class FormActivateTest : public ::testing::Test {
+class WindowConfigurationTest : public ::testing::Test {
 protected:
-    FormActivateTest() { Settings::process() = Settings{}; }
+    WindowConfigurationTest() { Settings::process() = Settings{}; }
 
     QString configFile() const { return QDir(folder.path()).filePath(u"CONFIG.INI"_s); }
 
@@ -37,7 +37,7 @@ protected:
         file.write(bytes);
     }
 
-    void activate() { FormActivate(configFile(), window, panel); }
+    void activate() { applyConfiguration(configFile(), window, panel); }
 
     QTemporaryDir folder;
     FakeWindow window;
@@ -45,7 +45,7 @@ protected:
     AdPanel panel{view, folder.path()};
 };
 
-TEST_F(FormActivateTest, PlainValuesFillTheWindowAndTheSettings)
+TEST_F(WindowConfigurationTest, PlainValuesFillTheWindowAndTheSettings)
 {
     writeConfig("[GENERAL]\r\nECR=0\r\nID_2=Acme Cars\r\nID_3=https://acme.example/\r\n"
                 "ID_4=ads.html\r\nID_8=Headline\r\nID_9=Description\r\nID_10=acme.example\r\n"
@@ -59,38 +59,38 @@ TEST_F(FormActivateTest, PlainValuesFillTheWindowAndTheSettings)
     ASSERT_FALSE(view.shown.empty());
     EXPECT_EQ(view.shown.back(), (AdMessage{u"Headline"_s, u"Description"_s, u"acme.example"_s}));
     EXPECT_EQ(settings.AdRotateSeconds, u"7"_s);
-    EXPECT_EQ(panel.Timer1().interval(), 7000);
+    EXPECT_EQ(panel.rotationTimer().interval(), 7000);
 }
 
-TEST_F(FormActivateTest, InvertedValuesAreReadBackWhenEcrIsExactlyEcr)
+TEST_F(WindowConfigurationTest, InvertedValuesAreReadBackWhenEcrIsExactlyEcr)
 {
-    writeConfig("[GENERAL]\nECR=ECR\nID_13=" + InvertText("My Loans") +
-                "\nID_12=" + InvertText("12") + "\n");
+    writeConfig("[GENERAL]\nECR=ECR\nID_13=" + invertText("My Loans") +
+                "\nID_12=" + invertText("12") + "\n");
     activate();
     EXPECT_EQ(window.caption, u"My Loans"_s);
-    EXPECT_EQ(panel.Timer1().interval(), 12000);
+    EXPECT_EQ(panel.rotationTimer().interval(), 12000);
 }
 
-TEST_F(FormActivateTest, OtherEcrValuesLeaveTheStoredBytes)
+TEST_F(WindowConfigurationTest, OtherEcrValuesLeaveTheStoredBytes)
 {
-    const QByteArray stored = InvertText("My Loans");
+    const QByteArray stored = invertText("My Loans");
     writeConfig("[GENERAL]\nECR=ecr\nID_13=" + stored + "\n");
     activate();
     // Inverted ASCII is no valid UTF-8, so the bytes show as Windows-1252.
     EXPECT_EQ(window.caption, u"²†ß³\u0090ž‘Œ"_s);
 }
 
-TEST_F(FormActivateTest, MissingFileFallsBack)
+TEST_F(WindowConfigurationTest, MissingFileFallsBack)
 {
     activate();
     EXPECT_EQ(window.caption, u"Calvorin"_s);
     EXPECT_EQ(window.companyCaption, u""_s);
     EXPECT_EQ(view.shown.back(), AdMessage{});
     EXPECT_EQ(Settings::process().AdRotateSeconds, u"30"_s);
-    EXPECT_EQ(panel.Timer1().interval(), 30000);
+    EXPECT_EQ(panel.rotationTimer().interval(), 30000);
 }
 
-TEST_F(FormActivateTest, MissingKeyReadsAsEmpty)
+TEST_F(WindowConfigurationTest, MissingKeyReadsAsEmpty)
 {
     writeConfig("[GENERAL]\nID_2=Acme Cars\n");
     activate();
@@ -99,21 +99,21 @@ TEST_F(FormActivateTest, MissingKeyReadsAsEmpty)
     EXPECT_EQ(Settings::process().AdPageUrl, u""_s);
 }
 
-TEST_F(FormActivateTest, LongValuesAreCutAt2047Characters)
+TEST_F(WindowConfigurationTest, LongValuesAreCutAt2047Characters)
 {
     writeConfig("[GENERAL]\nID_13=" + QByteArray(3000, 'x') + "\n");
     activate();
     EXPECT_EQ(window.caption, QString(2047, u'x'));
 }
 
-TEST_F(FormActivateTest, CutNeverSplitsACharacterPair)
+TEST_F(WindowConfigurationTest, CutNeverSplitsACharacterPair)
 {
     writeConfig("[GENERAL]\nID_13=" + QByteArray(2046, 'x') + "\xF0\x9F\x9A\x97\n");
     activate();
     EXPECT_EQ(window.caption, QString(2046, u'x'));
 }
 
-TEST_F(FormActivateTest, ValuesAreUtf8OrWindows1252)
+TEST_F(WindowConfigurationTest, ValuesAreUtf8OrWindows1252)
 {
     writeConfig("[GENERAL]\nID_13=Caf\xC3\xA9\nID_2=Caf\xE9 \x80\n");
     activate();
@@ -121,7 +121,7 @@ TEST_F(FormActivateTest, ValuesAreUtf8OrWindows1252)
     EXPECT_EQ(window.companyCaption, u"Café €"_s);
 }
 
-TEST_F(FormActivateTest, EveryActivationRereadsTheFile)
+TEST_F(WindowConfigurationTest, EveryActivationRereadsTheFile)
 {
     writeConfig("[GENERAL]\nID_13=First\n");
     activate();
@@ -137,7 +137,7 @@ struct RotationCase : test::NamedCase {
     int interval;
 };
 
-class RotationValue : public FormActivateTest,
+class RotationValue : public WindowConfigurationTest,
                       public ::testing::WithParamInterface<RotationCase> {};
 
 TEST_P(RotationValue, SetsTheTimer)
@@ -146,9 +146,9 @@ TEST_P(RotationValue, SetsTheTimer)
     writeConfig("[GENERAL]\nID_12=" + c.stored + "\n");
     activate();
     EXPECT_EQ(Settings::process().AdRotateSeconds, c.kept);
-    EXPECT_EQ(panel.Timer1().isActive(), c.running);
+    EXPECT_EQ(panel.rotationTimer().isActive(), c.running);
     if (c.running) {
-        EXPECT_EQ(panel.Timer1().interval(), c.interval);
+        EXPECT_EQ(panel.rotationTimer().interval(), c.interval);
     }
 }
 
@@ -165,18 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RotationCase{"wouldWrapAround", "4294968", u"4294968"_s, false, 0}),
     test::caseName);
 
-TEST_F(FormActivateTest, ShippedConfigurationShowsAMessageWithoutNetwork)
+TEST_F(WindowConfigurationTest, ShippedConfigurationShowsAMessageWithoutNetwork)
 {
     const QString shipped = QStringLiteral(CALVORIN_BIN_DIR);
     AdPanel shippedPanel(view, shipped);
     int completions = 0;
-    QObject::connect(&shippedPanel.WebBrowserIklan(), &PageLoader::documentComplete,
+    QObject::connect(&shippedPanel.pageLoader(), &PageLoader::documentComplete,
                      [&] { ++completions; });
-    FormActivate(QDir(shipped).filePath(u"CONFIG.INI"_s), window, shippedPanel);
+    applyConfiguration(QDir(shipped).filePath(u"CONFIG.INI"_s), window, shippedPanel);
     EXPECT_EQ(window.caption, u"Calvorin - Vehicle Loan Calculator"_s);
     EXPECT_EQ(window.companyCaption, u"Calvorin"_s);
     ASSERT_TRUE(test::waitUntil([&] { return completions == 1; }));
-    EXPECT_EQ(shippedPanel.MTempIklan1().messageCount(), 7);
+    EXPECT_EQ(shippedPanel.pageLines().messageCount(), 7);
     EXPECT_NE(view.shown.back(), Settings::process().fallbackAd());
     EXPECT_FALSE(view.shown.back().headline.isEmpty());
 }

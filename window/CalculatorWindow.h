@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormUserInterface.h"
+#include "WindowFields.h"
 #include "calc/FormatSettings.h"
 #include "calc/LoanInputs.h"
 #include "calc/ScheduleTable.h"
@@ -12,7 +12,7 @@
 #include "output/SpreadsheetExport.h"
 #include "sponsor/AdPanel.h"
 #include "sponsor/CompanyLink.h"
-#include "sponsor/FormActivate.h"
+#include "sponsor/WindowConfiguration.h"
 
 #include <QWidget>
 #include <functional>
@@ -34,47 +34,52 @@ namespace window {
 class ScheduleModel;
 class StackedAreaChart;
 
-// The calculator window. Its controls are public members named as in its
-// design, so that the parts that extend it and the tests reach them by name.
-class TfrmMain : public QWidget, private sponsor::ConfiguredWindow, private sponsor::AdView {
+// The calculator window. Its controls are public members, so that the parts
+// that extend it and the tests reach them by name.
+class CalculatorWindow : public QWidget,
+                         private sponsor::ConfiguredWindow,
+                         private sponsor::AdView {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget* parent = nullptr);
-    ~TfrmMain() override;
+    explicit CalculatorWindow(QWidget* parent = nullptr);
+    ~CalculatorWindow() override;
 
     // The schedule of the last computation, shown by the grid.
-    calc::ScheduleTable tblTemp;
+    calc::ScheduleTable scheduleTable;
 
     calc::UserInterface& userInterface() { return ui_; }
     const calc::FormatSettings& formatSettings() const { return settings_; }
     // The term unit, the month of the yearly extra payment and both dates.
     calc::LoanChoices loanChoices() const;
     // The windows "Compare Loan" opened from this one, oldest first.
-    const std::vector<std::unique_ptr<TfrmMain>>& comparisonWindows() const { return comparisons_; }
+    const std::vector<std::unique_ptr<CalculatorWindow>>& comparisonWindows() const
+    {
+        return comparisons_;
+    }
 
-    void FormCreate();
+    void initialize();
     // Runs when the window is first shown and whenever the focus comes to it
     // from another non-modal window of the program.
-    void FormActivate();
-    void btnComputeClick();
-    void edtTermExit();
-    void cbxTermTypeChange();
-    void btnCompareClick();
-    void FillCharts();
+    void applyConfiguration();
+    void runComputation();
+    void checkTermOnExit();
+    void checkTermOnListChange();
+    void openComparisonWindow();
+    void fillCharts();
     // Ctrl+Delete on the grid: deletes the selected row once confirmed.
-    void DBGrid1DeleteRecord();
+    void deleteSelectedRow();
     // "Excel Format": the schedule as a new workbook, handed to the user's
     // spreadsheet application.
-    void Button3Click();
+    void exportWorkbook();
     // "Show Report": the schedule previewed through the template file, its
     // header filled from the inputs as they stand now.
-    void Button1Click();
+    void openReportPreview();
     // "Design Report": the template loaded into the report, and this
     // window's one designer brought to the front on it.
-    void Button2Click();
+    void openReportDesigner();
 
     // Opens the configured company address.
-    void lCompanyLinkClick();
+    void openCompanyLink();
 
     // The configuration file each activation reads, and what opens the
     // company link; tests replace both.
@@ -96,62 +101,62 @@ public:
         output::previewReport;
 
     // The report "Show Report" previews and the designer edits.
-    output::Report* Report1 = nullptr;
+    output::Report* loanReport = nullptr;
     // Opened by the first "Design Report"; null until then.
     output::ReportDesigner* designer() const { return designer_.get(); }
     // Where the designer keeps its placement; tests use a file of their own.
     QString designerSettingsFile = output::ReportDesigner::defaultSettingsFile();
 
-    QTabWidget* PageControl1;
-    QWidget* tsMain;
-    QLineEdit* edtLoanAmt;
-    QComboBox* cbxTermType;
-    QLineEdit* edtTerm;
-    QLineEdit* edtInterest;
-    QDateEdit* dtpDateStart;
-    QTabWidget* PageControl2;
-    QWidget* tsAdditionalPayments;
-    QLineEdit* edtAddMPay;
-    QLineEdit* edtAddSpecMonth;
-    QComboBox* cbxMonthPay;
-    QLineEdit* edtAddSpec;
-    QDateEdit* dtpDateSpec;
-    QWidget* tsMiscellaneous;
-    QLineEdit* edtDownPay;
-    QLineEdit* edtTradeIn;
-    QLineEdit* edtSalesTax;
-    QWidget* tsGraph;
-    QTabWidget* PageControl3;
-    StackedAreaChart* Chart1;
-    QAreaSeries* Series1;
-    QAreaSeries* Series2;
-    StackedAreaChart* Chart2;
-    QAreaSeries* AreaSeries2;
-    QFrame* Panel1;
-    QLabel* LAds1;
-    QLabel* LAds2;
-    QLabel* LAdsURL;
-    QPushButton* btnCompute;
-    QPushButton* btnCompare;
-    QTabWidget* tsAmortization;
-    QWidget* tsSummary;
-    QLabel* lLoanAmm;
-    QLabel* lLoanTerm;
-    QLabel* lInterestRate;
-    QLabel* lMonthlyPayment;
-    QLabel* lTotInterest;
-    QLabel* lTotPayment;
-    QLabel* lDownPayment;
-    QLabel* lTradeIn;
-    QLabel* lSalesTax;
-    QWidget* tsSchedule;
-    QFrame* Panel2;
-    QTableView* DBGrid1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QLabel* Label12;
-    QLabel* lCompanyLink;
+    QTabWidget* inputTabs;
+    QWidget* mainPage;
+    QLineEdit* loanAmountEdit;
+    QComboBox* termUnitList;
+    QLineEdit* termEdit;
+    QLineEdit* interestRateEdit;
+    QDateEdit* startDatePicker;
+    QTabWidget* extrasTabs;
+    QWidget* additionalPaymentsPage;
+    QLineEdit* extraMonthlyEdit;
+    QLineEdit* extraYearlyEdit;
+    QComboBox* extraMonthList;
+    QLineEdit* extraOnceEdit;
+    QDateEdit* extraOnceDatePicker;
+    QWidget* miscellaneousPage;
+    QLineEdit* downPaymentEdit;
+    QLineEdit* tradeInEdit;
+    QLineEdit* salesTaxEdit;
+    QWidget* graphPage;
+    QTabWidget* chartTabs;
+    StackedAreaChart* amortizationChart;
+    QAreaSeries* principalSeries;
+    QAreaSeries* interestSeries;
+    StackedAreaChart* repaymentChart;
+    QAreaSeries* repaymentSeries;
+    QFrame* sponsorPanel;
+    QLabel* adHeadline;
+    QLabel* adDescription;
+    QLabel* adUrlText;
+    QPushButton* computeButton;
+    QPushButton* compareButton;
+    QTabWidget* resultTabs;
+    QWidget* summaryPage;
+    QLabel* loanAmountValue;
+    QLabel* loanTermValue;
+    QLabel* interestRateValue;
+    QLabel* monthlyPaymentValue;
+    QLabel* totalInterestValue;
+    QLabel* totalPaymentValue;
+    QLabel* downPaymentValue;
+    QLabel* tradeInValue;
+    QLabel* salesTaxValue;
+    QWidget* schedulePage;
+    QFrame* schedulePanel;
+    QTableView* scheduleGrid;
+    QPushButton* showReportButton;
+    QPushButton* designReportButton;
+    QPushButton* excelFormatButton;
+    QLabel* sponsorCreditLabel;
+    QLabel* companyLinkLabel;
 
 signals:
     void activated();
@@ -181,10 +186,10 @@ private:
     void showAd(const sponsor::AdMessage& ad) override;
 
     calc::FormatSettings settings_;
-    FormUserInterface ui_;
+    WindowFields ui_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
-    std::vector<std::unique_ptr<TfrmMain>> comparisons_;
+    std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
     // Declared last, so that it goes before the report it edits.
     std::unique_ptr<output::ReportDesigner> designer_;

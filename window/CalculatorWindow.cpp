@@ -1,0 +1,494 @@
+#include "CalculatorWindow.h"
+
+#include "ActivationTracker.h"
+#include "ChartPoints.h"
+#include "Controls.h"
+#include "LocaleFormats.h"
+#include "ModalBoxes.h"
+#include "ScheduleModel.h"
+#include "StackedAreaChart.h"
+#include "calc/ComputeAction.h"
+#include "calc/InputChecks.h"
+#include "output/Report.h"
+
+#include <QAreaSeries>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace window {
+
+using detail::addButton;
+using detail::addDatePicker;
+using detail::addEdit;
+using detail::addLabel;
+using detail::addList;
+using detail::addPage;
+using detail::addPanel;
+using detail::addTabs;
+using detail::formFont;
+using detail::TabStyle;
+
+namespace {
+
+const QColor chartRed(255, 0, 0);
+const QColor chartGreen(0, 128, 0);
+const QColor linkBlue(0, 0, 255);
+
+// The summary's lines in the order of its figures: caption, value label,
+// and the tops of both.
+struct SummaryLine {
+    const char* caption;
+    const char* valueName;
+    QLabel* CalculatorWindow::*value;
+    int captionTop;
+    int valueTop;
+};
+constexpr SummaryLine summaryLines[] = {
+    {"Loan Ammount", "loanAmountValue", &CalculatorWindow::loanAmountValue, 40, 40},
+    {"Loan Term", "loanTermValue", &CalculatorWindow::loanTermValue, 58, 56},
+    {"Interest Rate", "interestRateValue", &CalculatorWindow::interestRateValue, 74, 72},
+    {"Monthly Payment", "monthlyPaymentValue", &CalculatorWindow::monthlyPaymentValue, 88, 88},
+    {"Total Interest To Be Paid", "totalInterestValue", &CalculatorWindow::totalInterestValue, 104,
+     104},
+    {"Total Payment", "totalPaymentValue", &CalculatorWindow::totalPaymentValue, 120, 120},
+    {"Down Payment", "downPaymentValue", &CalculatorWindow::downPaymentValue, 136, 136},
+    {"Trade In Value", "tradeInValue", &CalculatorWindow::tradeInValue, 152, 152},
+    {"Sales Tax", "salesTaxValue", &CalculatorWindow::salesTaxValue, 168, 168},
+};
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+// A label whose text is set later: as wide as the room to its parent's
+// right edge. Its text is never read as markup: the configuration file and
+// the sponsor's page fill some of these labels.
+QLabel* addTextLabel(QWidget* parent, const char* name, const QString& text, QPoint at, int width)
+{
+    QLabel* label = addLabel(parent, text, at);
+    label->setTextFormat(Qt::PlainText);
+    label->setObjectName(QString::fromLatin1(name));
+    label->resize(width, label->height());
+    return label;
+}
+
+calc::Date toDate(const QDate& date)
+{
+    return {date.year(), date.month(), date.day()};
+}
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The term is checked when the focus moves to another control of the
+// window, not when the window itself loses the focus.
+bool movesWithinWindow(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+bool isCtrlDelete(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier;
+}
+
+// A click ends when the left button is released over the control.
+bool isLeftClick(const QEvent& event)
+{
+    if (event.type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    return mouse.button() == Qt::LeftButton;
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(QWidget* parent)
+    : QWidget(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
+      model_(std::make_unique<ScheduleModel>(scheduleTable, settings_))
+{
+    setWindowTitle(QStringLiteral("Compute Amortization"));
+    loanReport = new output::Report(this);
+    setFont(formFont());
+    resize(517, 533);
+    move(414, 77);
+    inputTabs = addTabs(this, "inputTabs", {8, 8, 505, 171});
+    buildMainTab();
+    buildGraphTab();
+    buildSponsorPanel();
+    computeButton =
+        addButton(this, "computeButton", "Compute Amortization", {8, 240, 393, 33}, true);
+    compareButton = addButton(this, "compareButton", "Compare Loan", {408, 240, 105, 33}, true);
+    resultTabs = addTabs(this, "resultTabs", {8, 280, 505, 233});
+    buildSummaryTab();
+    buildScheduleTab();
+    buildFooter();
+    orderTabStops();
+    computeButton->setFocus();
+    initialize();
+    connectEvents();
+}
+
+CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::buildMainTab()
+{
+    mainPage = addPage(inputTabs, "mainPage", "Main");
+    addLabel(mainPage, "Loan Amount", {2, 29});
+    loanAmountEdit = addEdit(mainPage, "loanAmountEdit", "10000", {82, 24, 121, 21});
+    addLabel(mainPage, "Term", {2, 59});
+    termUnitList = addList(mainPage, "termUnitList", {"per Month", "per Year"}, {83, 54, 73, 21});
+    termEdit = addEdit(mainPage, "termEdit", "45", {162, 54, 42, 21});
+    addLabel(mainPage, "Interest Rate", {2, 89});
+    interestRateEdit = addEdit(mainPage, "interestRateEdit", "6", {82, 84, 42, 21});
+    addLabel(mainPage, "%", {129, 89});
+    addLabel(mainPage, "Start Date", {2, 119});
+    startDatePicker = addDatePicker(mainPage, "startDatePicker", {82, 114, 90, 21});
+    extrasTabs = addTabs(mainPage, "extrasTabs", {224, 8, 272, 132}, TabStyle::flatButtons);
+    buildAdditionalPayments();
+    buildMiscellaneous();
+}
+
+void CalculatorWindow::buildAdditionalPayments()
+{
+    QWidget* page = additionalPaymentsPage =
+        addPage(extrasTabs, "additionalPaymentsPage", "Additional Payments");
+    addLabel(page, "Montly Payment", {2, 9});
+    extraMonthlyEdit = addEdit(page, "extraMonthlyEdit", "0", {106, 4, 70, 21});
+    addLabel(page, "Specified Month", {2, 35});
+    extraYearlyEdit = addEdit(page, "extraYearlyEdit", "0", {106, 30, 70, 21});
+    extraMonthList = addList(
+        page, "extraMonthList",
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"},
+        {180, 30, 67, 21});
+    addLabel(page, "Specified Date", {2, 61});
+    extraOnceEdit = addEdit(page, "extraOnceEdit", "0", {106, 57, 70, 21});
+    extraOnceDatePicker = addDatePicker(page, "extraOnceDatePicker", {179, 57, 84, 21});
+}
+
+void CalculatorWindow::buildMiscellaneous()
+{
+    QWidget* page = miscellaneousPage = addPage(extrasTabs, "miscellaneousPage", "Miscellaneous");
+    addLabel(page, "Down Payment", {2, 9});
+    downPaymentEdit = addEdit(page, "downPaymentEdit", "0", {106, 4, 70, 21});
+    addLabel(page, "Trade-in Value", {2, 35});
+    tradeInEdit = addEdit(page, "tradeInEdit", "0", {106, 30, 70, 21});
+    addLabel(page, "Sales Tax (%)", {2, 61});
+    salesTaxEdit = addEdit(page, "salesTaxEdit", "0", {106, 57, 70, 21});
+}
+
+void CalculatorWindow::buildGraphTab()
+{
+    graphPage = addPage(inputTabs, "graphPage", "Graph");
+    chartTabs = addTabs(graphPage, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
+    const auto addChart = [&](const char* page, const char* title, const char* name,
+                              const QList<StackedAreaChart::Layer>& layers) {
+        QWidget* tab = addPage(chartTabs, page, title);
+        auto* chart = new StackedAreaChart(layers, settings_, tab);
+        chart->setObjectName(QString::fromLatin1(name));
+        auto* fill = new QVBoxLayout(tab);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(chart);
+        return chart;
+    };
+    amortizationChart = addChart("amortizationChartPage", "Amortization", "amortizationChart",
+                                 {{"Principal", chartRed}, {"Interest", chartGreen}});
+    repaymentChart =
+        addChart("repaymentChartPage", "Repayment", "repaymentChart", {{"Repayment", chartGreen}});
+    repaymentChart->chart()->legend()->hide();
+    principalSeries = amortizationChart->area(0);
+    interestSeries = amortizationChart->area(1);
+    repaymentSeries = repaymentChart->area(0);
+}
+
+void CalculatorWindow::buildSponsorPanel()
+{
+    sponsorPanel = addPanel(this, "sponsorPanel", {8, 180, 505, 57});
+    sponsorPanel->setCursor(Qt::PointingHandCursor);
+    const int width = sponsorPanel->width() - 16;
+    adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
+    adDescription = addTextLabel(sponsorPanel, "adDescription", "Ads Description", {8, 20}, width);
+    adUrlText = addTextLabel(sponsorPanel, "adUrlText", "Ads URL", {8, 36}, width);
+    setTextColor(adHeadline, Qt::black);
+    setTextColor(adDescription, Qt::black);
+    setTextColor(adUrlText, linkBlue);
+    adPanel_ = std::make_unique<sponsor::AdPanel>(static_cast<sponsor::AdView&>(*this));
+}
+
+void CalculatorWindow::buildSummaryTab()
+{
+    summaryPage = addPage(resultTabs, "summaryPage", "Summary");
+    for (const SummaryLine& line : summaryLines) {
+        addLabel(summaryPage, line.caption, {8, line.captionTop}, formFont(13, true));
+        this->*line.value = addTextLabel(summaryPage, line.valueName, "0", {200, line.valueTop},
+                                         resultTabs->width() - 200 - 16);
+    }
+}
+
+void CalculatorWindow::buildScheduleTab()
+{
+    schedulePage = addPage(resultTabs, "schedulePage", "Amortization");
+    schedulePanel = addPanel(schedulePage, "schedulePanel", {0, 4, 497, 197});
+    scheduleGrid = new QTableView(schedulePanel);
+    scheduleGrid->setObjectName("scheduleGrid");
+    scheduleGrid->setGeometry(0, 3, 489, 161);
+    scheduleGrid->setModel(model_.get());
+    scheduleGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    scheduleGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scheduleGrid->setWordWrap(false);
+    QHeaderView* rows = scheduleGrid->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(scheduleGrid->fontMetrics().height() + 4);
+    rows->setFixedWidth(12);
+    // Columns as wide as their titles, and at least the width of ten digits.
+    scheduleGrid->horizontalHeader()->setMinimumSectionSize(64);
+    scheduleGrid->resizeColumnsToContents();
+    excelFormatButton =
+        addButton(schedulePanel, "excelFormatButton", "Excel Format", {0, 167, 75, 25});
+    showReportButton =
+        addButton(schedulePanel, "showReportButton", "Show Report", {320, 167, 75, 25});
+    designReportButton =
+        addButton(schedulePanel, "designReportButton", "Design Report", {400, 167, 91, 25});
+}
+
+void CalculatorWindow::buildFooter()
+{
+    sponsorCreditLabel = addLabel(this, "Software Brought To You By:", {8, 518});
+    sponsorCreditLabel->setObjectName("sponsorCreditLabel");
+    companyLinkLabel = addTextLabel(this, "companyLinkLabel", "", {186, 518}, width() - 186 - 8);
+    setTextColor(companyLinkLabel, linkBlue);
+    companyLinkLabel->setCursor(Qt::PointingHandCursor);
+    companyLinkLabel->installEventFilter(this);
+}
+
+void CalculatorWindow::orderTabStops()
+{
+    QWidget* const order[] = {
+        computeButton,    inputTabs,          loanAmountEdit,    termEdit,
+        interestRateEdit, startDatePicker,    termUnitList,      extrasTabs,
+        extraMonthlyEdit, extraYearlyEdit,    extraOnceEdit,     extraOnceDatePicker,
+        extraMonthList,   downPaymentEdit,    tradeInEdit,       salesTaxEdit,
+        chartTabs,        compareButton,      resultTabs,        scheduleGrid,
+        showReportButton, designReportButton, excelFormatButton,
+    };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void CalculatorWindow::connectEvents()
+{
+    ActivationTracker::instance().track(this, [this] { applyConfiguration(); });
+    connect(computeButton, &QPushButton::clicked, this, &CalculatorWindow::runComputation);
+    connect(compareButton, &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
+    connect(excelFormatButton, &QPushButton::clicked, this, &CalculatorWindow::exportWorkbook);
+    connect(showReportButton, &QPushButton::clicked, this, &CalculatorWindow::openReportPreview);
+    connect(designReportButton, &QPushButton::clicked, this, &CalculatorWindow::openReportDesigner);
+    termEdit->installEventFilter(this);
+    connect(termUnitList, &QComboBox::currentIndexChanged, this,
+            &CalculatorWindow::checkTermOnListChange);
+    connect(extraMonthList, &QComboBox::currentIndexChanged, this,
+            &CalculatorWindow::checkTermOnListChange);
+    scheduleGrid->installEventFilter(this);
+    connect(scheduleGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { scheduleTable.moveTo(current.row()); });
+    connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid, &QTableView::selectRow);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == termEdit && event->type() == QEvent::FocusOut &&
+        movesWithinWindow(*static_cast<QFocusEvent*>(event)))
+        checkTermOnExit();
+    if (watched == companyLinkLabel && isLeftClick(*event))
+        openCompanyLink();
+    if (watched == scheduleGrid && isCtrlDelete(*event)) {
+        deleteSelectedRow();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+calc::LoanChoices CalculatorWindow::loanChoices() const
+{
+    calc::LoanChoices choices;
+    choices.termType = static_cast<calc::TermType>(termUnitList->currentIndex());
+    choices.monthPay = extraMonthList->currentIndex();
+    choices.dateStart = toDate(startDatePicker->date());
+    choices.dateSpec = toDate(extraOnceDatePicker->date());
+    return choices;
+}
+
+void CalculatorWindow::initialize()
+{
+    const QDate today = QDate::currentDate();
+    startDatePicker->setDate(today);
+    extraOnceDatePicker->setDate(today);
+}
+
+void CalculatorWindow::applyConfiguration()
+{
+    sponsor::applyConfiguration(configFile, *this, *adPanel_);
+    emit activated();
+}
+
+void CalculatorWindow::openCompanyLink()
+{
+    companyLink.openCompanyLink();
+}
+
+void CalculatorWindow::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void CalculatorWindow::setCompanyLinkCaption(const QString& caption)
+{
+    companyLinkLabel->setText(caption);
+}
+
+void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
+{
+    adHeadline->setText(ad.headline);
+    adDescription->setText(ad.description);
+    adUrlText->setText(ad.urlText);
+}
+
+void CalculatorWindow::runComputation()
+{
+    const auto summary = calc::runComputation(ui_, loanChoices(), settings_, scheduleTable);
+    if (!summary)
+        return;
+    fillCharts();
+    showSummary(*summary);
+}
+
+void CalculatorWindow::showSummary(const calc::Summary& summary)
+{
+    for (const calc::SummaryItem& item : summary)
+        findChild<QLabel*>(toQString(item.label))->setText(toQString(item.value));
+}
+
+void CalculatorWindow::checkTermOnExit()
+{
+    calc::checkTermOnExit(ui_);
+}
+
+void CalculatorWindow::checkTermOnListChange()
+{
+    calc::checkTermOnListChange(ui_, settings_);
+}
+
+void CalculatorWindow::openComparisonWindow()
+{
+    auto comparison = std::make_unique<CalculatorWindow>();
+    // Only the first window ends the program when it closes; the others hide.
+    comparison->setAttribute(Qt::WA_QuitOnClose, false);
+    move(1, 1);
+    comparison->move(1 + frameGeometry().width(), 1);
+    comparison->show();
+    comparisons_.push_back(std::move(comparison));
+}
+
+void CalculatorWindow::fillCharts()
+{
+    QList<QPointF> principal;
+    QList<QPointF> interest;
+    QList<QPointF> remaining;
+    for (const PlottedRow& point : plotSchedule(scheduleTable.rows())) {
+        principal.append({point.x, point.principal});
+        interest.append({point.x, point.interest});
+        remaining.append({point.x, point.remaining});
+    }
+    amortizationChart->setPoints({principal, interest});
+    repaymentChart->setPoints({remaining});
+}
+
+void CalculatorWindow::deleteSelectedRow()
+{
+    const QModelIndex selected = scheduleGrid->currentIndex();
+    if (!selected.isValid())
+        return;
+    scheduleTable.moveTo(selected.row());
+    if (ModalBoxes::confirm(this, QStringLiteral("Delete record?")))
+        scheduleTable.deleteCurrent();
+}
+
+void CalculatorWindow::exportWorkbook()
+{
+    output::exportWorkbook(ui_, scheduleTable, settings_, exportFolder, openWorkbook);
+}
+
+output::ReportContext CalculatorWindow::reportContext()
+{
+    return {ui_, scheduleTable, settings_, loanChoices().termType};
+}
+
+void CalculatorWindow::openReportPreview()
+{
+    output::showReport(reportContext(), templateFile, *loanReport,
+                       [this](const output::FilledReport& report) { previewReport(report, this); });
+}
+
+void CalculatorWindow::openReportDesigner()
+{
+    if (!output::designReport(ui_, templateFile, *loanReport))
+        return;
+    if (!designer_) {
+        designer_ = std::make_unique<output::ReportDesigner>(*loanReport, designerSettingsFile);
+        // The program ends with its first calculator window, whatever
+        // designer is still open.
+        designer_->setAttribute(Qt::WA_QuitOnClose, false);
+        connect(designer_.get(), &output::ReportDesigner::previewRequested, this,
+                &CalculatorWindow::previewDesignedReport);
+    }
+    designer_->open();
+}
+
+void CalculatorWindow::previewDesignedReport()
+{
+    output::previewLayout(
+        reportContext(), loanReport->layout(),
+        [this](const output::FilledReport& report) { previewReport(report, designer_.get()); });
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing the first window ends the program: each open designer first
+    // asks what to do with a layout that is not saved.
+    if (testAttribute(Qt::WA_QuitOnClose) && !closeDesigners()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool CalculatorWindow::closeDesigners()
+{
+    if (designer_ && designer_->isVisible() && !designer_->close())
+        return false;
+    return std::all_of(comparisons_.begin(), comparisons_.end(),
+                       [](const auto& comparison) { return comparison->closeDesigners(); });
+}
+
+} // namespace window
