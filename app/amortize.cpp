@@ -5,7 +5,8 @@
 #include "output/Report.h"
 #include "output/ReportActions.h"
 #include "output/ReportPdf.h"
-#include "output/SpreadsheetExport.h"
+#include "output/SafeFile.h"
+#include "output/ScheduleWorkbook.h"
 
 #include <QGuiApplication>
 #include <ctime>
@@ -283,10 +284,9 @@ int main(int argc, char** argv)
     if (options.ui.report(std::cerr) || !summary)
         return 1;
     if (options.workbookPath) {
-        const QString path = QString::fromLocal8Bit(*options.workbookPath);
-        if (const auto error = output::exportScheduleTo(path, table, settings)) {
-            std::cerr << "amortize: --xlsx: " << *options.workbookPath << ": "
-                      << error->reason.toStdString() << '\n';
+        if (const auto error = output::replaceFile(
+                *options.workbookPath, output::scheduleWorkbookWriter(table, settings))) {
+            std::cerr << "amortize: --xlsx: " << error->path << ": " << error->reason << '\n';
             return 1;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "WorkbookCheck.h"
 
-#include <QFile>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,22 +109,31 @@ private:
 
 } // namespace
 
-std::optional<SaveError> writeScheduleWorkbook(const QString& path,
-                                               const calc::ScheduleTable& table,
-                                               const calc::FormatSettings& settings)
+std::optional<std::string> writeScheduleWorkbook(const std::string& path,
+                                                 const calc::ScheduleTable& table,
+                                                 const calc::FormatSettings& settings)
 {
     // The file itself is written when the workbook is closed.
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    lxw_workbook* workbook = workbook_new(path.c_str());
     if (!workbook)
-        return SaveError{QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED))};
+        return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
     ScheduleSheet sheet(workbook);
     sheet.writeLayout();
     sheet.writeRows(table, settings);
     const lxw_error closeError = workbook_close(workbook);
     const lxw_error error = sheet.error() != LXW_NO_ERROR ? sheet.error() : closeError;
     if (error != LXW_NO_ERROR)
-        return SaveError{QString::fromUtf8(lxw_strerror(error))};
-    return checkWorkbook(path);
+        return lxw_strerror(error);
+    return std::nullopt;
+}
+
+ContentWriter scheduleWorkbookWriter(const calc::ScheduleTable& table,
+                                     const calc::FormatSettings& settings)
+{
+    return [&table, &settings](const FileSink& sink) {
+        auto error = writeScheduleWorkbook(sink.path, table, settings);
+        return error ? error : checkWorkbook(sink.path);
+    };
 }
 
 } // namespace output

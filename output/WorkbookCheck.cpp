@@ -145,20 +145,20 @@ bool isXmlPart(const QByteArray& name)
 
 } // namespace
 
-std::optional<SaveError> checkWorkbook(const QString& path)
+std::optional<std::string> checkWorkbook(const std::string& path)
 {
-    QFile file(path);
+    QFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::ReadOnly))
-        return SaveError{file.errorString()};
+        return file.errorString().toStdString();
     const QByteArray zip = file.readAll();
     const auto entries = readDirectory(zip);
     if (!entries || entries->empty())
-        return SaveError{damaged(QStringLiteral("no table of contents"))};
+        return damaged(QStringLiteral("no table of contents")).toStdString();
     for (const ZipEntry& entry : *entries) {
         const auto content = readEntry(zip, entry);
         if (!content || (isXmlPart(entry.name) && !isCompleteXml(*content)))
-            return SaveError{
-                damaged(QString::fromUtf8(entry.name) + QStringLiteral(" is cut short"))};
+            return damaged(QString::fromUtf8(entry.name) + QStringLiteral(" is cut short"))
+                .toStdString();
     }
     return std::nullopt;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "SaveError.h"
-
-#include <QString>
 #include <optional>
+#include <string>
 
 namespace output {
 
@@ -11,6 +9,6 @@ namespace output {
 // the package must be whole, and every XML part in it complete. libxlsxwriter
 // does not notice when its temporary files cannot be written (a full disk),
 // and would otherwise report success for a workbook cut short.
-std::optional<SaveError> checkWorkbook(const QString& path);
+std::optional<std::string> checkWorkbook(const std::string& path);
 
 } // namespace output

@@ -57,10 +57,10 @@ void setRows(benchmark::State& state, const calc::ScheduleTable& table)
 void writeWorkbook(benchmark::State& state, const calc::ScheduleTable& table)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("schedule.xlsx");
+    const std::string path = folder.filePath("schedule.xlsx").toStdString();
     for (auto _ : state)
         if (const auto error = output::writeScheduleWorkbook(path, table, {}))
-            state.SkipWithError(error->reason.toStdString().c_str());
+            state.SkipWithError(error->c_str());
     setRows(state, table);
 }
 
@@ -68,7 +68,7 @@ void writeWorkbook(benchmark::State& state, const calc::ScheduleTable& table)
 void checkWorkbook(benchmark::State& state, const calc::ScheduleTable& table)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("schedule.xlsx");
+    const std::string path = folder.filePath("schedule.xlsx").toStdString();
     output::writeScheduleWorkbook(path, table, {});
     for (auto _ : state)
         benchmark::DoNotOptimize(output::checkWorkbook(path));

@@ -28,8 +28,9 @@ TEST_P(DamagedWorkbook, IsRefused)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("schedule.xlsx");
-    ASSERT_FALSE(output::writeScheduleWorkbook(path, defaultSchedule(), {}));
-    ASSERT_FALSE(output::checkWorkbook(path)) << "a whole workbook passes";
+    const std::string native = QFile::encodeName(path).toStdString();
+    ASSERT_FALSE(output::writeScheduleWorkbook(native, defaultSchedule(), {}));
+    ASSERT_FALSE(output::checkWorkbook(native)) << "a whole workbook passes";
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -38,9 +39,9 @@ TEST_P(DamagedWorkbook, IsRefused)
     file.write(spoilt);
     file.close();
 
-    const auto error = output::checkWorkbook(path);
+    const auto error = output::checkWorkbook(native);
     ASSERT_TRUE(error);
-    EXPECT_FALSE(error->reason.isEmpty());
+    EXPECT_FALSE(error->empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
