@@ -113,8 +113,12 @@ std::optional<std::string> writeScheduleWorkbook(const std::string& path,
                                                  const calc::ScheduleTable& table,
                                                  const calc::FormatSettings& settings)
 {
-    // The file itself is written when the workbook is closed.
-    lxw_workbook* workbook = workbook_new(path.c_str());
+    // Each row goes to a temporary file as soon as the next one starts, so a
+    // long schedule costs no more memory than a short one; rows are written in
+    // order. The file itself is written when the workbook is closed.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
     if (!workbook)
         return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
     ScheduleSheet sheet(workbook);
