@@ -2,10 +2,10 @@
 
 #include "DateSerial.h"
 #include "FloatError.h"
+#include "LoanFormulas.h"
 #include "Messages.h"
-#include "Rounding.h"
 
-#include <cmath>
+#include <climits>
 
 namespace calc {
 
@@ -16,51 +16,7 @@ struct Advisory {
     std::string_view message;
 };
 
-// Raises the fault the x87 unit would have raised for a result.
-long double checked(long double value)
-{
-    if (std::isnan(value))
-        detail::throwInvalidOperation();
-    if (std::isinf(value))
-        detail::throwOverflow();
-    return value;
-}
-
-long double financedAmount(const LoanInputs& in)
-{
-    const long double tax = in.salesTax / 100;
-    return checked(in.loanAmount * tax + (in.loanAmount - in.downPayment - in.tradeIn));
-}
-
-long double monthlyRate(const LoanInputs& in)
-{
-    const std::int64_t months = in.months();
-    const long double years = in.choices.termType == TermType::perYear ? in.term : in.term / 12.0L;
-    // A zero term divides zero by zero.
-    if (months == 0)
-        throw FloatError::invalidOperation();
-    return checked(checked(in.interestRate * years / 100) / months);
-}
-
-// True when adding the rate to 1 changes nothing: the loan bears no interest.
-bool interestFree(long double rate)
-{
-    return 1 + rate == 1;
-}
-
-long double basePayment(long double financed, long double rate, std::int64_t months)
-{
-    if (interestFree(rate))
-        return checked(financed / months);
-    const long double g = intPower(1 + rate, months);
-    // For a power beyond the long double range the formula tends to the
-    // month's interest.
-    if (std::isinf(g))
-        return checked(rate * financed);
-    if (g == 1)
-        throw FloatError::divisionByZero();
-    return checked((g * rate) / (g - 1) * financed);
-}
+using detail::checked;
 
 // Month and year as one number, for comparing payment months.
 int monthIndex(const Date& date)
@@ -73,22 +29,23 @@ public:
     Walk(const LoanInputs& in, const FormatSettings& settings, long double rate,
          long double payment)
         : in_(in), monthYear_(settings.dateSeparator), rate_(rate), basePayment_(payment),
-          oneTimeIndex_(monthIndex(in.choices.dateSpec))
+          oneTimeIndex_(monthIndex(in.choices.dateSpec)),
+          awaitedIndex_(in.addSpecPayment > 0 ? oneTimeIndex_ : INT_MIN)
     {}
 
     std::vector<ScheduleRow> run(long double financed)
     {
         owed_ = financed;
-        lowestOwed_ = financed;
         date_ = nextMonth(in_.choices.dateStart);
         std::vector<ScheduleRow> rows;
         rows.reserve(expectedRows());
         for (;;) {
+            const long double owedBefore = owed_;
             rows.push_back(nextRow());
             if (!(owed_ > 0))
                 return rows;
+            guardProgress(owedBefore);
             date_ = nextMonth(date_);
-            guardProgress();
         }
     }
 
@@ -122,7 +79,7 @@ private:
         const long double payment = paymentOfMonth();
         const bool capped = owed_ < payment;
         ScheduleRow row;
-        row.payment = roundToThousandths(capped ? owed_ : payment);
+        row.payment = detail::storedPayment(owed_, payment);
         row.date = DateText(monthYear_(date_.month, date_.year));
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
         totalInterest_ += row.interestPaid;
@@ -134,17 +91,19 @@ private:
         return row;
     }
 
-    // The amount owed must fall below its lowest point within twelve months,
-    // unless a one-time payment still lies ahead.
-    void guardProgress()
+    // A month that leaves the amount owed where it was, or raises it, counts
+    // towards the refusal; twelve in a row mean the loan is never paid off.
+    // Until the month of a one-time payment they do not count, since that
+    // payment may still end the loan.
+    void guardProgress(long double owedBefore)
     {
-        if (owed_ < lowestOwed_) {
-            lowestOwed_ = owed_;
+        if (owed_ < owedBefore) {
             monthsWithoutProgress_ = 0;
             return;
         }
-        const bool oneTimeAhead = in_.addSpecPayment > 0 && oneTimeIndex_ >= monthIndex(date_);
-        if (++monthsWithoutProgress_ >= 12 && !oneTimeAhead)
+        if (monthIndex(date_) <= awaitedIndex_)
+            return;
+        if (++monthsWithoutProgress_ >= 12)
             throw Advisory{message::neverPaysOff};
     }
 
@@ -153,8 +112,8 @@ private:
     const long double rate_;
     const long double basePayment_;
     const int oneTimeIndex_;
+    const int awaitedIndex_; // the month of a positive one-time payment
     long double owed_ = 0;
-    long double lowestOwed_ = 0;
     long double totalInterest_ = 0;
     int monthsWithoutProgress_ = 0;
     Date date_;
@@ -167,13 +126,14 @@ std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs&
 {
     try {
         Amortization result;
-        result.financedAmount = financedAmount(inputs);
+        result.financedAmount = detail::financedAmount(inputs);
         if (!(result.financedAmount > 0))
             return ComputeFailure{std::string(message::amountZero)};
-        result.monthlyRate = monthlyRate(inputs);
+        result.monthlyRate = detail::monthlyRate(inputs);
         result.basePayment =
-            basePayment(result.financedAmount, result.monthlyRate, inputs.months());
-        const long double walkRate = interestFree(result.monthlyRate) ? 0 : result.monthlyRate;
+            detail::basePayment(result.financedAmount, result.monthlyRate, inputs.months());
+        const long double walkRate =
+            detail::interestFree(result.monthlyRate) ? 0 : result.monthlyRate;
         result.rows =
             Walk(inputs, settings, walkRate, result.basePayment).run(result.financedAmount);
         return result;
