@@ -6,6 +6,7 @@
 #include "Messages.h"
 
 #include <climits>
+#include <optional>
 
 namespace calc {
 
@@ -33,20 +34,25 @@ public:
           awaitedIndex_(in.addSpecPayment > 0 ? oneTimeIndex_ : INT_MIN)
     {}
 
-    std::vector<ScheduleRow> run(long double financed)
+    // Hands each row to the sink until the loan is paid off or the sink
+    // returns false.
+    template <class Sink> void run(long double financed, Sink&& sink)
     {
         owed_ = financed;
         date_ = nextMonth(in_.choices.dateStart);
-        std::vector<ScheduleRow> rows;
-        rows.reserve(expectedRows());
         for (;;) {
             const long double owedBefore = owed_;
-            rows.push_back(nextRow());
-            if (!(owed_ > 0))
-                return rows;
+            if (!sink(nextRow()) || !(owed_ > 0))
+                return;
             guardProgress(owedBefore);
             date_ = nextMonth(date_);
         }
+    }
+
+    std::size_t expectedRows() const
+    {
+        const std::int64_t months = in_.months();
+        return months > 0 && months < 200000 ? static_cast<std::size_t>(months) + 1 : 0;
     }
 
 private:
@@ -56,12 +62,6 @@ private:
         if (!next)
             throw Advisory{message::pastYear9999};
         return *next;
-    }
-
-    std::size_t expectedRows() const
-    {
-        const std::int64_t months = in_.months();
-        return months > 0 && months < 200000 ? static_cast<std::size_t>(months) + 1 : 0;
     }
 
     long double paymentOfMonth() const
@@ -119,29 +119,100 @@ private:
     Date date_;
 };
 
-} // namespace
-
-std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs& inputs,
-                                                               const FormatSettings& settings)
+// Works out the levels of the loan into `levels`, then walks it. Returns the
+// failure that stopped it, if any.
+template <class Sink>
+std::optional<ComputeFailure> walkLoan(const LoanInputs& inputs, const FormatSettings& settings,
+                                       Amortization& levels, Sink&& sink)
 {
     try {
-        Amortization result;
-        result.financedAmount = detail::financedAmount(inputs);
-        if (!(result.financedAmount > 0))
+        levels.financedAmount = detail::financedAmount(inputs);
+        if (!(levels.financedAmount > 0))
             return ComputeFailure{std::string(message::amountZero)};
-        result.monthlyRate = detail::monthlyRate(inputs);
-        result.basePayment =
-            detail::basePayment(result.financedAmount, result.monthlyRate, inputs.months());
+        levels.monthlyRate = detail::monthlyRate(inputs);
+        levels.basePayment =
+            detail::basePayment(levels.financedAmount, levels.monthlyRate, inputs.months());
         const long double walkRate =
-            detail::interestFree(result.monthlyRate) ? 0 : result.monthlyRate;
-        result.rows =
-            Walk(inputs, settings, walkRate, result.basePayment).run(result.financedAmount);
-        return result;
+            detail::interestFree(levels.monthlyRate) ? 0 : levels.monthlyRate;
+        Walk walk(inputs, settings, walkRate, levels.basePayment);
+        sink.start(walk.expectedRows());
+        walk.run(levels.financedAmount, sink);
+        return std::nullopt;
     } catch (const FloatError& error) {
         return ComputeFailure{error.what()};
     } catch (const Advisory& advisory) {
         return ComputeFailure{std::string(advisory.message)};
     }
+}
+
+// Sinks: what a walk keeps of its rows, and what it gives back at the end.
+struct KeepRows {
+    std::vector<ScheduleRow> rows;
+    void start(std::size_t expected) { rows.reserve(expected); }
+    bool operator()(const ScheduleRow& row)
+    {
+        rows.push_back(row);
+        return true;
+    }
+    Amortization take(Amortization levels)
+    {
+        levels.rows = std::move(rows);
+        return levels;
+    }
+};
+
+struct KeepOutline {
+    ScheduleOutline outline;
+    void start(std::size_t) {}
+    bool operator()(const ScheduleRow& row)
+    {
+        ++outline.payments;
+        outline.totalInterest += row.interestPaid;
+        outline.lastDate = row.date;
+        return true;
+    }
+    ScheduleOutline take(const Amortization&) { return outline; }
+};
+
+struct KeepFirstRow {
+    ScheduleRow row;
+    void start(std::size_t) {}
+    bool operator()(const ScheduleRow& first)
+    {
+        row = first;
+        return false;
+    }
+    ScheduleRow take(const Amortization&) { return row; }
+};
+
+template <class Sink>
+auto computeWith(const LoanInputs& inputs, const FormatSettings& settings, Sink sink)
+    -> std::variant<decltype(sink.take(Amortization{})), ComputeFailure>
+{
+    Amortization levels;
+    if (auto failure = walkLoan(inputs, settings, levels, sink))
+        return *std::move(failure);
+    return sink.take(std::move(levels));
+}
+
+} // namespace
+
+std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs& inputs,
+                                                               const FormatSettings& settings)
+{
+    return computeWith(inputs, settings, KeepRows{});
+}
+
+std::variant<ScheduleOutline, ComputeFailure> computeOutline(const LoanInputs& inputs,
+                                                             const FormatSettings& settings)
+{
+    return computeWith(inputs, settings, KeepOutline{});
+}
+
+std::variant<ScheduleRow, ComputeFailure> computeFirstRow(const LoanInputs& inputs,
+                                                          const FormatSettings& settings)
+{
+    return computeWith(inputs, settings, KeepFirstRow{});
 }
 
 } // namespace calc
