@@ -311,7 +311,12 @@ void CalculatorWindow::connectEvents()
             &CalculatorWindow::checkTermOnListChange);
     scheduleGrid->installEventFilter(this);
     connect(scheduleGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { scheduleTable.moveTo(current.row()); });
+            [this](const QModelIndex& current) {
+                // The grid moves off a deleted row on its own; the table's
+                // cursor already says which row took its place.
+                if (!model_->removingRow())
+                    scheduleTable.moveTo(current.row());
+            });
     connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid, &QTableView::selectRow);
 }
 

@@ -308,6 +308,42 @@ private slots:
         QCOMPARE(cell(*form, 2, 0), "11/2011");
     }
 
+    // After a delete the row that took the deleted one's place is selected
+    // (the new last row when the last was deleted), so that pressing
+    // Ctrl+Delete again deletes the next row of the schedule.
+    void consecutiveCtrlDeletesRemoveConsecutiveRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<int>("selectedAfter");
+        addRow("first rows", 0, QStringList{"09/2011", "10/2011", "11/2011"}, 0);
+        addRow("middle rows", 18, QStringList{"03/2013", "04/2013", "05/2013"}, 18);
+        addRow("last rows", 44, QStringList{"05/2015", "04/2015", "03/2015"}, 41);
+    }
+    void consecutiveCtrlDeletesRemoveConsecutiveRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, gone);
+        QFETCH(int, selectedAfter);
+        compute();
+        clickRow(row);
+        for (int press = 0; press < gone.size(); ++press) {
+            QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        QStringList left;
+        for (int r = 0; r < form->scheduleGrid->model()->rowCount(); ++r)
+            left << cell(*form, r, 0);
+        QCOMPARE(left.size(), 45 - gone.size());
+        for (const QString& date : gone)
+            QVERIFY2(!left.contains(date), qPrintable(date));
+        const QModelIndexList selected = form->scheduleGrid->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), selectedAfter);
+        QCOMPARE(form->scheduleGrid->currentIndex().row(), selectedAfter);
+        QCOMPARE(form->scheduleTable.cursor(), selectedAfter);
+    }
+
     void ctrlDeleteOnAnEmptyGridAsksNothing()
     {
         QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
