@@ -146,6 +146,43 @@ private slots:
         QCOMPARE(pointsOf(form->principalSeries), plotted);
     }
 
+    // The reset to "0" is one more edit of the field: Ctrl+Z brings back
+    // what the user typed, to be corrected rather than typed again.
+    void undoBringsBackTheRefusedText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("check");
+        addRow("amount on computing", "loanAmountEdit", "25,000", "compute");
+        addRow("hidden sales tax on computing", "salesTaxEdit", "7 %", "compute");
+        addRow("term on leaving it", "termEdit", "abc", "leave");
+        addRow("term on a list change", "termEdit", "$2D", "list");
+    }
+    void undoBringsBackTheRefusedText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, check);
+        QLineEdit* target = edit(field);
+        showPage(target->parentWidget());
+        QVERIFY(waitForFocus(target));
+        target->selectAll();
+        QTest::keyClicks(target, typed);
+        showPage(form->additionalPaymentsPage);
+        if (check == "compute")
+            compute();
+        else if (check == "leave")
+            QTest::keyClick(target, Qt::Key_Tab);
+        else
+            form->termUnitList->setCurrentIndex(1);
+        QCOMPARE(boxes->messages.size(), 1);
+        QCOMPARE(target->text(), "0");
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->text(), typed);
+    }
+
     void onlyTheFirstOfTwoBadFieldsIsReported()
     {
         form->interestRateEdit->setText("x");
