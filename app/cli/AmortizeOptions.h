@@ -1,0 +1,34 @@
+#pragma once
+
+#include "OptionFields.h"
+#include "calc/LoanInputs.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace cli {
+
+// What one amortize command asks for.
+struct AmortizeOptions {
+    OptionFields fields;
+    calc::LoanChoices choices;
+    bool help = false;
+    bool version = false;
+    bool summary = false;
+    std::optional<std::string> workbookPath;
+    std::optional<std::string> reportPath;
+    std::optional<std::string> templatePath;
+};
+
+// Reads the command line (without the program's name) in order, later
+// options overriding earlier ones. Undated choices take today. Throws
+// UsageError for wrong usage, ValueError for a value that is no date or
+// month.
+AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
+                                     const calc::Date& today);
+
+// Today's date where the program runs.
+calc::Date today();
+
+} // namespace cli

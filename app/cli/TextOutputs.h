@@ -1,0 +1,18 @@
+#pragma once
+
+#include "OutputStream.h"
+#include "calc/ScheduleRow.h"
+#include "calc/Summary.h"
+
+#include <span>
+
+namespace cli {
+
+// The schedule as CSV: the field names, then one line per row with the
+// reals in the table's text form.
+void writeScheduleCsv(std::span<const calc::ScheduleRow> rows, OutputStream& out);
+
+// The nine figures, "caption<TAB>value" each.
+void writeSummary(const calc::Summary& summary, OutputStream& out);
+
+} // namespace cli
