@@ -1,6 +1,7 @@
 // amortize-report: amortize with the printed report and the workbook, which
 // need Qt. amortize runs it in its place when they are asked for.
 #include "cli/Amortize.h"
+#include "cli/TerminalText.h"
 #include "output/Report.h"
 #include "output/ReportActions.h"
 #include "output/ReportPdf.h"
@@ -39,10 +40,10 @@ std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::Schedu
             error = output::writeReportPdf(filled, pdfPath);
         });
     std::vector<std::string> errors = options.fields.messages();
+    // Every refusal has said why through the fields.
     if (shown && error)
-        errors.push_back("--report: " + *options.reportPath + ": " + error->toStdString());
-    else if (!shown && errors.empty())
-        errors.push_back("--report: the report could not be made");
+        errors.push_back("--report: " +
+                         cli::escapeControls(*options.reportPath + ": " + error->toStdString()));
     return errors;
 }
 

@@ -1,6 +1,7 @@
 #include "AmortizeOptions.h"
 
 #include "OptionParser.h"
+#include "SamePath.h"
 #include "TerminalText.h"
 #include "UsageError.h"
 #include "calc/NumberReader.h"
@@ -109,6 +110,9 @@ void checkCombinations(const AmortizeOptions& options)
         throw UsageError("--template needs --report");
     if (options.summary && options.reportPath)
         throw UsageError("--summary and --report cannot be used together");
+    if (options.workbookPath && options.reportPath &&
+        samePath(*options.workbookPath, *options.reportPath))
+        throw UsageError("--xlsx and --report name the same file");
 }
 
 } // namespace detail
