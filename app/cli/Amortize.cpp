@@ -1,12 +1,18 @@
 #include "Amortize.h"
 
+#include "CentsText.h"
+#include "ComputedLoan.h"
 #include "HelpText.h"
+#include "JsonWriter.h"
+#include "LoanJson.h"
 #include "OutputStream.h"
 #include "SiblingProgram.h"
 #include "TerminalText.h"
 #include "TextOutputs.h"
 #include "UsageError.h"
-#include "calc/ComputeAction.h"
+#include "calc/Affordability.h"
+#include "calc/Messages.h"
+#include "calc/NumberReader.h"
 
 #include <unistd.h>
 
@@ -73,27 +79,96 @@ int delegateIfNeeded(const AmortizeOptions& options, const HeavyWriters& writers
     return 1;
 }
 
+// The highest loan amount a monthly budget buys.
+int writeAffordable(AmortizeOptions& options, OutputStream& out)
+{
+    const calc::FormatSettings settings;
+    long double budget = 0;
+    OptionFields& fields = options.fields;
+    const auto inputs = calc::readLoanInputs(fields, options.choices, settings);
+    if (!inputs)
+        return printErrors(fields.messages());
+    if (!calc::tryStrToFloat(*options.budget, settings, budget)) {
+        printError("--afford: " + std::string(calc::message::notNumeric));
+        return 1;
+    }
+    const auto outcome = calc::affordableLoan(budget, *inputs, settings);
+    if (const auto* failure = std::get_if<calc::ComputeFailure>(&outcome)) {
+        printError("--afford: " + failure->message);
+        return 1;
+    }
+    const auto& affordable = std::get<calc::Affordability>(outcome);
+    if (!options.json) {
+        out.write(centsText(affordable.loanAmount) + "\n");
+        return 0;
+    }
+    std::string text;
+    JsonWriter json(text);
+    json.beginObject();
+    json.key("budget");
+    json.real(budget);
+    json.key("amount");
+    json.number(centsText(affordable.loanAmount));
+    json.key("payment");
+    json.real(affordable.payment);
+    json.key("amountFinanced");
+    json.number(centsText(affordable.amountFinanced));
+    json.endObject();
+    out.write(text + "\n");
+    return 0;
+}
+
+void writeLoanJson(const ComputedLoan& loan, const calc::LoanTotals& totals, OutputStream& out)
+{
+    std::string text;
+    JsonWriter json(text);
+    json.beginObject();
+    writeLoanMembers(json, loan, totals, true);
+    json.endObject();
+    text += '\n';
+    out.write(text);
+}
+
+// Writes what the options ask of a computed loan.
+int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const ComputedLoan& loan,
+              OutputStream& out)
+{
+    const calc::FormatSettings settings;
+    if (options.workbookPath || options.reportPath) {
+        calc::ScheduleTable table;
+        table.replaceRows(loan.amortization.rows);
+        if (options.workbookPath) {
+            if (const auto error = writers.workbook(*options.workbookPath, table)) {
+                printError("--xlsx: " + escapeControls(*options.workbookPath) + ": " +
+                           escapeControls(*error));
+                return 1;
+            }
+        }
+        if (options.reportPath)
+            return printErrors(writers.report(options, table));
+    }
+    if (options.summary) {
+        writeSummary(calc::makeSummary(loan.inputs, loan.amortization, settings), out);
+    } else if (options.json || options.yearly) {
+        const auto totals = calc::computeLoanTotals(loan.inputs, loan.amortization, settings);
+        if (options.json)
+            writeLoanJson(loan, totals, out);
+        else
+            writeYearlyCsv(totals.years, out);
+    } else if (!options.workbookPath) {
+        writeScheduleCsv(loan.amortization.rows, out);
+    }
+    return 0;
+}
+
 int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, OutputStream& out)
 {
-    const calc::FormatSettings settings; // ".", "," and "/"
-    calc::ScheduleTable table;
-    const auto summary = calc::runComputation(options.fields, options.choices, settings, table);
-    if (printErrors(options.fields.messages()) || !summary)
+    if (options.budget)
+        return writeAffordable(options, out);
+    const auto loan = computeLoan(options.fields, options.choices);
+    if (printErrors(options.fields.messages()) || !loan)
         return 1;
-    if (options.workbookPath) {
-        if (const auto error = writers.workbook(*options.workbookPath, table)) {
-            printError("--xlsx: " + escapeControls(*options.workbookPath) + ": " +
-                       escapeControls(*error));
-            return 1;
-        }
-    }
-    if (options.reportPath)
-        return printErrors(writers.report(options, table));
-    if (options.summary)
-        writeSummary(*summary, out);
-    else if (!options.workbookPath)
-        writeScheduleCsv(table.rows(), out);
-    return 0;
+    return writeLoan(options, writers, *loan, out);
 }
 
 } // namespace detail

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <ctime>
+#include <set>
 
 namespace cli {
 
@@ -29,6 +30,8 @@ constexpr OptionSpec optionSpecs[] = {
     {"extra-once", true},   {"extra-once-date", true},
     {"down", true},         {"trade-in", true},
     {"tax", true},          {"summary", false},
+    {"json", false},        {"yearly", false},
+    {"afford", true},       {"batch", true},
     {"xlsx", true},         {"report", true},
     {"template", true},     {"help", false},
     {"version", false},
@@ -92,6 +95,14 @@ void apply(const GivenOption& option, AmortizeOptions& options)
         options.choices.monthPay = monthValue(option);
     else if (name == "summary")
         options.summary = true;
+    else if (name == "json")
+        options.json = true;
+    else if (name == "yearly")
+        options.yearly = true;
+    else if (name == "afford")
+        options.budget = option.value;
+    else if (name == "batch")
+        options.batchPath = option.value;
     else if (name == "xlsx")
         options.workbookPath = option.value;
     else if (name == "report")
@@ -104,12 +115,23 @@ void apply(const GivenOption& option, AmortizeOptions& options)
         options.version = true;
 }
 
-void checkCombinations(const AmortizeOptions& options)
+// Options that each decide what the command writes, so that one of them
+// would be dropped.
+constexpr std::pair<std::string_view, std::string_view> exclusivePairs[] = {
+    {"summary", "json"}, {"summary", "yearly"}, {"json", "yearly"},    {"summary", "report"},
+    {"json", "report"},  {"yearly", "report"},  {"afford", "summary"}, {"afford", "yearly"},
+    {"afford", "xlsx"},  {"afford", "report"},  {"batch", "summary"},  {"batch", "yearly"},
+    {"batch", "afford"}, {"batch", "xlsx"},     {"batch", "report"},
+};
+
+void checkCombinations(const AmortizeOptions& options, const std::set<std::string_view>& given)
 {
     if (options.templatePath && !options.reportPath)
         throw UsageError("--template needs --report");
-    if (options.summary && options.reportPath)
-        throw UsageError("--summary and --report cannot be used together");
+    for (const auto& [first, second] : exclusivePairs)
+        if (given.contains(first) && given.contains(second))
+            throw UsageError("--" + std::string(first) + " and --" + std::string(second) +
+                             " cannot be used together");
     if (options.workbookPath && options.reportPath &&
         samePath(*options.workbookPath, *options.reportPath))
         throw UsageError("--xlsx and --report name the same file");
@@ -122,10 +144,13 @@ AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
 {
     AmortizeOptions options;
     options.choices.dateStart = options.choices.dateSpec = today;
-    for (const GivenOption& option : parseOptions(detail::optionSpecs, arguments))
+    std::set<std::string_view> given;
+    for (const GivenOption& option : parseOptions(detail::optionSpecs, arguments)) {
         detail::apply(option, options);
+        given.insert(option.name);
+    }
     if (!options.help && !options.version)
-        detail::checkCombinations(options);
+        detail::checkCombinations(options, given);
     return options;
 }
 

@@ -16,6 +16,10 @@ struct AmortizeOptions {
     bool help = false;
     bool version = false;
     bool summary = false;
+    bool json = false;
+    bool yearly = false;
+    std::optional<std::string> budget;    // --afford
+    std::optional<std::string> batchPath; // "-" for standard input
     std::optional<std::string> workbookPath;
     std::optional<std::string> reportPath;
     std::optional<std::string> templatePath;

@@ -22,6 +22,11 @@ Loan:
 
 Output (the schedule as CSV unless one of these is given):
   --summary               print the nine summary figures instead of the rows
+  --json                  print the loan as one JSON document: inputs, summary,
+                          totals, years and rows
+  --yearly                print the totals of each calendar year as CSV
+  --afford BUDGET         print the highest loan amount whose monthly payment is
+                          within BUDGET (with --json, as a JSON object)
   --xlsx FILE             write the rows to the workbook FILE instead of printing them
   --report FILE.pdf       write the printed report to FILE.pdf instead
   --template PATH         the report's template (Amortization.rtm beside amortize)

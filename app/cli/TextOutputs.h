@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OutputStream.h"
+#include "calc/LoanTotals.h"
 #include "calc/ScheduleRow.h"
 #include "calc/Summary.h"
 
@@ -14,5 +15,9 @@ void writeScheduleCsv(std::span<const calc::ScheduleRow> rows, OutputStream& out
 
 // The nine figures, "caption<TAB>value" each.
 void writeSummary(const calc::Summary& summary, OutputStream& out);
+
+// The totals by calendar year as CSV, money in cents:
+// YEAR,PAYMENTS,PRINCIPAL_PAID,INTEREST_PAID,BALANCE.
+void writeYearlyCsv(std::span<const calc::YearTotals> years, OutputStream& out);
 
 } // namespace cli

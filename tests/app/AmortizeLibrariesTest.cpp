@@ -32,20 +32,21 @@ TEST_P(QtFreeCommand, LoadsNoQtLibrary)
     EXPECT_FALSE(loadsQt(run.err)) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QtFreeCommand,
-                         testing::Values(std::vector<std::string>{},
-                                         std::vector<std::string>{"--summary"},
-                                         std::vector<std::string>{"--term", "1200"},
-                                         std::vector<std::string>{"--help"},
-                                         std::vector<std::string>{"--version"}),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const auto& argument : info.param)
-                                 for (char c : argument)
-                                     if (std::isalnum(static_cast<unsigned char>(c)))
-                                         name += c;
-                             return name.empty() ? std::string("schedule") : name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtFreeCommand,
+    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--summary"},
+                    std::vector<std::string>{"--json"}, std::vector<std::string>{"--yearly"},
+                    std::vector<std::string>{"--afford", "450"},
+                    std::vector<std::string>{"--term", "1200"}, std::vector<std::string>{"--help"},
+                    std::vector<std::string>{"--version"}),
+    [](const auto& info) {
+        std::string name;
+        for (const auto& argument : info.param)
+            for (char c : argument)
+                if (std::isalnum(static_cast<unsigned char>(c)))
+                    name += c;
+        return name.empty() ? std::string("schedule") : name;
+    });
 
 // The check can see Qt where it is loaded.
 TEST(QtFreeCommand, TheReportLoadsQt)

@@ -34,25 +34,26 @@ TEST_P(WrongUsage, IsOneLineAndAHint)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrongUsage,
-    testing::Values(UsageCase{{"--frobnicate"}, "unrecognized option '--frobnicate'"},
-                    UsageCase{{"--amount=5", "--=5"}, "unrecognized option '--=5'"},
-                    UsageCase{
-                        {"--extra", "5"},
-                        "option '--extra' is ambiguous; possibilities: '--extra-monthly' "
-                        "'--extra-yearly' '--extra-month' '--extra-once' '--extra-once-date'"},
-                    UsageCase{{"--t", "5"},
-                              "option '--t' is ambiguous; possibilities: '--term' '--trade-in' "
-                              "'--tax' '--template'"},
-                    UsageCase{{"--rate"}, "option '--rate' requires an argument"},
-                    UsageCase{{"--summary=no"}, "option '--summary' doesn't allow an argument"},
-                    UsageCase{{"--ye=1"}, "option '--years' doesn't allow an argument"},
-                    UsageCase{{"-x"}, "invalid option -- 'x'"},
-                    UsageCase{{"loan.csv"}, "extra operand 'loan.csv'"},
-                    UsageCase{{"--summary", "--", "--amount"}, "extra operand '--amount'"},
-                    UsageCase{{"-"}, "extra operand '-'"},
-                    UsageCase{{"--template", "t.rtm"}, "--template needs --report"},
-                    UsageCase{{"--summary", "--report", "a.pdf"},
-                              "--summary and --report cannot be used together"}));
+    testing::Values(
+        UsageCase{{"--frobnicate"}, "unrecognized option '--frobnicate'"},
+        UsageCase{{"--amount=5", "--=5"}, "unrecognized option '--=5'"},
+        UsageCase{{"--extra", "5"},
+                  "option '--extra' is ambiguous; possibilities: '--extra-monthly' "
+                  "'--extra-yearly' '--extra-month' '--extra-once' '--extra-once-date'"},
+        UsageCase{{"--t", "5"},
+                  "option '--t' is ambiguous; possibilities: '--term' '--trade-in' "
+                  "'--tax' '--template'"},
+        UsageCase{{"--rate"}, "option '--rate' requires an argument"},
+        UsageCase{{"--summary=no"}, "option '--summary' doesn't allow an argument"},
+        UsageCase{{"--years=1"}, "option '--years' doesn't allow an argument"},
+        UsageCase{{"--year"}, "option '--year' is ambiguous; possibilities: '--years' '--yearly'"},
+        UsageCase{{"-x"}, "invalid option -- 'x'"},
+        UsageCase{{"loan.csv"}, "extra operand 'loan.csv'"},
+        UsageCase{{"--summary", "--", "--amount"}, "extra operand '--amount'"},
+        UsageCase{{"-"}, "extra operand '-'"},
+        UsageCase{{"--template", "t.rtm"}, "--template needs --report"},
+        UsageCase{{"--summary", "--report", "a.pdf"},
+                  "--summary and --report cannot be used together"}));
 
 struct SameCommand {
     std::vector<std::string> shortened;
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameCommand{
             {"--extra-once", "900", "--extra-once-d", "2020-06-01", "--start", "2020-01-31"},
             {"--extra-once-date", "2020-06-01", "--extra-once", "900", "--start", "2020-01-31"}},
-        SameCommand{{"--ter", "4", "--y", "--start", "2020-01-31"},
+        SameCommand{{"--ter", "4", "--years", "--st", "2020-01-31"},
                     {"--term", "4", "--years", "--start", "2020-01-31"}},
         // A value may begin with a dash; "--" ends the options.
         SameCommand{{"--rate", "-2", "--start", "2020-01-31", "--"},
