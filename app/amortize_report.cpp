@@ -31,15 +31,15 @@ std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::Schedu
     const QString templatePath = options.templatePath
                                      ? QString::fromLocal8Bit(*options.templatePath)
                                      : output::templatePath();
-    options.fields.setTopic(options.templatePath ? "--template" : "--report");
+    options.loan.fields.setTopic(options.templatePath ? "--template" : "--report");
     output::Report report;
     std::optional<QString> error;
     const bool shown = output::showReport(
-        {options.fields, table, calc::FormatSettings{}, options.choices.termType}, templatePath,
-        report, [&](const output::FilledReport& filled) {
+        {options.loan.fields, table, calc::FormatSettings{}, options.loan.choices.termType},
+        templatePath, report, [&](const output::FilledReport& filled) {
             error = output::writeReportPdf(filled, pdfPath);
         });
-    std::vector<std::string> errors = options.fields.messages();
+    std::vector<std::string> errors = options.loan.fields.messages();
     // Every refusal has said why through the fields.
     if (shown && error)
         errors.push_back("--report: " +

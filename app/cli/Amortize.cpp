@@ -84,8 +84,8 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
 {
     const calc::FormatSettings settings;
     long double budget = 0;
-    OptionFields& fields = options.fields;
-    const auto inputs = calc::readLoanInputs(fields, options.choices, settings);
+    OptionFields& fields = options.loan.fields;
+    const auto inputs = calc::readLoanInputs(fields, options.loan.choices, settings);
     if (!inputs)
         return printErrors(fields.messages());
     if (!calc::tryStrToFloat(*options.budget, settings, budget)) {
@@ -165,8 +165,8 @@ int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, Outpu
 {
     if (options.budget)
         return writeAffordable(options, out);
-    const auto loan = computeLoan(options.fields, options.choices);
-    if (printErrors(options.fields.messages()) || !loan)
+    const auto loan = computeLoan(options.loan.fields, options.loan.choices);
+    if (printErrors(options.loan.fields.messages()) || !loan)
         return 1;
     return writeLoan(options, writers, *loan, out);
 }

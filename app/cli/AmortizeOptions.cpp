@@ -4,23 +4,13 @@
 #include "SamePath.h"
 #include "TerminalText.h"
 #include "UsageError.h"
-#include "calc/NumberReader.h"
 
-#include <array>
 #include <ctime>
 #include <set>
 
 namespace cli {
 
 namespace detail {
-
-using calc::InputField;
-
-constexpr std::array fieldOptions = {
-    InputField::loanAmount,   InputField::interestRate, InputField::term,
-    InputField::extraMonthly, InputField::extraYearly,  InputField::extraOnce,
-    InputField::downPayment,  InputField::tradeIn,      InputField::salesTax,
-};
 
 constexpr OptionSpec optionSpecs[] = {
     {"amount", true},       {"rate", true},
@@ -37,62 +27,11 @@ constexpr OptionSpec optionSpecs[] = {
     {"version", false},
 };
 
-std::optional<InputField> fieldOf(std::string_view name)
-{
-    for (const InputField field : fieldOptions)
-        if (optionName(field).substr(2) == name)
-            return field;
-    return std::nullopt;
-}
-
-std::optional<calc::Date> parseDate(std::string_view text)
-{
-    std::int32_t parts[3] = {};
-    std::size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
-        const auto end = i < 2 ? text.find('-', start) : text.size();
-        if (end == std::string_view::npos || end == start || text[start] < '0' ||
-            text[start] > '9' || !calc::tryStrToInt(text.substr(start, end - start), parts[i]))
-            return std::nullopt;
-        start = end + 1;
-    }
-    const calc::Date date{parts[0], parts[1], parts[2]};
-    if (!calc::isValidDate(date))
-        return std::nullopt;
-    return date;
-}
-
-calc::Date dateValue(const GivenOption& option)
-{
-    const auto date = parseDate(*option.value);
-    if (!date)
-        throw ValueError("--" + std::string(option.name) +
-                         ": not a date (YYYY-MM-DD): " + escapeControls(*option.value));
-    return *date;
-}
-
-int monthValue(const GivenOption& option)
-{
-    std::int32_t month = 0;
-    if (!calc::tryStrToInt(*option.value, month) || month < 1 || month > 12)
-        throw ValueError("--" + std::string(option.name) +
-                         ": not a month from 1 to 12: " + escapeControls(*option.value));
-    return month - 1;
-}
-
 void apply(const GivenOption& option, AmortizeOptions& options)
 {
     const std::string_view name = option.name;
-    if (const auto field = fieldOf(name))
-        options.fields.set(*field, *option.value);
-    else if (name == "years")
-        options.choices.termType = calc::TermType::perYear;
-    else if (name == "start")
-        options.choices.dateStart = dateValue(option);
-    else if (name == "extra-once-date")
-        options.choices.dateSpec = dateValue(option);
-    else if (name == "extra-month")
-        options.choices.monthPay = monthValue(option);
+    if (isLoanOption(name))
+        applyLoanOption(name, option.value, options.loan);
     else if (name == "summary")
         options.summary = true;
     else if (name == "json")
@@ -143,7 +82,7 @@ AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
                                      const calc::Date& today)
 {
     AmortizeOptions options;
-    options.choices.dateStart = options.choices.dateSpec = today;
+    options.loan.choices.dateStart = options.loan.choices.dateSpec = today;
     std::set<std::string_view> given;
     for (const GivenOption& option : parseOptions(detail::optionSpecs, arguments)) {
         detail::apply(option, options);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "OptionFields.h"
-#include "calc/LoanInputs.h"
+#include "LoanOptions.h"
 
 #include <optional>
 #include <span>
@@ -11,8 +10,7 @@ namespace cli {
 
 // What one amortize command asks for.
 struct AmortizeOptions {
-    OptionFields fields;
-    calc::LoanChoices choices;
+    LoanOptions loan;
     bool help = false;
     bool version = false;
     bool summary = false;

@@ -23,8 +23,8 @@ const OptionSpec& resolve(std::span<const OptionSpec> specs, std::string_view ty
     if (matches.size() == 1)
         return *matches.front();
     if (matches.empty())
-        throw UsageError("unrecognized option '" + escapeControls(argument) + "'");
-    std::string message = "option '--" + escapeControls(typed) + "' is ambiguous; possibilities:";
+        throw UsageError("unrecognized option '" + escapeShortened(argument) + "'");
+    std::string message = "option '--" + escapeShortened(typed) + "' is ambiguous; possibilities:";
     for (const OptionSpec* match : matches)
         message += " '--" + std::string(match->name) + "'";
     throw UsageError(message);
@@ -40,7 +40,7 @@ std::vector<GivenOption> parseOptions(std::span<const OptionSpec> specs,
         const std::string& argument = arguments[i];
         if (argument == "--") {
             if (i + 1 < arguments.size())
-                throw UsageError("extra operand '" + escapeControls(arguments[i + 1]) + "'");
+                throw UsageError("extra operand '" + escapeShortened(arguments[i + 1]) + "'");
             break;
         }
         if (argument == "-h") {
@@ -51,7 +51,7 @@ std::vector<GivenOption> parseOptions(std::span<const OptionSpec> specs,
             if (argument.starts_with("-") && argument.size() > 1)
                 throw UsageError("invalid option -- '" + escapeControls(argument.substr(1, 1)) +
                                  "'");
-            throw UsageError("extra operand '" + escapeControls(argument) + "'");
+            throw UsageError("extra operand '" + escapeShortened(argument) + "'");
         }
         const auto equals = argument.find('=');
         const std::string_view typed = std::string_view(argument).substr(2, equals - 2);

@@ -75,4 +75,12 @@ std::string escapeControls(std::string_view text)
     return out;
 }
 
+std::string escapeShortened(std::string_view text)
+{
+    constexpr std::size_t longest = 64;
+    if (text.size() <= longest)
+        return escapeControls(text);
+    return escapeControls(text.substr(0, longest)) + "...";
+}
+
 } // namespace cli

@@ -10,4 +10,8 @@ namespace cli {
 // as "\\", so that no escape sequence from a file or an argument can act.
 std::string escapeControls(std::string_view text);
 
+// The same for a value echoed in a message, cut after its first 64 bytes
+// ("..." shows the cut), so that a huge value cannot flood the message.
+std::string escapeShortened(std::string_view text);
+
 } // namespace cli
