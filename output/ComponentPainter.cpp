@@ -2,7 +2,9 @@
 
 #include "ReportLayout.h"
 
+#include <QImage>
 #include <QPainter>
+#include <cmath>
 
 namespace output {
 
@@ -21,13 +23,16 @@ int qtAlignment(TextAlignment alignment)
     return Qt::AlignLeft;
 }
 
+// Text is measured on a fine raster so that widths come out the same on
+// every screen.
+constexpr double measuringDpi = 1200;
+
 } // namespace detail
 
 ComponentPainter::ComponentPainter(QPainter& painter, double unitsPerMicron)
     : painter_(painter), unitsPerMicron_(unitsPerMicron),
       pointScale_(unitsPerMicron * 25400.0 / painter.device()->logicalDpiY())
-{
-}
+{}
 
 QRectF ComponentPainter::toDevice(const QRect& microns) const
 {
@@ -40,6 +45,40 @@ QString ComponentPainter::printedFamily(const QString& family)
     if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
     return family;
+}
+
+QSize ComponentPainter::measuredText(const ReportFont& font, const QString& text)
+{
+    QImage device(1, 1, QImage::Format_ARGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(detail::measuringDpi / 0.0254));
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    QFont qfont(printedFamily(font.family));
+    qfont.setPointSizeF(font.size);
+    qfont.setBold(font.bold);
+    const QFontMetricsF metrics(qfont, &device);
+    const auto microns = [](double dots) {
+        return static_cast<int>(std::ceil(dots / detail::measuringDpi * 25400.0));
+    };
+    return {microns(metrics.horizontalAdvance(text)), microns(metrics.height())};
+}
+
+QRect ComponentPainter::withWidth(QRect box, TextAlignment alignment, int width)
+{
+    if (alignment == TextAlignment::center)
+        box.moveLeft(box.left() + (box.width() - width) / 2);
+    else if (alignment == TextAlignment::right)
+        box.moveLeft(box.left() + box.width() - width);
+    box.setWidth(width);
+    return box;
+}
+
+QRect ComponentPainter::printedBounds(const ReportComponent& component, const QString& text)
+{
+    if (component.kind != ComponentKind::label || !component.autoSize)
+        return component.bounds;
+    return withWidth(component.bounds, component.alignment,
+                     measuredText(component.font, text).width());
 }
 
 void ComponentPainter::paint(const ReportComponent& component, const QPoint& origin,

@@ -25,6 +25,13 @@ public:
 
     // The family printed for a template's family: Arial's metric twin.
     static QString printedFamily(const QString& family);
+    // The size of a text on one line, in thousandths of a millimetre.
+    static QSize measuredText(const ReportFont& font, const QString& text);
+    // A box of a new width with its aligned edge, or its centre, in place.
+    static QRect withWidth(QRect box, TextAlignment alignment, int width);
+    // Where a component prints showing `text`: a label that sizes itself
+    // takes the text's width, growing from its aligned edge.
+    static QRect printedBounds(const ReportComponent& component, const QString& text);
 
 private:
     struct Font {

@@ -4,7 +4,6 @@
 #include "output/ReportPdf.h"
 #include "output/ReportTemplate.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -73,34 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Pagination{45, 6500, 29, 2, 16}, Pagination{45, 194999, 1, 45, 1},
                     Pagination{3, 195000, 1, 3, 1}));
 
-// A word of a PDF page and its box in points, from pdftotext -bbox.
-struct Word {
-    QString text;
-    double yMin;
-    double yMax;
-};
-
-std::vector<std::vector<Word>> wordsByPage(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    std::vector<std::vector<Word>> pages;
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page")))
-            pages.emplace_back();
-        else
-            pages.back().push_back(
-                {m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return pages;
-}
-
 class ReportPdf : public testing::Test {
 protected:
     QString render(const calc::ScheduleTable& table)
@@ -141,7 +112,7 @@ TEST_F(ReportPdf, EveryPageHasTheHeaderAndWholeRowsAboveTheFooter)
 {
     ui.texts[calc::InputField::term] = "360";
     const QString pdf = render(computeSchedule(ui));
-    const auto pages = wordsByPage(pdf);
+    const auto pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 12u);
     // Letter is 792 points tall; the bottom margin and the footer take 55.5.
     const double footerTop = (279.401 - 6.350 - 13.229) / 25.4 * 72;
@@ -150,10 +121,11 @@ TEST_F(ReportPdf, EveryPageHasTheHeaderAndWholeRowsAboveTheFooter)
     for (std::size_t p = 0; p < pages.size(); ++p) {
         int headings = 0;
         int dates = 0;
-        for (const Word& word : pages[p]) {
+        for (const PdfWord& word : pages[p].words) {
             headings += word.text == QLatin1String("Month/Year");
             dates += date.match(word.text).hasMatch();
-            EXPECT_LT(word.yMax, footerTop) << "page " << p + 1 << ": " << word.text.toStdString();
+            EXPECT_LT(word.box.bottom(), footerTop)
+                << "page " << p + 1 << ": " << word.text.toStdString();
         }
         EXPECT_EQ(headings, 1) << "page " << p + 1;
         EXPECT_EQ(dates, 30) << "page " << p + 1;
@@ -186,7 +158,7 @@ TEST_F(ReportPdf, StoppingPartWayLeavesNoFile)
     const calc::ScheduleTable table = computeSchedule(ui);
     const QString path = dir.filePath("stopped.pdf");
     int calls = 0;
-    const auto error = writeReportPdf(FilledReport{shippedLayout(), &table, usSettings()}, path,
+    const auto error = writeReportPdf(FilledReport{shippedLayout(), &table, usSettings()}, path, {},
                                       [&](int done, int total) {
                                           ++calls;
                                           EXPECT_EQ(total, 12);
