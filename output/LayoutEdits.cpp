@@ -1,6 +1,6 @@
 #include "LayoutEdits.h"
 
-#include "ComponentPainter.h"
+#include "TextMeasurer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,9 @@ void fitToText(ReportComponent& label, const ReportComponent& before)
     if (label.kind != ComponentKind::label || !label.autoSize ||
         (label.text == before.text && label.font == before.font))
         return;
-    const QSize size = ComponentPainter::measuredText(label.font, label.text);
+    const QSize size = TextMeasurer().size(label.font, label.text);
     QRect& box = label.bounds;
-    box = ComponentPainter::withWidth(box, label.alignment, size.width());
+    box = TextMeasurer::withWidth(box, label.alignment, size.width());
     box.setHeight(size.height());
     box.moveLeft(std::max(0, box.left()));
 }
@@ -116,7 +116,7 @@ ReportComponent newComponent(const ReportLayout& layout, ComponentKind kind)
     case ComponentKind::label:
         component.text = component.userName;
         component.autoSize = true;
-        component.bounds.setSize(ComponentPainter::measuredText(component.font, component.text));
+        component.bounds.setSize(TextMeasurer().size(component.font, component.text));
         break;
     case ComponentKind::dbText:
         component.field = QStringLiteral("DATE");

@@ -8,7 +8,7 @@ namespace output {
 
 namespace detail {
 
-int microns(double millimetres)
+int millimetresToMicrons(double millimetres)
 {
     return static_cast<int>(std::lround(millimetres * 1000.0));
 }
@@ -30,9 +30,11 @@ PrintedPage PrintedPage::of(const QPageLayout& device, const PageSetup& least)
 {
     const QSizeF paper = device.fullRect(QPageLayout::Millimeter).size();
     const QMarginsF margins = device.margins(QPageLayout::Millimeter);
-    PrintedPage page{{detail::microns(paper.width()), detail::microns(paper.height())},
-                     {detail::microns(margins.left()), detail::microns(margins.top()),
-                      detail::microns(margins.right()), detail::microns(margins.bottom())}};
+    PrintedPage page{
+        {detail::millimetresToMicrons(paper.width()), detail::millimetresToMicrons(paper.height())},
+        {detail::millimetresToMicrons(margins.left()), detail::millimetresToMicrons(margins.top()),
+         detail::millimetresToMicrons(margins.right()),
+         detail::millimetresToMicrons(margins.bottom())}};
     const PrintedPage kept{page.size, detail::largerOf(page.margins, least.margins)};
     return kept.printableArea().isEmpty() ? page : kept;
 }

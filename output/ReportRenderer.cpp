@@ -1,6 +1,7 @@
 #include "ReportRenderer.h"
 
 #include "ComponentPainter.h"
+#include "TextMeasurer.h"
 #include "calc/NumberFormat.h"
 
 #include <QPageLayout>
@@ -18,10 +19,11 @@ namespace detail {
 // shows.
 int widestComponent(const ReportLayout& layout)
 {
+    TextMeasurer measurer;
     int right = 0;
     for (const ReportBand& band : layout.bands)
         for (const ReportComponent& component : band.components) {
-            const QRect box = ComponentPainter::printedBounds(component, component.text);
+            const QRect box = measurer.printedBounds(component, component.text);
             right = std::max(right, box.left() + box.width());
         }
     return right;
@@ -56,6 +58,8 @@ ReportRenderer::ReportRenderer(const FilledReport& report, const PrintedPage& pa
     // A detail band of no height still prints one row a page rather than
     // all of them on one.
     rowsPerPage_ = std::max(1, detailSpace / std::max(1, layout.band(BandKind::detail).height));
+    for (const ReportComponent& component : layout.band(BandKind::detail).components)
+        detailSources_.push_back(sourceOf(component));
 }
 
 ReportRenderer ReportRenderer::forDevice(const FilledReport& report,
@@ -111,33 +115,50 @@ bool ReportRenderer::paintPages(ComponentPainter& components, QPagedPaintDevice&
 void ReportRenderer::paintPage(ComponentPainter& components, int page) const
 {
     const ReportLayout& layout = report_.layout;
-    const auto paintBand = [&](BandKind kind, int top, int row) {
+    const auto paintLabels = [&](BandKind kind, int top) {
         for (const auto& component : layout.band(kind).components)
-            components.paint(component, QPoint(0, top), componentText(component, row));
+            components.paint(component, QPoint(0, top), component.text);
     };
-    paintBand(BandKind::header, 0, -1);
-    const int detailHeight = layout.band(BandKind::detail).height;
+    paintLabels(BandKind::header, 0);
+    const ReportBand& detail = layout.band(BandKind::detail);
     int top = layout.band(BandKind::header).height;
     const auto [first, last] = pageRows(page);
-    for (int row = first; row < last; ++row, top += detailHeight)
-        paintBand(BandKind::detail, top, row);
-    paintBand(BandKind::footer, bandsHeight_ - layout.band(BandKind::footer).height, -1);
+    for (int row = first; row < last; ++row, top += detail.height)
+        for (std::size_t i = 0; i < detail.components.size(); ++i) {
+            const ReportComponent& component = detail.components[i];
+            components.paint(component, QPoint(0, top),
+                             component.kind == ComponentKind::label
+                                 ? component.text
+                                 : dataText(detailSources_[i], row));
+        }
+    paintLabels(BandKind::footer, bandsHeight_ - layout.band(BandKind::footer).height);
+}
+
+ReportRenderer::DataSource ReportRenderer::sourceOf(const ReportComponent& component)
+{
+    if (component.kind != ComponentKind::dbText)
+        return {};
+    const auto field = calc::fieldByName(component.field.toStdString());
+    const bool tableText = field == calc::ScheduleField::DATE || component.displayFormat.isEmpty();
+    return {field, tableText ? std::string() : component.displayFormat.toStdString()};
+}
+
+QString ReportRenderer::dataText(const DataSource& source, int row) const
+{
+    if (!source.field || row < 0 || !report_.table)
+        return {};
+    if (source.picture.empty())
+        return QString::fromStdString(
+            report_.table->fieldText(row, *source.field, report_.settings));
+    return QString::fromStdString(calc::formatFloat(
+        source.picture, report_.table->row(row).real(*source.field), report_.settings));
 }
 
 QString ReportRenderer::componentText(const ReportComponent& component, int row) const
 {
     if (component.kind == ComponentKind::label)
         return component.text;
-    if (component.kind != ComponentKind::dbText || row < 0 || !report_.table)
-        return {};
-    const auto field = calc::fieldByName(component.field.toStdString());
-    if (!field)
-        return {};
-    if (*field == calc::ScheduleField::DATE || component.displayFormat.isEmpty())
-        return QString::fromStdString(report_.table->fieldText(row, *field, report_.settings));
-    return QString::fromStdString(calc::formatFloat(component.displayFormat.toStdString(),
-                                                    report_.table->row(row).real(*field),
-                                                    report_.settings));
+    return dataText(sourceOf(component), row);
 }
 
 bool printReport(const FilledReport& report, QPagedPaintDevice& device,

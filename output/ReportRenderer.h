@@ -4,6 +4,9 @@
 #include "PrintedPage.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -48,6 +51,14 @@ public:
     QString componentText(const ReportComponent& component, int row) const;
 
 private:
+    // Where a data text's value comes from, resolved once per layout.
+    struct DataSource {
+        std::optional<calc::ScheduleField> field;
+        std::string picture; // empty for the table's own text
+    };
+    static DataSource sourceOf(const ReportComponent& component);
+    QString dataText(const DataSource& source, int row) const;
+
     bool paintPages(ComponentPainter& components, QPagedPaintDevice& device,
                     const RenderProgress& progress) const;
     void paintPage(ComponentPainter& components, int page) const;
@@ -58,6 +69,8 @@ private:
     // The printable height in the bands' own thousandths of a millimetre.
     int bandsHeight_;
     int rowsPerPage_;
+    // Those of the detail band's components, in its order.
+    std::vector<DataSource> detailSources_;
 };
 
 // Paginates for the device's page layout as it stands and paints every page.

@@ -1,6 +1,7 @@
 #include "output/ReportRenderer.h"
 
 #include "ReportTestSupport.h"
+#include "calc/NumberFormat.h"
 #include "output/ReportPdf.h"
 #include "output/ReportTemplate.h"
 
@@ -132,6 +133,35 @@ TEST_F(ReportPdf, EveryPageHasTheHeaderAndWholeRowsAboveTheFooter)
         rows += dates;
     }
     EXPECT_EQ(rows, 360);
+}
+
+// 1,234,567.891 over 1,200 months: the balances of the first pages are
+// wider than the Balance box at 10 points.
+TEST_F(ReportPdf, AnAmountWiderThanItsBoxShrinksAndKeepsEveryDigit)
+{
+    ui.texts[calc::InputField::loanAmount] = "1234567.891";
+    ui.texts[calc::InputField::term] = "1200";
+    const calc::ScheduleTable table = computeSchedule(ui);
+    const auto pages = pdfPages(render(table));
+    ASSERT_FALSE(pages.empty());
+    // The Balance box, in points from the page's corner.
+    const double left = (6350 + 107421) * 72 / 25400.0;
+    const double right = left + 17198 * 72 / 25400.0;
+    std::vector<QString> balances;
+    for (const PdfWord& word : pages[0].words)
+        if (word.box.center().x() > left && word.box.center().x() < right &&
+            word.text.contains(QLatin1Char('.')))
+            balances.push_back(word.text);
+    ASSERT_EQ(balances.size(), 30u);
+    EXPECT_EQ(balances[0].toStdString(), "1,234,552.32");
+    for (int row = 0; row < 30; ++row)
+        EXPECT_EQ(balances[row].toStdString(),
+                  calc::formatFloat("#,0.00", table.row(row).balance, usSettings()));
+    for (const PdfWord& word : pages[0].words)
+        if (word.text == balances[0]) {
+            EXPECT_GE(word.box.left(), left - 0.01);
+            EXPECT_LE(word.box.right(), right + 0.01);
+        }
 }
 
 TEST_F(ReportPdf, ADeletedRowIsNotPrinted)
