@@ -1,5 +1,6 @@
 #include "Amortize.h"
 
+#include "Batch.h"
 #include "CentsText.h"
 #include "ComputedLoan.h"
 #include "HelpText.h"
@@ -163,6 +164,8 @@ int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const Compu
 
 int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, OutputStream& out)
 {
+    if (options.batchPath)
+        return printErrors(runBatch(options, out));
     if (options.budget)
         return writeAffordable(options, out);
     const auto loan = computeLoan(options.loan.fields, options.loan.choices);
