@@ -5,7 +5,8 @@
 #include "output/Report.h"
 #include "output/ReportActions.h"
 #include "output/ReportPdf.h"
-#include "output/SpreadsheetExport.h"
+#include "output/SafeFile.h"
+#include "output/ScheduleWorkbook.h"
 
 #include <QGuiApplication>
 
@@ -17,11 +18,11 @@ void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 std::optional<std::string> writeWorkbook(const std::string& path, const calc::ScheduleTable& table)
 {
-    const auto error =
-        output::exportScheduleTo(QString::fromLocal8Bit(path), table, calc::FormatSettings{});
+    const calc::FormatSettings settings;
+    const auto error = output::replaceFile(path, output::scheduleWorkbookWriter(table, settings));
     if (!error)
         return std::nullopt;
-    return error->reason.toStdString();
+    return error->reason;
 }
 
 // Renders the report as "Show Report" fills it, into a PDF, without a display.

@@ -3,10 +3,12 @@
 #include "ActivationTracker.h"
 #include "ChartPoints.h"
 #include "Controls.h"
+#include "GridCopy.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
 #include "ScheduleModel.h"
 #include "StackedAreaChart.h"
+#include "WindowMenus.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
 #include "output/Report.h"
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -41,6 +44,8 @@ using detail::formFont;
 using detail::TabStyle;
 
 namespace {
+
+constexpr QSize clientSize(517, 533);
 
 const QColor chartRed(255, 0, 0);
 const QColor chartGreen(0, 128, 0);
@@ -98,10 +103,12 @@ QString toQString(std::string_view text)
 }
 
 // The term is checked when the focus moves to another control of the
-// window, not when the window itself loses the focus.
+// window, not when the window itself loses the focus, nor while the keyboard
+// opens the menus.
 bool movesWithinWindow(const QFocusEvent& event)
 {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+    return event.reason() != Qt::ActiveWindowFocusReason &&
+           event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
 }
 
 bool isCtrlDelete(const QEvent& event)
@@ -124,26 +131,33 @@ bool isLeftClick(const QEvent& event)
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
-    : QWidget(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
+    : QMainWindow(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
       model_(std::make_unique<ScheduleModel>(scheduleTable, settings_))
 {
     setWindowTitle(QStringLiteral("Compute Amortization"));
     loanReport = new output::Report(this);
     setFont(formFont());
-    resize(517, 533);
-    move(414, 77);
-    inputTabs = addTabs(this, "inputTabs", {8, 8, 505, 171});
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->resize(clientSize);
+    setCentralWidget(clientArea);
+    inputTabs = addTabs(clientArea, "inputTabs", {8, 8, 505, 171});
     buildMainTab();
     buildGraphTab();
     buildSponsorPanel();
     computeButton =
-        addButton(this, "computeButton", "Compute Amortization", {8, 240, 393, 33}, true);
-    compareButton = addButton(this, "compareButton", "Compare Loan", {408, 240, 105, 33}, true);
-    resultTabs = addTabs(this, "resultTabs", {8, 280, 505, 233});
+        addButton(clientArea, "computeButton", "Compute Amortization", {8, 240, 393, 33}, true);
+    compareButton =
+        addButton(clientArea, "compareButton", "Compare Loan", {408, 240, 105, 33}, true);
+    resultTabs = addTabs(clientArea, "resultTabs", {8, 280, 505, 233});
     buildSummaryTab();
     buildScheduleTab();
     buildFooter();
     orderTabStops();
+    menus_ = std::make_unique<WindowMenus>(*this);
+    // The window grows by the menu bar, so that the client area keeps its size.
+    resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
+    move(414, 77);
     computeButton->setFocus();
     initialize();
     connectEvents();
@@ -223,7 +237,7 @@ void CalculatorWindow::buildGraphTab()
 
 void CalculatorWindow::buildSponsorPanel()
 {
-    sponsorPanel = addPanel(this, "sponsorPanel", {8, 180, 505, 57});
+    sponsorPanel = addPanel(clientArea, "sponsorPanel", {8, 180, 505, 57});
     sponsorPanel->setCursor(Qt::PointingHandCursor);
     const int width = sponsorPanel->width() - 16;
     adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
@@ -254,7 +268,9 @@ void CalculatorWindow::buildScheduleTab()
     scheduleGrid->setGeometry(0, 3, 489, 161);
     scheduleGrid->setModel(model_.get());
     scheduleGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    scheduleGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be selected, to be copied together; Ctrl+Delete
+    // deletes the current one.
+    scheduleGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     scheduleGrid->setWordWrap(false);
     QHeaderView* rows = scheduleGrid->verticalHeader();
@@ -264,6 +280,7 @@ void CalculatorWindow::buildScheduleTab()
     // Columns as wide as their titles, and at least the width of ten digits.
     scheduleGrid->horizontalHeader()->setMinimumSectionSize(64);
     scheduleGrid->resizeColumnsToContents();
+    scheduleCopy_ = new GridCopy(scheduleGrid);
     excelFormatButton =
         addButton(schedulePanel, "excelFormatButton", "Excel Format", {0, 167, 75, 25});
     showReportButton =
@@ -274,9 +291,10 @@ void CalculatorWindow::buildScheduleTab()
 
 void CalculatorWindow::buildFooter()
 {
-    sponsorCreditLabel = addLabel(this, "Software Brought To You By:", {8, 518});
+    sponsorCreditLabel = addLabel(clientArea, "Software Brought To You By:", {8, 518});
     sponsorCreditLabel->setObjectName("sponsorCreditLabel");
-    companyLinkLabel = addTextLabel(this, "companyLinkLabel", "", {186, 518}, width() - 186 - 8);
+    companyLinkLabel =
+        addTextLabel(clientArea, "companyLinkLabel", "", {186, 518}, clientSize.width() - 186 - 8);
     setTextColor(companyLinkLabel, linkBlue);
     companyLinkLabel->setCursor(Qt::PointingHandCursor);
     companyLinkLabel->installEventFilter(this);
@@ -311,7 +329,12 @@ void CalculatorWindow::connectEvents()
             &CalculatorWindow::checkTermOnListChange);
     scheduleGrid->installEventFilter(this);
     connect(scheduleGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { scheduleTable.moveTo(current.row()); });
+            [this](const QModelIndex& current) {
+                // The grid moves off a deleted row on its own; the table's
+                // cursor already says which row took its place.
+                if (!model_->removingRow())
+                    scheduleTable.moveTo(current.row());
+            });
     connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid, &QTableView::selectRow);
 }
 
@@ -326,7 +349,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
         deleteSelectedRow();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 calc::LoanChoices CalculatorWindow::loanChoices() const
@@ -434,6 +457,11 @@ void CalculatorWindow::deleteSelectedRow()
         scheduleTable.deleteCurrent();
 }
 
+void CalculatorWindow::copySchedule()
+{
+    scheduleCopy_->copyRows();
+}
+
 void CalculatorWindow::exportWorkbook()
 {
     output::exportWorkbook(ui_, scheduleTable, settings_, exportFolder, openWorkbook);
@@ -480,7 +508,7 @@ void CalculatorWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 bool CalculatorWindow::closeDesigners()

@@ -14,7 +14,7 @@
 #include "sponsor/CompanyLink.h"
 #include "sponsor/WindowConfiguration.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,12 +31,15 @@ class QTableView;
 
 namespace window {
 
+class GridCopy;
 class ScheduleModel;
 class StackedAreaChart;
+class WindowMenus;
 
-// The calculator window. Its controls are public members, so that the parts
-// that extend it and the tests reach them by name.
-class CalculatorWindow : public QWidget,
+// The calculator window: a menu bar over the client area that holds the
+// controls. Its controls are public members, so that the parts that extend
+// it and the tests reach them by name.
+class CalculatorWindow : public QMainWindow,
                          private sponsor::ConfiguredWindow,
                          private sponsor::AdView {
     Q_OBJECT
@@ -68,6 +71,9 @@ public:
     void fillCharts();
     // Ctrl+Delete on the grid: deletes the selected row once confirmed.
     void deleteSelectedRow();
+    // Ctrl+C or "Copy" on the grid: the selected rows (every row when none
+    // is) with the column titles, as tab-separated text on the clipboard.
+    void copySchedule();
     // "Excel Format": the schedule as a new workbook, handed to the user's
     // spreadsheet application.
     void exportWorkbook();
@@ -107,6 +113,11 @@ public:
     // Where the designer keeps its placement; tests use a file of their own.
     QString designerSettingsFile = output::ReportDesigner::defaultSettingsFile();
 
+    // The menu bar's items.
+    WindowMenus& menus() { return *menus_; }
+
+    // Every control below sits at its place in here, whatever the menu bar.
+    QWidget* clientArea;
     QTabWidget* inputTabs;
     QWidget* mainPage;
     QLineEdit* loanAmountEdit;
@@ -189,8 +200,10 @@ private:
     WindowFields ui_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
+    GridCopy* scheduleCopy_ = nullptr;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
+    std::unique_ptr<WindowMenus> menus_;
     // Declared last, so that it goes before the report it edits.
     std::unique_ptr<output::ReportDesigner> designer_;
 };
