@@ -21,9 +21,9 @@ namespace cli {
 
 namespace detail {
 
-// The program with the libraries of the report, and of the workbook.
+// The programs with the libraries of the report, and of the workbook.
 constexpr std::string_view reportProgram = "amortize-report";
-constexpr std::string_view workbookProgram = "amortize-report";
+constexpr std::string_view workbookProgram = "amortize-xlsx";
 
 void printError(std::string_view message)
 {

@@ -31,7 +31,8 @@ Output (the schedule as CSV unless one of these is given):
                           standard input), whose header names loan options
                           without their dashes; print a line for each loan
                           (with --json, JSON Lines)
-  --xlsx FILE             write the rows to the workbook FILE instead of printing them
+  --xlsx FILE             write the rows to the workbook FILE instead of printing
+                          them ("-": standard output)
   --report FILE.pdf       write the printed report to FILE.pdf instead
   --template PATH         the report's template (Amortization.rtm beside amortize)
 
