@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-amortize, man_page, completion = sys.argv[1:4]
+amortize, man_page, completion = map(os.path.abspath, sys.argv[1:4])
 failures = []
 
 
