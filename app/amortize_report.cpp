@@ -1,12 +1,11 @@
 // amortize-report: amortize with the printed report and the workbook, which
 // need Qt. amortize runs it in its place when they are asked for.
+#include "WorkbookWriter.h"
 #include "cli/Amortize.h"
 #include "cli/TerminalText.h"
 #include "output/Report.h"
 #include "output/ReportActions.h"
 #include "output/ReportPdf.h"
-#include "output/SafeFile.h"
-#include "output/ScheduleWorkbook.h"
 
 #include <QGuiApplication>
 
@@ -15,15 +14,6 @@ namespace {
 // Qt's remarks ("XDG_RUNTIME_DIR not set", font warnings) are no business of
 // a command-line user; what goes wrong is reported by the program itself.
 void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-std::optional<std::string> writeWorkbook(const std::string& path, const calc::ScheduleTable& table)
-{
-    const calc::FormatSettings settings;
-    const auto error = output::replaceFile(path, output::scheduleWorkbookWriter(table, settings));
-    if (!error)
-        return std::nullopt;
-    return error->reason;
-}
 
 // Renders the report as "Show Report" fills it, into a PDF, without a display.
 std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::ScheduleTable& table)

@@ -1,5 +1,6 @@
 #include "Amortize.h"
 
+#include "Batch.h"
 #include "CentsText.h"
 #include "ComputedLoan.h"
 #include "HelpText.h"
@@ -20,9 +21,9 @@ namespace cli {
 
 namespace detail {
 
-// The program with the libraries of the report, and of the workbook.
+// The programs with the libraries of the report, and of the workbook.
 constexpr std::string_view reportProgram = "amortize-report";
-constexpr std::string_view workbookProgram = "amortize-report";
+constexpr std::string_view workbookProgram = "amortize-xlsx";
 
 void printError(std::string_view message)
 {
@@ -163,6 +164,8 @@ int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const Compu
 
 int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, OutputStream& out)
 {
+    if (options.batchPath)
+        return printErrors(runBatch(options, out));
     if (options.budget)
         return writeAffordable(options, out);
     const auto loan = computeLoan(options.loan.fields, options.loan.choices);

@@ -74,6 +74,11 @@ void checkCombinations(const AmortizeOptions& options, const std::set<std::strin
     if (options.workbookPath && options.reportPath &&
         samePath(*options.workbookPath, *options.reportPath))
         throw UsageError("--xlsx and --report name the same file");
+    if (options.workbookPath == "-")
+        for (const std::string_view printout : {"summary", "json", "yearly"})
+            if (given.contains(printout))
+                throw UsageError("--xlsx - and --" + std::string(printout) +
+                                 " both write to standard output");
 }
 
 } // namespace detail

@@ -27,7 +27,12 @@ Output (the schedule as CSV unless one of these is given):
   --yearly                print the totals of each calendar year as CSV
   --afford BUDGET         print the highest loan amount whose monthly payment is
                           within BUDGET (with --json, as a JSON object)
-  --xlsx FILE             write the rows to the workbook FILE instead of printing them
+  --batch FILE            compute a loan for each line of the CSV FILE ("-" for
+                          standard input), whose header names loan options
+                          without their dashes; print a line for each loan
+                          (with --json, JSON Lines)
+  --xlsx FILE             write the rows to the workbook FILE instead of printing
+                          them ("-": standard output)
   --report FILE.pdf       write the printed report to FILE.pdf instead
   --template PATH         the report's template (Amortization.rtm beside amortize)
 

@@ -1,7 +1,8 @@
 #include "JsonWriter.h"
 
+#include "NumberText.h"
+
 #include <charconv>
-#include <cmath>
 
 namespace cli {
 
@@ -80,19 +81,14 @@ void JsonWriter::integer(std::int64_t value)
 
 void JsonWriter::real(double value)
 {
-    char buffer[32];
-    number({buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr});
+    beforeValue();
+    appendShortest(out_, value);
 }
 
 void JsonWriter::real(long double value)
 {
-    const auto nearest = static_cast<double>(value);
-    if (std::isfinite(nearest)) {
-        real(nearest);
-        return;
-    }
-    char buffer[64];
-    number({buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr});
+    beforeValue();
+    appendShortest(out_, value);
 }
 
 void JsonWriter::null()

@@ -22,10 +22,8 @@ public:
     void string(std::string_view text);
     void number(std::string_view digits);
     void integer(std::int64_t value);
-    // The shortest digits that read back as the same double.
+    // Shortest digits (see NumberText.h).
     void real(double value);
-    // A long double through the double nearest to it, or with its own
-    // shortest digits when it lies beyond the range of double.
     void real(long double value);
     void null();
 

@@ -18,6 +18,8 @@ public:
 
     // Writes what is buffered. True when everything written so far arrived.
     bool flush();
+    // True once a write has failed.
+    bool failed() const { return errno_ != 0; }
     // "standard output: No space left on device", or empty.
     std::string error() const;
 

@@ -29,6 +29,9 @@ std::string nameOf(const std::string& path)
 
 bool samePath(const std::string& a, const std::string& b)
 {
+    // "-" is standard output, whatever a file of that name may be.
+    if (a == "-" || b == "-")
+        return a == b;
     return a == b || sameFile(a, b) ||
            (nameOf(a) == nameOf(b) && sameFile(folderOf(a), folderOf(b)));
 }

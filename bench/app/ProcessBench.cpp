@@ -79,8 +79,9 @@ std::string scratchFolder()
     return folder;
 }
 
-void compareWithPeer(benchmark::State& state, const std::vector<std::string>& program,
-                     const std::vector<std::string>& peer)
+// Returns the program's mean wall time in seconds.
+double compareWithPeer(benchmark::State& state, const std::vector<std::string>& program,
+                       const std::vector<std::string>& peer)
 {
     Timing total, peerTotal;
     for (auto _ : state) {
@@ -100,6 +101,7 @@ void compareWithPeer(benchmark::State& state, const std::vector<std::string>& pr
     state.counters["peer_cpu_us"] = peerTotal.cpuSeconds / n * 1e6;
     state.counters["cpu_ratio"] = total.cpuSeconds / peerTotal.cpuSeconds;
     state.counters["output_bytes"] = static_cast<double>(total.outputBytes);
+    return total.seconds / n;
 }
 
 const std::vector<std::string> nothing = {NOTHING_PATH};
@@ -137,8 +139,29 @@ void BM_Xlsx1201RowsAgainstPythonXlsxwriter(benchmark::State& state)
                     {PYTHON3, WRITE_WORKBOOK_SCRIPT, csv, scratchFolder() + "/python.xlsx"});
 }
 
+// 100,000 loans of 60 months: 6 million schedule rows, read, computed and
+// written. Its peer is the same command with no loans (the header alone).
+void BM_Batch100000LoansOf60Months(benchmark::State& state)
+{
+    const std::string loans = scratchFolder() + "/loans.csv";
+    const std::string none = scratchFolder() + "/none.csv";
+    {
+        std::ofstream file(loans);
+        file << "amount,rate,term,start,down,tax\n";
+        for (int i = 0; i < 100000; ++i)
+            file << 5000 + i % 55000 << '.' << i % 100 << ',' << (i % 1200) / 100.0 << ",60,20"
+                 << 10 + i % 20 << '-' << 1 + i % 12 << '-' << 1 + i % 28 << ',' << i % 3000 << ','
+                 << (i % 90) / 10.0 << '\n';
+        std::ofstream(none) << "amount,rate,term,start,down,tax\n";
+    }
+    const double seconds =
+        compareWithPeer(state, amortize({"--batch", loans}), amortize({"--batch", none}));
+    state.counters["rows_per_second"] = 100000.0 * 60 / seconds;
+}
+
 BENCHMARK(BM_SummaryAgainstNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Csv1201RowsAgainstNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Batch100000LoansOf60Months)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Xlsx1201RowsAgainstPythonXlsxwriter)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,13 @@ inline ProcessResult amortize(std::vector<std::string> arguments, ProcessSpec sp
     return runProcess(spec);
 }
 
+inline std::vector<std::string> concat(std::vector<std::string> first,
+                                       const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 // The lines of a text, without their ends.
 inline std::vector<std::string> lines(const std::string& text)
 {

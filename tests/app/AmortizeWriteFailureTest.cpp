@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{{"--version"}, Sink::closed, "Bad file descriptor"},
                     WriteCase{schedule, Sink::fileSizeLimit, "File too large"},
                     WriteCase{longSchedule, Sink::fileSizeLimit, "File too large"},
-                    WriteCase{summary, Sink::fileSizeLimit, "File too large"}));
+                    WriteCase{summary, Sink::fileSizeLimit, "File too large"},
+                    WriteCase{{"--batch", "-"}, Sink::fullDevice, "No space left on device"},
+                    WriteCase{
+                        {"--json", "--term", "1200"}, Sink::fileSizeLimit, "File too large"}));
 
 TEST(FailedWrite, AFileBigEnoughTakesTheWholeOutput)
 {

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,7 +106,7 @@ void exchange(const std::string& input, int in, int out, int err, ProcessResult&
             const ssize_t n = write(in, input.data() + written, input.size() - written);
             if (n > 0)
                 written += static_cast<std::size_t>(n);
-            if (n < 0 || written == input.size()) {
+            if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
                 close(in);
                 in = -1;
             }
@@ -144,6 +145,8 @@ ProcessResult runProcess(const ProcessSpec& spec)
     if (pid == 0)
         startChild(spec, argv.data(), envp.data(), in, out, err);
     close(in.read);
+    // Poll says there is room, not how much: a large write must not block.
+    fcntl(in.write, F_SETFL, O_NONBLOCK);
     close(out.write);
     close(err.write);
     if (pid < 0)
@@ -151,8 +154,10 @@ ProcessResult runProcess(const ProcessSpec& spec)
     ProcessResult result;
     exchange(spec.input, in.write, out.read, err.read, result);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    result.peakKilobytes = usage.ru_maxrss;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }

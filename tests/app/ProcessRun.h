@@ -9,7 +9,7 @@ namespace testsupport {
 
 // How a program is started: its arguments, what it reads and where it writes.
 struct ProcessSpec {
-    std::vector<std::string> arguments;        // the first is the program
+    std::vector<std::string> arguments = {};   // the first is the program
     std::string input = {};                    // fed to its standard input
     std::vector<std::string> environment = {}; // "NAME=value" added or replaced
     std::vector<std::string> unset = {};       // names removed from the environment
@@ -24,6 +24,7 @@ struct ProcessResult {
     int status = -1; // exit status, or 128 + the signal that ended it
     std::string out;
     std::string err;
+    long peakKilobytes = 0; // the largest resident set it had
 };
 
 // Runs the program to its end, feeding its input and collecting both outputs.
