@@ -280,12 +280,13 @@ int main(int argc, char** argv)
 
     const calc::FormatSettings settings; // ".", "," and "/"
     calc::ScheduleTable table;
-    const auto summary = calc::runComputation(options.ui, options.choices, settings, table);
-    if (options.ui.report(std::cerr) || !summary)
+    const auto results = calc::computeLoan(options.ui, options.choices, settings, table);
+    if (options.ui.report(std::cerr) || !results)
         return 1;
     if (options.workbookPath) {
         if (const auto error = output::replaceFile(
-                *options.workbookPath, output::scheduleWorkbookWriter(table, settings))) {
+                *options.workbookPath,
+                output::scheduleWorkbookWriter(table, results->totals.years, settings))) {
             std::cerr << "amortize: --xlsx: " << error->path << ": " << error->reason << '\n';
             return 1;
         }
@@ -293,7 +294,7 @@ int main(int argc, char** argv)
     if (options.reportPath)
         return writeReport(options, table, settings, argc, argv);
     if (options.summary) {
-        for (const auto& item : *summary)
+        for (const auto& item : results->summary)
             std::cout << item.caption << '\t' << item.value << '\n';
     } else if (!options.workbookPath) {
         printRows(table, settings);
