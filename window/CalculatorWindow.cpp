@@ -399,11 +399,12 @@ void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
 
 void CalculatorWindow::runComputation()
 {
-    const auto summary = calc::runComputation(ui_, loanChoices(), settings_, scheduleTable);
-    if (!summary)
+    auto results = calc::computeLoan(ui_, loanChoices(), settings_, scheduleTable);
+    if (!results)
         return;
+    yearTotals_ = std::move(results->totals.years);
     fillCharts();
-    showSummary(*summary);
+    showSummary(results->summary);
 }
 
 void CalculatorWindow::showSummary(const calc::Summary& summary)
@@ -464,7 +465,7 @@ void CalculatorWindow::copySchedule()
 
 void CalculatorWindow::exportWorkbook()
 {
-    output::exportWorkbook(ui_, scheduleTable, settings_, exportFolder, openWorkbook);
+    output::exportWorkbook(ui_, scheduleTable, yearTotals_, settings_, exportFolder, openWorkbook);
 }
 
 output::ReportContext CalculatorWindow::reportContext()
