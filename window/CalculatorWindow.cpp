@@ -75,6 +75,14 @@ void setTextColor(QLabel* label, const QColor& color)
     label->setPalette(palette);
 }
 
+// The window title that shows text exactly: Qt takes "[*]" for the place of
+// the unsaved-change mark and shows "[*][*]" as "[*]". A mark of the window's
+// own goes after this text as a "[*]" of its own.
+QString literalWindowTitle(QString text)
+{
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 // A label whose text is set later: as wide as the room to its parent's
 // right edge. Its text is never read as markup: the configuration file and
 // the sponsor's page fill some of these labels.
@@ -359,7 +367,7 @@ void CalculatorWindow::openCompanyLink()
 
 void CalculatorWindow::setCaption(const QString& caption)
 {
-    setWindowTitle(caption);
+    setWindowTitle(literalWindowTitle(caption));
 }
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)

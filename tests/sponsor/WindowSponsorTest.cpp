@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using window::CalculatorWindow;
 
@@ -135,6 +136,42 @@ private slots:
         QVERIFY(show(&a.form));
         QTest::mouseClick(a.form.companyLinkLabel, Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>{QUrl("https://acme.example/")});
+    }
+
+    void configuredTitleShowsExactly_data()
+    {
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("markAlone") << QByteArray("[*]");
+        QTest::newRow("markInside") << QByteArray("My [*] Loans");
+        QTest::newRow("twoMarks") << QByteArray("[*][*]");
+        QTest::newRow("threeMarks") << QByteArray("a[*][*][*]b");
+        QTest::newRow("marksApart") << QByteArray("a[*]b[*]c");
+        QTest::newRow("markInBrackets") << QByteArray("[[*]]");
+        QTest::newRow("halfAMark") << QByteArray("Loans [*");
+    }
+
+    // Qt reads "[*]" as the place of the unsaved-change mark; a configured
+    // title shows as written all the same.
+    void configuredTitleShowsExactly()
+    {
+        QFETCH(QByteArray, title);
+        configure(title);
+        Calculator a(path("CONFIG.INI"));
+        QVERIFY(show(&a.form));
+        QCOMPARE(a.form.windowHandle()->title(), QString::fromUtf8(title));
+    }
+
+    // The window's own unsaved-change mark goes after the configured title.
+    void markOfTheWindowsOwnFollowsTheTitle()
+    {
+        configure("My [*] Loans");
+        Calculator a(path("CONFIG.INI"));
+        QVERIFY(show(&a.form));
+        a.form.setWindowTitle(a.form.windowTitle() + "[*]");
+        a.form.setWindowModified(true);
+        QCOMPARE(a.form.windowHandle()->title(), QStringLiteral("My [*] Loans*"));
+        a.form.setWindowModified(false);
+        QCOMPARE(a.form.windowHandle()->title(), QStringLiteral("My [*] Loans"));
     }
 
     void labelsShowMarkupAsText()
