@@ -1,6 +1,7 @@
 // What an activation costs to read CONFIG.INI when the file is as large as it
 // may be (1 MiB) and built to be slow: the file read from the disk cache,
 // searched for the keys and its values decoded.
+#include "FilledBytes.h"
 #include "sponsor/IniFile.h"
 #include "sponsor/Settings.h"
 
@@ -26,13 +27,9 @@ QByteArray randomBytes(qsizetype size)
     return bytes;
 }
 
-// head, then body repeated to fill the file to the cap.
 QByteArray filled(const QByteArray& head, const QByteArray& body)
 {
-    QByteArray file = head;
-    file += body.repeated((cap - file.size()) / body.size() + 1);
-    file.truncate(cap);
-    return file;
+    return filledBytes(cap, head, body);
 }
 
 QByteArray everyKeyHugeAndInverted()

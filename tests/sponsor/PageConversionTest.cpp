@@ -105,31 +105,32 @@ TEST_F(PageConversion, RunsOffTheWindowThreadWhileEventsGoOn)
     EXPECT_TRUE(completedOnWindowThread);
 }
 
-TEST_F(PageConversion, TextOfASupersededPageNeverArrives)
+struct LaterNavigation : test::NamedCase {
+    QString address;
+    QString text; // what the later navigation completes with
+};
+
+class SupersededConversion : public PageConversion,
+                             public ::testing::WithParamInterface<LaterNavigation> {};
+
+TEST_P(SupersededConversion, NeverDeliversItsText)
 {
     loader.navigate(u"slow.txt"_s);
     ASSERT_TRUE(test::waitUntil([&] { return held.holding() || !completed.isEmpty(); }));
-    loader.navigate(u"fast.txt"_s);
+    loader.navigate(GetParam().address);
     ASSERT_TRUE(test::waitUntil([&] { return !completed.isEmpty(); }));
 
     held.release();
     QThreadPool::globalInstance()->waitForDone();
     test::runEventsFor(200ms);
-    EXPECT_EQ(completed, QStringList{u"fast"_s});
+    EXPECT_EQ(completed, QStringList{GetParam().text});
 }
 
-TEST_F(PageConversion, ANavigationThatFailsSupersedesAConversionToo)
-{
-    loader.navigate(u"slow.txt"_s);
-    ASSERT_TRUE(test::waitUntil([&] { return held.holding() || !completed.isEmpty(); }));
-    loader.navigate(u"missing.txt"_s);
-    ASSERT_TRUE(test::waitUntil([&] { return !completed.isEmpty(); }));
-
-    held.release();
-    QThreadPool::globalInstance()->waitForDone();
-    test::runEventsFor(200ms);
-    EXPECT_EQ(completed, QStringList{QString()});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Navigations, SupersededConversion,
+    ::testing::Values(LaterNavigation{"toAnotherPage", u"fast.txt"_s, u"fast"_s},
+                      LaterNavigation{"toAMissingPage", u"missing.txt"_s, QString()}),
+    test::caseName);
 
 } // namespace
 } // namespace sponsor
