@@ -411,12 +411,38 @@ void CalculatorWindow::checkTermOnListChange()
 void CalculatorWindow::openComparisonWindow()
 {
     auto comparison = std::make_unique<CalculatorWindow>();
-    // Only the first window ends the program when it closes; the others hide.
+    // Only the first window ends the program when it closes; the others go.
     comparison->setAttribute(Qt::WA_QuitOnClose, false);
     move(1, 1);
     comparison->move(1 + frameGeometry().width(), 1);
     comparison->show();
+    adoptComparison(std::move(comparison));
+}
+
+void CalculatorWindow::adoptComparison(std::unique_ptr<CalculatorWindow> comparison)
+{
+    CalculatorWindow* adopted = comparison.get();
+    connect(adopted, &CalculatorWindow::closedForGood, this,
+            [this, adopted] { releaseComparison(adopted); });
     comparisons_.push_back(std::move(comparison));
+}
+
+void CalculatorWindow::releaseComparison(CalculatorWindow* closed)
+{
+    const auto found = std::find_if(comparisons_.begin(), comparisons_.end(),
+                                    [closed](const auto& owned) { return owned.get() == closed; });
+    if (found == comparisons_.end())
+        return;
+    std::unique_ptr<CalculatorWindow> leaving = std::move(*found);
+    comparisons_.erase(found);
+    // The windows it opened stay open, in this window's care.
+    for (auto& orphan : leaving->comparisons_) {
+        disconnect(orphan.get(), &CalculatorWindow::closedForGood, leaving.get(), nullptr);
+        adoptComparison(std::move(orphan));
+    }
+    leaving->comparisons_.clear();
+    // It is still inside its own close event.
+    leaving.release()->deleteLater();
 }
 
 void CalculatorWindow::fillCharts()
@@ -488,20 +514,28 @@ void CalculatorWindow::previewDesignedReport()
 
 void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing the first window ends the program: each open designer first
-    // asks what to do with a layout that is not saved.
-    if (testAttribute(Qt::WA_QuitOnClose) && !closeDesigners()) {
+    // Closing the first window ends the program, and closing a comparison
+    // window frees it: either way each designer that goes with it first asks
+    // what to do with a layout that is not saved.
+    const bool first = testAttribute(Qt::WA_QuitOnClose);
+    if (!(first ? closeDesigners() : closeOwnDesigner())) {
         event->ignore();
         return;
     }
     QWidget::closeEvent(event);
+    if (!first)
+        emit closedForGood();
+}
+
+bool CalculatorWindow::closeOwnDesigner()
+{
+    return !designer_ || !designer_->isVisible() || designer_->close();
 }
 
 bool CalculatorWindow::closeDesigners()
 {
-    if (designer_ && designer_->isVisible() && !designer_->close())
-        return false;
-    return std::all_of(comparisons_.begin(), comparisons_.end(),
+    return closeOwnDesigner() &&
+           std::all_of(comparisons_.begin(), comparisons_.end(),
                        [](const auto& comparison) { return comparison->closeDesigners(); });
 }
 

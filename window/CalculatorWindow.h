@@ -52,7 +52,8 @@ public:
     const calc::FormatSettings& formatSettings() const { return settings_; }
     // The term unit, the month of the yearly extra payment and both dates.
     calc::LoanChoices loanChoices() const;
-    // The windows "Compare Loan" opened from this one, oldest first.
+    // The open windows "Compare Loan" opened from this one, oldest first,
+    // and those they opened that outlived them.
     const std::vector<std::unique_ptr<CalculatorWindow>>& comparisonWindows() const
     {
         return comparisons_;
@@ -164,6 +165,8 @@ public:
 
 signals:
     void activated();
+    // A comparison window was closed; it can never be shown again.
+    void closedForGood();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -184,6 +187,9 @@ private:
     output::ReportContext reportContext();
     void previewDesignedReport();
     bool closeDesigners();
+    bool closeOwnDesigner();
+    void releaseComparison(CalculatorWindow* closed);
+    void adoptComparison(std::unique_ptr<CalculatorWindow> comparison);
 
     void setCaption(const QString& caption) override;
     void setCompanyLinkCaption(const QString& caption) override;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -310,13 +311,39 @@ private slots:
         QCOMPARE(form->comparisonWindows()[1]->pos(), beside);
     }
 
-    void closingAComparisonWindowHidesIt()
+    // A closed comparison window can never be shown again: it goes, and
+    // its message rotation with it.
+    void aClosedComparisonWindowIsFreed()
     {
         QTest::mouseClick(form->compareButton, Qt::LeftButton);
-        CalculatorWindow& comparison = *form->comparisonWindows().front();
-        QVERIFY(comparison.close());
-        QVERIFY(comparison.isHidden());
+        QPointer<CalculatorWindow> comparison = form->comparisonWindows().front().get();
+        QPointer<const QTimer> rotation = &comparison->adPanel().rotationTimer();
+        QVERIFY(comparison->close());
+        QTRY_VERIFY(comparison.isNull());
+        QVERIFY(rotation.isNull());
+        QCOMPARE(form->comparisonWindows().size(), 0u);
+        QVERIFY(form->isVisible());
+    }
+
+    void closingAComparisonWindowKeepsTheOnesItOpened()
+    {
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QPointer<CalculatorWindow> middle = form->comparisonWindows().front().get();
+        QTest::mouseClick(middle->compareButton, Qt::LeftButton);
+        QPointer<CalculatorWindow> last = middle->comparisonWindows().front().get();
+        last->loanAmountEdit->setText("20000");
+
+        QVERIFY(middle->close());
+        QTRY_VERIFY(middle.isNull());
+        QVERIFY(!last.isNull());
+        QVERIFY(last->isVisible());
+        QCOMPARE(last->loanAmountEdit->text(), "20000");
         QCOMPARE(form->comparisonWindows().size(), 1u);
+        QCOMPARE(form->comparisonWindows().front().get(), last.data());
+
+        QVERIFY(last->close());
+        QTRY_VERIFY(last.isNull());
+        QCOMPARE(form->comparisonWindows().size(), 0u);
     }
 
     void ctrlDeleteDeletesTheSelectedRowOnceConfirmed_data()
