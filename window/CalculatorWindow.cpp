@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -327,8 +328,15 @@ void CalculatorWindow::connectEvents()
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == termEdit && event->type() == QEvent::FocusOut &&
-        movesWithinWindow(*static_cast<QFocusEvent*>(event)))
-        checkTermOnExit();
+        movesWithinWindow(*static_cast<QFocusEvent*>(event))) {
+        // Choosing another tab hides the term's page, which takes the focus
+        // away in the middle of the page switch; the check waits until the
+        // switch is done, or it could not bring the term back into sight.
+        if (!termEdit->isVisible())
+            QTimer::singleShot(0, this, &CalculatorWindow::checkTermOnExit);
+        else
+            checkTermOnExit();
+    }
     if (watched == companyLinkLabel && isLeftClick(*event))
         openCompanyLink();
     if (watched == scheduleGrid && isCtrlDelete(*event)) {

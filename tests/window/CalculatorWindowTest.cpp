@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -249,6 +250,46 @@ private slots:
         QCOMPARE(form->termEdit->text(), refused ? "0" : text);
         QCOMPARE(QApplication::focusWidget(),
                  refused ? static_cast<QWidget*>(form->termEdit) : form->interestRateEdit);
+    }
+
+    // Leaving the term by choosing another tab of the window: after the
+    // message the tab bar, the page shown and the focus agree, on the term.
+    void aTermRefusedOnChoosingTheGraphTabStaysInSight_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        addRow("click on the tab", false);
+        addRow("Ctrl+Tab", true);
+    }
+    void aTermRefusedOnChoosingTheGraphTabStaysInSight()
+    {
+        QFETCH(bool, byKeyboard);
+        QTabBar* tabBar = form->inputTabs->tabBar();
+        const auto chooseGraph = [&] {
+            if (byKeyboard)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            else
+                QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center());
+        };
+        QVERIFY(waitForFocus(form->termEdit));
+        form->termEdit->setText("abc");
+        chooseGraph();
+        QTRY_COMPARE(boxes->messages, QStringList{termNotNumeric});
+        QApplication::processEvents();
+        QCOMPARE(form->termEdit->text(), "0");
+        QCOMPARE(tabBar->currentIndex(), 0);
+        QCOMPARE(form->inputTabs->currentWidget(), form->mainPage);
+        QVERIFY(form->mainPage->isVisible());
+        QVERIFY(!form->graphPage->isVisible());
+        QVERIFY(form->termEdit->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->termEdit);
+
+        // "0" passes: the Graph tab can now be chosen.
+        chooseGraph();
+        QApplication::processEvents();
+        QCOMPARE(boxes->messages.size(), 1);
+        QCOMPARE(tabBar->currentIndex(), 1);
+        QVERIFY(form->graphPage->isVisible());
+        QVERIFY(!form->mainPage->isVisible());
     }
 
     void changingAListChecksTheTermForANumber_data()
