@@ -8,6 +8,7 @@
 #include "ModalBoxes.h"
 #include "ScheduleModel.h"
 #include "StackedAreaChart.h"
+#include "WindowMenus.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
 #include "output/Report.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,6 +45,8 @@ using detail::formFont;
 using detail::TabStyle;
 
 namespace {
+
+constexpr QSize clientSize(517, 533);
 
 const QColor chartRed(255, 0, 0);
 const QColor chartGreen(0, 128, 0);
@@ -100,10 +104,12 @@ QString toQString(std::string_view text)
 }
 
 // The term is checked when the focus moves to another control of the
-// window, not when the window itself loses the focus.
+// window, not when the window itself loses the focus, nor while the keyboard
+// opens the menus.
 bool movesWithinWindow(const QFocusEvent& event)
 {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+    return event.reason() != Qt::ActiveWindowFocusReason &&
+           event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
 }
 
 bool isCtrlDelete(const QEvent& event)
@@ -126,26 +132,33 @@ bool isLeftClick(const QEvent& event)
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
-    : QWidget(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
+    : QMainWindow(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
       model_(std::make_unique<ScheduleModel>(scheduleTable, settings_))
 {
     setWindowTitle(QStringLiteral("Compute Amortization"));
     loanReport = new output::Report(this);
     setFont(formFont());
-    resize(517, 533);
-    move(414, 77);
-    inputTabs = addTabs(this, "inputTabs", {8, 8, 505, 171});
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->resize(clientSize);
+    setCentralWidget(clientArea);
+    inputTabs = addTabs(clientArea, "inputTabs", {8, 8, 505, 171});
     buildMainTab();
     buildGraphTab();
     buildSponsorPanel();
     computeButton =
-        addButton(this, "computeButton", "Compute Amortization", {8, 240, 393, 33}, true);
-    compareButton = addButton(this, "compareButton", "Compare Loan", {408, 240, 105, 33}, true);
-    resultTabs = addTabs(this, "resultTabs", {8, 280, 505, 233});
+        addButton(clientArea, "computeButton", "Compute Amortization", {8, 240, 393, 33}, true);
+    compareButton =
+        addButton(clientArea, "compareButton", "Compare Loan", {408, 240, 105, 33}, true);
+    resultTabs = addTabs(clientArea, "resultTabs", {8, 280, 505, 233});
     buildSummaryTab();
     buildScheduleTab();
     buildFooter();
     orderTabStops();
+    menus_ = std::make_unique<WindowMenus>(*this);
+    // The window grows by the menu bar, so that the client area keeps its size.
+    resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
+    move(414, 77);
     computeButton->setFocus();
     initialize();
     connectEvents();
@@ -225,7 +238,7 @@ void CalculatorWindow::buildGraphTab()
 
 void CalculatorWindow::buildSponsorPanel()
 {
-    sponsorPanel = addPanel(this, "sponsorPanel", {8, 180, 505, 57});
+    sponsorPanel = addPanel(clientArea, "sponsorPanel", {8, 180, 505, 57});
     sponsorPanel->setCursor(Qt::PointingHandCursor);
     const int width = sponsorPanel->width() - 16;
     adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
@@ -279,9 +292,10 @@ void CalculatorWindow::buildScheduleTab()
 
 void CalculatorWindow::buildFooter()
 {
-    sponsorCreditLabel = addLabel(this, "Software Brought To You By:", {8, 518});
+    sponsorCreditLabel = addLabel(clientArea, "Software Brought To You By:", {8, 518});
     sponsorCreditLabel->setObjectName("sponsorCreditLabel");
-    companyLinkLabel = addTextLabel(this, "companyLinkLabel", "", {186, 518}, width() - 186 - 8);
+    companyLinkLabel =
+        addTextLabel(clientArea, "companyLinkLabel", "", {186, 518}, clientSize.width() - 186 - 8);
     setTextColor(companyLinkLabel, linkBlue);
     companyLinkLabel->setCursor(Qt::PointingHandCursor);
     companyLinkLabel->installEventFilter(this);
@@ -343,7 +357,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
         deleteSelectedRow();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 calc::LoanChoices CalculatorWindow::loanChoices() const
@@ -430,8 +444,11 @@ void CalculatorWindow::openComparisonWindow()
 void CalculatorWindow::adoptComparison(std::unique_ptr<CalculatorWindow> comparison)
 {
     CalculatorWindow* adopted = comparison.get();
-    connect(adopted, &CalculatorWindow::closedForGood, this,
-            [this, adopted] { releaseComparison(adopted); });
+    // Released once the close is over, so that whoever is walking the list
+    // of comparison windows to close them finds it as it was.
+    connect(
+        adopted, &CalculatorWindow::closedForGood, this,
+        [this, adopted] { releaseComparison(adopted); }, Qt::QueuedConnection);
     comparisons_.push_back(std::move(comparison));
 }
 
@@ -449,8 +466,6 @@ void CalculatorWindow::releaseComparison(CalculatorWindow* closed)
         adoptComparison(std::move(orphan));
     }
     leaving->comparisons_.clear();
-    // It is still inside its own close event.
-    leaving.release()->deleteLater();
 }
 
 void CalculatorWindow::fillCharts()
@@ -530,7 +545,7 @@ void CalculatorWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
     if (!first)
         emit closedForGood();
 }

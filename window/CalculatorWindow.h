@@ -14,7 +14,7 @@
 #include "sponsor/CompanyLink.h"
 #include "sponsor/WindowConfiguration.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,10 +34,12 @@ namespace window {
 class GridCopy;
 class ScheduleModel;
 class StackedAreaChart;
+class WindowMenus;
 
-// The calculator window. Its controls are public members, so that the parts
-// that extend it and the tests reach them by name.
-class CalculatorWindow : public QWidget,
+// The calculator window: a menu bar over the client area that holds the
+// controls. Its controls are public members, so that the parts that extend
+// it and the tests reach them by name.
+class CalculatorWindow : public QMainWindow,
                          private sponsor::ConfiguredWindow,
                          private sponsor::AdView {
     Q_OBJECT
@@ -112,6 +114,11 @@ public:
     // Where the designer keeps its placement; tests use a file of their own.
     QString designerSettingsFile = output::ReportDesigner::defaultSettingsFile();
 
+    // The menu bar's items.
+    WindowMenus& menus() { return *menus_; }
+
+    // Every control below sits at its place in here, whatever the menu bar.
+    QWidget* clientArea;
     QTabWidget* inputTabs;
     QWidget* mainPage;
     QLineEdit* loanAmountEdit;
@@ -202,6 +209,7 @@ private:
     GridCopy* scheduleCopy_ = nullptr;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
+    std::unique_ptr<WindowMenus> menus_;
     // Declared last, so that it goes before the report it edits.
     std::unique_ptr<output::ReportDesigner> designer_;
 };

@@ -579,6 +579,7 @@ private slots:
     void everyControlLiesWithinItsParent()
     {
         const QList<QWidget*> parents = {form.get(),
+                                         form->clientArea,
                                          form->mainPage,
                                          form->graphPage,
                                          form->additionalPaymentsPage,
