@@ -13,6 +13,7 @@
 #include "calc/InputChecks.h"
 #include "output/Report.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -120,6 +121,15 @@ bool isCtrlDelete(const QEvent& event)
     return key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier;
 }
 
+// The label of a page that shows the caption.
+QLabel* captionLabel(const QWidget* page, const QString& caption)
+{
+    for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == caption)
+            return label;
+    return nullptr;
+}
+
 // A click ends when the left button is released over the control.
 bool isLeftClick(const QEvent& event)
 {
@@ -155,6 +165,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     buildScheduleTab();
     buildFooter();
     orderTabStops();
+    nameControls();
     menus_ = std::make_unique<WindowMenus>(*this);
     // The window grows by the menu bar, so that the client area keeps its size.
     resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
@@ -313,6 +324,65 @@ void CalculatorWindow::orderTabStops()
     };
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// What a screen reader announces: each input by the caption beside it (the
+// caption's label names the first input of its row, the others take its
+// text), the grid and the charts by what they show.
+void CalculatorWindow::nameControls()
+{
+    const std::pair<QWidget*, QString> captions[] = {
+        {loanAmountEdit, "Loan Amount"},
+        {termEdit, "Term"},
+        {termUnitList, "Term"},
+        {interestRateEdit, "Interest Rate"},
+        {startDatePicker, "Start Date"},
+        {extraMonthlyEdit, "Montly Payment"},
+        {extraYearlyEdit, "Specified Month"},
+        {extraMonthList, "Specified Month"},
+        {extraOnceEdit, "Specified Date"},
+        {extraOnceDatePicker, "Specified Date"},
+        {downPaymentEdit, "Down Payment"},
+        {tradeInEdit, "Trade-in Value"},
+        {salesTaxEdit, "Sales Tax (%)"},
+    };
+    for (const auto& [control, caption] : captions) {
+        QLabel* label = captionLabel(control->parentWidget(), caption);
+        if (label && !label->buddy())
+            label->setBuddy(control);
+        else
+            control->setAccessibleName(caption);
+    }
+    scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
+    amortizationChart->setAccessibleName(QStringLiteral("Amortization chart"));
+    repaymentChart->setAccessibleName(QStringLiteral("Repayment chart"));
+}
+
+bool CalculatorWindow::isLoanInput(const QWidget* widget) const
+{
+    const QWidget* const inputs[] = {
+        loanAmountEdit,   termEdit,        termUnitList,   interestRateEdit, startDatePicker,
+        extraMonthlyEdit, extraYearlyEdit, extraMonthList, extraOnceEdit,    extraOnceDatePicker,
+        downPaymentEdit,  tradeInEdit,     salesTaxEdit,
+    };
+    // A date picker's focus is on the edit inside it.
+    return widget &&
+           std::any_of(std::begin(inputs), std::end(inputs), [widget](const QWidget* input) {
+               return input == widget || input->isAncestorOf(widget);
+           });
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The fields leave Enter to their window: in a field of the loan it
+    // computes, as "Compute Amortization" does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        isLoanInput(QApplication::focusWidget())) {
+        computeButton->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CalculatorWindow::connectEvents()

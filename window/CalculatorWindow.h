@@ -177,6 +177,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -189,6 +190,8 @@ private:
     void buildScheduleTab();
     void buildFooter();
     void orderTabStops();
+    void nameControls();
+    bool isLoanInput(const QWidget* widget) const;
     void connectEvents();
     void showSummary(const calc::Summary& summary);
     output::ReportContext reportContext();
