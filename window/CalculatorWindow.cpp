@@ -7,6 +7,7 @@
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
 #include "ScheduleModel.h"
+#include "ScreenPlacement.h"
 #include "StackedAreaChart.h"
 #include "WindowMenus.h"
 #include "calc/ComputeAction.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -169,7 +171,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     menus_ = std::make_unique<WindowMenus>(*this);
     // The window grows by the menu bar, so that the client area keeps its size.
     resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
-    move(414, 77);
+    placeOnScreen(*this, {414, 77}, frameGeometry().size());
     computeButton->setFocus();
     initialize();
     connectEvents();
@@ -505,8 +507,10 @@ void CalculatorWindow::openComparisonWindow()
     auto comparison = std::make_unique<CalculatorWindow>();
     // Only the first window ends the program when it closes; the others go.
     comparison->setAttribute(Qt::WA_QuitOnClose, false);
-    move(1, 1);
-    comparison->move(1 + frameGeometry().width(), 1);
+    // The frame the new window will have is that of this one.
+    const QSize frame = frameGeometry().size() - size();
+    placeOnScreen(*this, {1, 1}, frameGeometry().size());
+    placeOnScreen(*comparison, {frameGeometry().right() + 1, 1}, comparison->size() + frame);
     comparison->show();
     adoptComparison(std::move(comparison));
 }
@@ -603,6 +607,15 @@ void CalculatorWindow::previewDesignedReport()
     output::previewLayout(
         reportContext(), loanReport->layout(),
         [this](const output::FilledReport& report) { previewReport(report, designer_.get()); });
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is on the screen: it may take the
+    // window past the screen's edge.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event)
