@@ -1,11 +1,10 @@
 #include "ScheduleWorkbook.h"
 
+#include "CellNumber.h"
 #include "WorkbookCheck.h"
+#include "calc/NumberFormat.h"
 
-#include <QFile>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <string>
 #include <xlsxwriter.h>
 
@@ -25,20 +24,6 @@ constexpr double columnWidth = 15;
 constexpr lxw_col_t lastColumn = calc::scheduleFieldCount - 1;
 constexpr lxw_row_t headingRow = 4;
 constexpr lxw_row_t firstScheduleRow = 5;
-
-// A real's table text read back as a number, as a spreadsheet reads what is
-// typed into a cell. Empty when the text is not a finite number.
-std::optional<double> numberOfText(std::string text, const calc::FormatSettings& settings)
-{
-    const std::string& separator = settings.decimalSeparator;
-    if (const auto at = text.find(separator); !separator.empty() && at != std::string::npos)
-        text.replace(at, separator.size(), 1, '.');
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 // Fills the one sheet, keeping the first error: after one, nothing more is
 // written.
@@ -75,25 +60,25 @@ public:
     {
         for (int index = 0; index < table.recordCount() && error_ == LXW_NO_ERROR; ++index) {
             const auto row = firstScheduleRow + static_cast<lxw_row_t>(index);
-            for (lxw_col_t column = 0; column <= lastColumn; ++column)
-                writeField(row, column,
-                           table.fieldText(index, static_cast<ScheduleField>(column), settings),
-                           settings);
+            const calc::ScheduleRow& fields = table.row(index);
+            // The month stays text, like a value typed behind a quote.
+            writeText(row, 0, std::string(fields.date.view()));
+            for (lxw_col_t column = 1; column <= lastColumn; ++column) {
+                const double stored = fields.real(static_cast<ScheduleField>(column));
+                if (const auto number = cellNumber(stored, settings))
+                    keep(worksheet_write_number(sheet_, row, column, *number, amount_));
+                else
+                    writeText(row, column, calc::floatToText(stored, settings));
+            }
         }
     }
 
     lxw_error error() const { return error_; }
 
 private:
-    void writeField(lxw_row_t row, lxw_col_t column, const std::string& text,
-                    const calc::FormatSettings& settings)
+    void writeText(lxw_row_t row, lxw_col_t column, const std::string& text)
     {
-        // The month stays text, like a value typed behind a quote.
-        const auto number = column == 0 ? std::nullopt : numberOfText(text, settings);
-        if (number)
-            keep(worksheet_write_number(sheet_, row, column, *number, amount_));
-        else
-            keep(worksheet_write_string(sheet_, row, column, text.c_str(), nullptr));
+        keep(worksheet_write_string(sheet_, row, column, text.c_str(), nullptr));
     }
 
     void keep(lxw_error error)
@@ -110,22 +95,35 @@ private:
 
 } // namespace
 
-std::optional<SaveError> writeScheduleWorkbook(const QString& path,
-                                               const calc::ScheduleTable& table,
-                                               const calc::FormatSettings& settings)
+std::optional<std::string> writeScheduleWorkbook(const std::string& path,
+                                                 const calc::ScheduleTable& table,
+                                                 const calc::FormatSettings& settings)
 {
-    // The file itself is written when the workbook is closed.
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    // Each row goes to a temporary file as soon as the next one starts, so a
+    // long schedule costs no more memory than a short one; rows are written in
+    // order. The file itself is written when the workbook is closed.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
     if (!workbook)
-        return SaveError{QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED))};
+        return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
     ScheduleSheet sheet(workbook);
     sheet.writeLayout();
     sheet.writeRows(table, settings);
     const lxw_error closeError = workbook_close(workbook);
     const lxw_error error = sheet.error() != LXW_NO_ERROR ? sheet.error() : closeError;
     if (error != LXW_NO_ERROR)
-        return SaveError{QString::fromUtf8(lxw_strerror(error))};
-    return checkWorkbook(path);
+        return lxw_strerror(error);
+    return std::nullopt;
+}
+
+ContentWriter scheduleWorkbookWriter(const calc::ScheduleTable& table,
+                                     const calc::FormatSettings& settings)
+{
+    return [&table, &settings](const FileSink& sink) {
+        auto error = writeScheduleWorkbook(sink.path, table, settings);
+        return error ? error : checkWorkbook(sink.path);
+    };
 }
 
 } // namespace output

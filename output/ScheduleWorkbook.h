@@ -1,11 +1,11 @@
 #pragma once
 
-#include "SaveError.h"
+#include "SafeFile.h"
 #include "calc/FormatSettings.h"
 #include "calc/ScheduleTable.h"
 
-#include <QString>
 #include <optional>
+#include <string>
 
 namespace output {
 
@@ -14,9 +14,16 @@ namespace output {
 // row 5, the rows from row 6 in table order; columns 15 characters wide, B to
 // F in the number format "#,0.000". Column A holds the DATE text as text;
 // B to F hold the value of each field's table text form, so the sheet shows
-// what the grid shows. The table's cursor is not moved.
-std::optional<SaveError> writeScheduleWorkbook(const QString& path,
-                                               const calc::ScheduleTable& table,
-                                               const calc::FormatSettings& settings);
+// what the grid shows. The table's cursor is not moved. Returns why the
+// workbook could not be written, if it could not.
+std::optional<std::string> writeScheduleWorkbook(const std::string& path,
+                                                 const calc::ScheduleTable& table,
+                                                 const calc::FormatSettings& settings);
+
+// Writes that workbook into a sink and reads it back whole (see
+// checkWorkbook): what replaceFile and saveAsNewFile take to save it. The
+// table and settings must outlive the writer.
+ContentWriter scheduleWorkbookWriter(const calc::ScheduleTable& table,
+                                     const calc::FormatSettings& settings);
 
 } // namespace output

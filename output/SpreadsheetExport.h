@@ -1,6 +1,5 @@
 #pragma once
 
-#include "SaveError.h"
 #include "calc/FormatSettings.h"
 #include "calc/ScheduleTable.h"
 #include "calc/UserInterface.h"
@@ -27,15 +26,11 @@ QString defaultExportFolder();
 // name made from the time of the export and never replacing a file, then
 // opens it. With no rows it shows "ADVISORY : No records to process".
 // Otherwise the cursor is left on the last row, at the end of the table.
-// A failure to save shows why, and leaves no file; a failure to open shows
-// where the workbook was saved. Returns the saved workbook's path.
+// A failure to save shows the file's full path and why, and leaves no file;
+// a failure to open shows where the workbook was saved. Returns the saved workbook's path.
 std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTable& table,
                                       const calc::FormatSettings& settings, const QString& folder,
                                       const WorkbookOpener& open);
-
-// The same workbook at path, replacing any file there once it is complete.
-std::optional<SaveError> exportScheduleTo(const QString& path, const calc::ScheduleTable& table,
-                                          const calc::FormatSettings& settings);
 
 namespace detail {
 // "Amortization 2026-12-11 14-35-07": the name of a workbook without its

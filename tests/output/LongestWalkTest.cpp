@@ -5,9 +5,11 @@
 #include "output/FilledReport.h"
 #include "output/ReportPdf.h"
 #include "output/ReportTemplate.h"
-#include "output/SpreadsheetExport.h"
+#include "output/SafeFile.h"
+#include "output/ScheduleWorkbook.h"
 #include "output/WorkbookCheck.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,10 +70,11 @@ TEST(LongestWalk, FillsAWorkbookRowForEveryScheduleRow)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("longest.xlsx");
-    const auto error = exportScheduleTo(path, longestWalk(), usSettings());
-    ASSERT_FALSE(error) << error->reason.toStdString();
-    const auto damage = checkWorkbook(path);
-    ASSERT_FALSE(damage) << damage->reason.toStdString();
+    const std::string native = QFile::encodeName(path).toStdString();
+    const auto error = replaceFile(native, scheduleWorkbookWriter(longestWalk(), usSettings()));
+    ASSERT_FALSE(error) << error->reason;
+    const auto damage = checkWorkbook(native);
+    ASSERT_FALSE(damage) << *damage;
 
     QProcess reader;
     reader.start(QStringLiteral(PYTHON3), {QStringLiteral(LAST_SHEET_ROW_SCRIPT), path});

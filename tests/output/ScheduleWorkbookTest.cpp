@@ -4,6 +4,7 @@
 #include "WorkbookDump.h"
 #include "calc/NumberFormat.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,8 +22,9 @@ WorkbookDump exported(const calc::ScheduleTable& table, const calc::FormatSettin
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("schedule.xlsx");
-    const auto error = output::writeScheduleWorkbook(path, table, settings);
-    EXPECT_FALSE(error) << error->reason.toStdString();
+    const auto error =
+        output::writeScheduleWorkbook(QFile::encodeName(path).toStdString(), table, settings);
+    EXPECT_FALSE(error) << *error;
     WorkbookDump dump = WorkbookDump::read(path);
     EXPECT_EQ(dump.error(), QString());
     return dump;

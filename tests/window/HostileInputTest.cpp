@@ -283,8 +283,8 @@ private slots:
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).size() > 0);
-        const auto damage = output::checkWorkbook(opened.first());
-        QVERIFY2(!damage, damage ? qPrintable(damage->reason) : "");
+        const auto damage = output::checkWorkbook(QFile::encodeName(opened.first()).toStdString());
+        QVERIFY2(!damage, damage ? damage->c_str() : "");
         QCOMPARE(form->scheduleTable.cursor(), rows - 1);
     }
 

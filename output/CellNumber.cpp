@@ -1,0 +1,53 @@
+#include "CellNumber.h"
+
+#include "calc/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace output {
+
+namespace {
+
+// As many as the table text keeps.
+constexpr int textDigits = 15;
+
+// A number in C notation; empty unless it is all number and finite.
+std::optional<double> parsedNumber(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> numberOfText(std::string text, const calc::FormatSettings& settings)
+{
+    const std::string& separator = settings.decimalSeparator;
+    if (const auto at = text.find(separator); !separator.empty() && at != std::string::npos)
+        text.replace(at, separator.size(), 1, '.');
+    return parsedNumber(text);
+}
+
+std::optional<double> cellNumber(double stored, const calc::FormatSettings& settings)
+{
+    // The table text rounds the binary value correctly to 15 digits, in
+    // 80 bits; the double conversion rounds the same value just as correctly
+    // and far faster. The separator makes no difference to the value, so
+    // long as there is one.
+    if (!std::isfinite(stored) || settings.decimalSeparator.empty())
+        return numberOfText(calc::floatToText(stored, settings), settings);
+    if (stored == 0)
+        return 0.0; // "0", whatever the sign
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, stored, std::chars_format::scientific,
+                                   textDigits - 1)
+                         .ptr;
+    return parsedNumber(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+} // namespace output
