@@ -1,5 +1,7 @@
 #include "JsonReader.h"
 
+#include <charconv>
+
 namespace calc::detail {
 
 namespace {
@@ -7,17 +9,6 @@ namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 void appendUtf8(std::string& out, unsigned codePoint)
@@ -179,13 +170,12 @@ void JsonReader::readEscape(std::string& out)
 unsigned JsonReader::readHex4()
 {
     unsigned value = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int digit = hexValue(peek());
-        if (atEnd() || digit < 0)
-            fail("four hexadecimal digits after \"\\u\"");
-        value = value * 16 + static_cast<unsigned>(digit);
-        ++pos_;
-    }
+    const std::string_view digits = text_.substr(pos_, 4);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (digits.size() < 4 || error != std::errc() || end != digits.data() + 4)
+        fail("four hexadecimal digits after \"\\u\"");
+    pos_ += 4;
     return value;
 }
 

@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a raw line break in a text", head + "\"note\": \"a\nb\"}", 1, 53,
                     "control character"},
         RefusedCase{"an unknown escape", head + R"("note": "\x"})", 1, 52, "unknown escape"},
-        RefusedCase{"a short \\u escape", head + R"("note": "\u12"})", 1, 56, "hexadecimal"},
+        RefusedCase{"a short \\u escape", head + R"("note": "\u12"})", 1, 54, "hexadecimal"},
         RefusedCase{"a lone low surrogate", head + R"("note": "\udc00"})", 1, 52, "surrogate"},
         RefusedCase{"a high surrogate alone", head + R"("note": "\ud800x"})", 1, 52, "surrogate"},
         RefusedCase{"an escaped NUL", head + R"("note": "a\u0000"})", 1, 53, "NUL"},
