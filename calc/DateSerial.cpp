@@ -80,6 +80,12 @@ std::optional<Date> incMonth(const Date& date, int months)
     return Date{year, month, date.day < lastDay ? date.day : lastDay};
 }
 
+YearMonth monthsAfter(const Date& date, std::int64_t months)
+{
+    const std::int64_t index = std::int64_t{date.year} * 12 + (date.month - 1) + months;
+    return {static_cast<int>(index / 12), static_cast<int>(index % 12) + 1};
+}
+
 std::string monthYearText(int month, int year, const FormatSettings& settings)
 {
     return std::string(MonthYearWriter(settings.dateSeparator)(month, year));

@@ -2,6 +2,7 @@
 
 #include "FormatSettings.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,17 @@ struct Date {
 };
 
 inline constexpr int maxYear = 9999;
+
+// A month of a year: what payment dates are compared and shown by.
+struct YearMonth {
+    int year = 0;
+    int month = 0; // 1 to 12
+
+    friend bool operator==(const YearMonth&, const YearMonth&) = default;
+};
+
+// The month `months` after that of the date (no range check).
+YearMonth monthsAfter(const Date& date, std::int64_t months);
 
 bool isValidDate(const Date& date);
 bool isLeapYear(int year);

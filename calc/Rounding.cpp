@@ -2,6 +2,8 @@
 
 #include "FloatError.h"
 
+#include <cmath>
+
 namespace calc {
 
 namespace detail {
@@ -28,6 +30,8 @@ long double intPower(long double base, std::int64_t exponent)
         if (n != 0)
             square *= square;
     }
+    if (std::isinf(result))
+        throw FloatError::overflow();
     if (exponent >= 0)
         return result;
     if (result == 0)

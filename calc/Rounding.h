@@ -41,8 +41,8 @@ inline double roundToThousandths(long double value)
 }
 
 // base raised to an integer power by repeated squaring; a negative exponent
-// gives the reciprocal. Overflow gives infinity; the reciprocal of zero
-// throws FloatError.
+// gives the reciprocal of the positive power. Throws FloatError when that
+// power overflows, or when it is zero and its reciprocal is asked for.
 long double intPower(long double base, std::int64_t exponent);
 
 } // namespace calc

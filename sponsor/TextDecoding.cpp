@@ -15,14 +15,17 @@ constexpr std::array<char16_t, 32> windows1252High = {
 
 } // namespace
 
+char16_t fromWindows1252(unsigned char byte)
+{
+    const bool remapped = byte >= 0x80 && byte < 0xA0;
+    return remapped ? windows1252High[byte - 0x80] : char16_t{byte};
+}
+
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        const bool remapped = byte >= 0x80 && byte < 0xA0;
-        text[i] = QChar(remapped ? windows1252High[byte - 0x80] : char16_t{byte});
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = QChar(fromWindows1252(static_cast<unsigned char>(bytes[i])));
     return text;
 }
 

@@ -12,5 +12,6 @@ QString decodeText(QByteArrayView bytes);
 // Windows-1252 as Windows itself converts it: the five unassigned bytes
 // become the C1 control of the same value.
 QString fromWindows1252(QByteArrayView bytes);
+char16_t fromWindows1252(unsigned char byte);
 
 } // namespace sponsor

@@ -3,6 +3,7 @@
 #include "ActivationTracker.h"
 #include "ChartPoints.h"
 #include "Controls.h"
+#include "GridCopy.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
 #include "ScheduleModel.h"
@@ -267,7 +268,9 @@ void CalculatorWindow::buildScheduleTab()
     scheduleGrid->setGeometry(0, 3, 489, 161);
     scheduleGrid->setModel(model_.get());
     scheduleGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    scheduleGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be selected, to be copied together; Ctrl+Delete
+    // deletes the current one.
+    scheduleGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     scheduleGrid->setWordWrap(false);
     QHeaderView* rows = scheduleGrid->verticalHeader();
@@ -277,6 +280,7 @@ void CalculatorWindow::buildScheduleTab()
     // Columns as wide as their titles, and at least the width of ten digits.
     scheduleGrid->horizontalHeader()->setMinimumSectionSize(64);
     scheduleGrid->resizeColumnsToContents();
+    scheduleCopy_ = new GridCopy(scheduleGrid);
     excelFormatButton =
         addButton(schedulePanel, "excelFormatButton", "Excel Format", {0, 167, 75, 25});
     showReportButton =
@@ -325,7 +329,12 @@ void CalculatorWindow::connectEvents()
             &CalculatorWindow::checkTermOnListChange);
     scheduleGrid->installEventFilter(this);
     connect(scheduleGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { scheduleTable.moveTo(current.row()); });
+            [this](const QModelIndex& current) {
+                // The grid moves off a deleted row on its own; the table's
+                // cursor already says which row took its place.
+                if (!model_->removingRow())
+                    scheduleTable.moveTo(current.row());
+            });
     connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid, &QTableView::selectRow);
 }
 
@@ -446,6 +455,11 @@ void CalculatorWindow::deleteSelectedRow()
     scheduleTable.moveTo(selected.row());
     if (ModalBoxes::confirm(this, QStringLiteral("Delete record?")))
         scheduleTable.deleteCurrent();
+}
+
+void CalculatorWindow::copySchedule()
+{
+    scheduleCopy_->copyRows();
 }
 
 void CalculatorWindow::exportWorkbook()

@@ -31,6 +31,7 @@ class QTableView;
 
 namespace window {
 
+class GridCopy;
 class ScheduleModel;
 class StackedAreaChart;
 class WindowMenus;
@@ -70,6 +71,9 @@ public:
     void fillCharts();
     // Ctrl+Delete on the grid: deletes the selected row once confirmed.
     void deleteSelectedRow();
+    // Ctrl+C or "Copy" on the grid: the selected rows (every row when none
+    // is) with the column titles, as tab-separated text on the clipboard.
+    void copySchedule();
     // "Excel Format": the schedule as a new workbook, handed to the user's
     // spreadsheet application.
     void exportWorkbook();
@@ -196,6 +200,7 @@ private:
     WindowFields ui_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
+    GridCopy* scheduleCopy_ = nullptr;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
     std::unique_ptr<WindowMenus> menus_;

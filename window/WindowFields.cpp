@@ -40,7 +40,11 @@ std::string WindowFields::fieldText(calc::InputField field) const
 
 void WindowFields::setFieldText(calc::InputField field, std::string_view text)
 {
-    edit(field)->setText(toQString(text));
+    // Typed over the whole text rather than set, so that the field's undo
+    // history keeps what the user had typed.
+    QLineEdit* target = edit(field);
+    target->selectAll();
+    target->insert(toQString(text));
 }
 
 void WindowFields::focusField(calc::InputField field)

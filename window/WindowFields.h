@@ -14,6 +14,7 @@ public:
     explicit WindowFields(QWidget* form) : form_(form) {}
 
     std::string fieldText(calc::InputField field) const override;
+    // Ctrl+Z in the field brings back the text it replaced.
     void setFieldText(calc::InputField field, std::string_view text) override;
     // A field on a tab page that is not showing first has its pages brought
     // forward, so that it can take the focus.

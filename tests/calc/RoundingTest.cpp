@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -53,9 +54,23 @@ TEST(IntPower, SquaresRepeatedly)
     EXPECT_EQ(calc::intPower(7, 0), 1);
     EXPECT_NEAR(static_cast<double>(calc::intPower(1.005L, 45)),
                 static_cast<double>(std::pow(1.005L, 45)), 1e-15);
-    EXPECT_TRUE(std::isinf(calc::intPower(10, 5000)));
-    EXPECT_EQ(calc::intPower(10, -5000), 0);
     EXPECT_THROW(calc::intPower(0, -1), calc::FloatError);
+}
+
+TEST(IntPower, OverflowIsAFaultEvenBeforeTheReciprocal)
+{
+    for (const auto& [base, exponent] :
+         {std::pair<long double, std::int64_t>{10.0L, 5000}, {10.0L, -5000}, {-10.0L, 4999}, {1.0000001L, std::int64_t{1} << 40}}) {
+        try {
+            calc::intPower(base, exponent);
+            ADD_FAILURE() << static_cast<double>(base) << "^" << exponent;
+        } catch (const calc::FloatError& error) {
+            EXPECT_STREQ(error.what(), "Floating point overflow");
+        }
+    }
+    // Too small to hold is no fault: it is zero.
+    EXPECT_EQ(calc::intPower(0.1L, 5000), 0);
+    EXPECT_THROW(calc::intPower(0.1L, -5000), calc::FloatError);
 }
 
 } // namespace

@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QAreaSeries>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -144,6 +146,43 @@ private slots:
         QCOMPARE(form->scheduleTable.recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
         QCOMPARE(pointsOf(form->principalSeries), plotted);
+    }
+
+    // The reset to "0" is one more edit of the field: Ctrl+Z brings back
+    // what the user typed, to be corrected rather than typed again.
+    void undoBringsBackTheRefusedText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("check");
+        addRow("amount on computing", "loanAmountEdit", "25,000", "compute");
+        addRow("hidden sales tax on computing", "salesTaxEdit", "7 %", "compute");
+        addRow("term on leaving it", "termEdit", "abc", "leave");
+        addRow("term on a list change", "termEdit", "$2D", "list");
+    }
+    void undoBringsBackTheRefusedText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, check);
+        QLineEdit* target = edit(field);
+        showPage(target->parentWidget());
+        QVERIFY(waitForFocus(target));
+        target->selectAll();
+        QTest::keyClicks(target, typed);
+        showPage(form->additionalPaymentsPage);
+        if (check == "compute")
+            compute();
+        else if (check == "leave")
+            QTest::keyClick(target, Qt::Key_Tab);
+        else
+            form->termUnitList->setCurrentIndex(1);
+        QCOMPARE(boxes->messages.size(), 1);
+        QCOMPARE(target->text(), "0");
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->text(), typed);
     }
 
     void onlyTheFirstOfTwoBadFieldsIsReported()
@@ -306,6 +345,118 @@ private slots:
         compute();
         QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 2, 0), "11/2011");
+    }
+
+    // After a delete the row that took the deleted one's place is selected
+    // (the new last row when the last was deleted), so that pressing
+    // Ctrl+Delete again deletes the next row of the schedule.
+    void consecutiveCtrlDeletesRemoveConsecutiveRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<int>("selectedAfter");
+        addRow("first rows", 0, QStringList{"09/2011", "10/2011", "11/2011"}, 0);
+        addRow("middle rows", 18, QStringList{"03/2013", "04/2013", "05/2013"}, 18);
+        addRow("last rows", 44, QStringList{"05/2015", "04/2015", "03/2015"}, 41);
+    }
+    void consecutiveCtrlDeletesRemoveConsecutiveRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, gone);
+        QFETCH(int, selectedAfter);
+        compute();
+        clickRow(row);
+        for (int press = 0; press < gone.size(); ++press) {
+            QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        QStringList left;
+        for (int r = 0; r < form->scheduleGrid->model()->rowCount(); ++r)
+            left << cell(*form, r, 0);
+        QCOMPARE(left.size(), 45 - gone.size());
+        for (const QString& date : gone)
+            QVERIFY2(!left.contains(date), qPrintable(date));
+        const QModelIndexList selected = form->scheduleGrid->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), selectedAfter);
+        QCOMPARE(form->scheduleGrid->currentIndex().row(), selectedAfter);
+        QCOMPARE(form->scheduleTable.cursor(), selectedAfter);
+    }
+
+    void copyTakesTheSelectedRowsWithTheirTitles_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QStringList>("dates");
+        addRow("one row", "click 1", QStringList{"10/2011"});
+        addRow("a range", "click 0, shift 2", QStringList{"09/2011", "10/2011", "11/2011"});
+        addRow("picked rows in grid order", "click 3, ctrl 1", QStringList{"10/2011", "12/2011"});
+        addRow("nothing selected", "none", QStringList{"09/2011", "...", "05/2015"});
+        addRow("every row", "ctrl+a", QStringList{"09/2011", "...", "05/2015"});
+    }
+    void copyTakesTheSelectedRowsWithTheirTitles()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QStringList, dates);
+        compute();
+        QApplication::processEvents();
+        QTableView* grid = form->scheduleGrid;
+        if (selection == "none")
+            grid->clearSelection();
+        else if (selection == "ctrl+a")
+            QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        else
+            for (const QString& step : selection.split(", ")) {
+                const QStringList words = step.split(' ');
+                const Qt::KeyboardModifiers modifier = words[0] == "shift"  ? Qt::ShiftModifier
+                                                       : words[0] == "ctrl" ? Qt::ControlModifier
+                                                                            : Qt::NoModifier;
+                const QModelIndex index = grid->model()->index(words[1].toInt(), 1);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifier,
+                                  grid->visualRect(index).center());
+            }
+        QApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.front(),
+                 "DATE\tPAYMENT\tPRINCIPAL_PAID\tINTEREST_PAID\tTOTAL_INTEREST\tBALANCE");
+        QCOMPARE(lines.back(), QString()); // the last line ends too
+        const bool everyRow = dates.contains("...");
+        QCOMPARE(lines.size() - 2, everyRow ? 45 : dates.size());
+        QStringList copied;
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+            copied << lines[i].section('\t', 0, 0);
+        if (everyRow)
+            copied = QStringList{copied.front(), "...", copied.back()};
+        QCOMPARE(copied, dates);
+        if (dates.front() == "09/2011")
+            QCOMPARE(lines[1], "09/2011\t248.712\t198.712\t50\t50\t9801.288");
+        QCOMPARE(form->scheduleTable.recordCount(), 45);
+    }
+
+    void theGridsContextMenuCopies()
+    {
+        compute();
+        clickRow(44);
+        QApplication::clipboard()->clear();
+        QString offered;
+        QTimer::singleShot(0, form.get(), [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                offered += action->text();
+            if (!menu->actions().isEmpty())
+                menu->actions().front()->trigger();
+            menu->close();
+        });
+        QWidget* viewport = form->scheduleGrid->viewport();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, viewport->rect().center(),
+                                viewport->mapToGlobal(viewport->rect().center()));
+        QApplication::sendEvent(viewport, &click);
+        QCOMPARE(offered, "Copy");
+        QCOMPARE(QApplication::clipboard()->text().split('\n').mid(1),
+                 (QStringList{"05/2015\t247.459\t246.222\t1.237\t1192.024\t0", ""}));
     }
 
     void ctrlDeleteOnAnEmptyGridAsksNothing()
