@@ -4,8 +4,10 @@
 #include "ChartPoints.h"
 #include "Controls.h"
 #include "GridCopy.h"
+#include "LoanDocument.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
+#include "ScheduleCsv.h"
 #include "ScheduleModel.h"
 #include "StackedAreaChart.h"
 #include "WindowMenus.h"
@@ -17,6 +19,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -134,7 +138,6 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QMainWindow(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
       model_(std::make_unique<ScheduleModel>(scheduleTable, settings_))
 {
-    setWindowTitle(QStringLiteral("Compute Amortization"));
     loanReport = new output::Report(this);
     setFont(formFont());
     clientArea = new QWidget(this);
@@ -160,6 +163,8 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     move(414, 77);
     computeButton->setFocus();
     initialize();
+    loan_ = std::make_unique<LoanDocument>(*this);
+    setCaption(QStringLiteral("Compute Amortization"));
     connectEvents();
 }
 
@@ -316,6 +321,7 @@ void CalculatorWindow::orderTabStops()
 
 void CalculatorWindow::connectEvents()
 {
+    connect(loan_.get(), &LoanDocument::stateChanged, this, &CalculatorWindow::updateTitle);
     ActivationTracker::instance().track(this, [this] { applyConfiguration(); });
     connect(computeButton, &QPushButton::clicked, this, &CalculatorWindow::runComputation);
     connect(compareButton, &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
@@ -382,7 +388,24 @@ void CalculatorWindow::openCompanyLink()
 
 void CalculatorWindow::setCaption(const QString& caption)
 {
-    setWindowTitle(caption);
+    caption_ = caption;
+    updateTitle();
+}
+
+// The configured title exactly, then the loan file's name and a mark while
+// its inputs have changes that are not saved.
+void CalculatorWindow::updateTitle()
+{
+    // Qt reads "[*]" as the place of that mark; doubled, it shows as itself.
+    const auto literal = [](QString text) {
+        return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    };
+    QString title = literal(caption_);
+    if (!loan_->filePath().isEmpty())
+        title += QStringLiteral(" - ") + literal(QFileInfo(loan_->filePath()).fileName()) +
+                 QStringLiteral("[*]");
+    setWindowTitle(title);
+    setWindowModified(loan_->isModified());
 }
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)
@@ -502,21 +525,35 @@ void CalculatorWindow::previewDesignedReport()
 
 void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing the first window ends the program: each open designer first
-    // asks what to do with a layout that is not saved.
-    if (testAttribute(Qt::WA_QuitOnClose) && !closeDesigners()) {
+    // Closing the first window ends the program: each open window first asks
+    // what to do with a loan or a layout that is not saved.
+    const bool mayClose =
+        testAttribute(Qt::WA_QuitOnClose) ? mayEndProgram() : loan_->maySaveChanges();
+    if (!mayClose) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
 }
 
-bool CalculatorWindow::closeDesigners()
+bool CalculatorWindow::mayEndProgram()
 {
+    if (isVisible() && !loan_->maySaveChanges())
+        return false;
     if (designer_ && designer_->isVisible() && !designer_->close())
         return false;
     return std::all_of(comparisons_.begin(), comparisons_.end(),
-                       [](const auto& comparison) { return comparison->closeDesigners(); });
+                       [](const auto& comparison) { return comparison->mayEndProgram(); });
+}
+
+void CalculatorWindow::exportScheduleCsv()
+{
+    const QFileInfo loan(loan_->filePath());
+    const QString suggested =
+        loan_->filePath().isEmpty()
+            ? QStringLiteral("Schedule.csv")
+            : loan.absoluteDir().filePath(loan.completeBaseName() + QStringLiteral(".csv"));
+    ScheduleCsv::save(this, scheduleTable, settings_, suggested);
 }
 
 } // namespace window
