@@ -2,6 +2,7 @@
 #include "CalvorinVersion.h"
 #include "window/CalculatorWindow.h"
 #include "window/LoanDocument.h"
+#include "window/ProgramIcon.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -66,7 +67,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvorin"));
     QApplication::setApplicationVersion(QString::fromLatin1(calvorin::version));
-    QApplication::setDesktopFileName(QStringLiteral("calvorin"));
+    QApplication::setDesktopFileName(QStringLiteral("org.calvorin.Calvorin"));
+    QApplication::setWindowIcon(window::programIcon());
     const auto files = loanFiles(QApplication::arguments());
     if (!files)
         return 2;
