@@ -4,8 +4,10 @@
 #include "ChartPoints.h"
 #include "Controls.h"
 #include "GridCopy.h"
+#include "LoanDocument.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
+#include "ScheduleCsv.h"
 #include "ScheduleModel.h"
 #include "ScreenPlacement.h"
 #include "StackedAreaChart.h"
@@ -19,6 +21,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -168,7 +172,6 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QMainWindow(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
       model_(std::make_unique<ScheduleModel>(scheduleTable, settings_))
 {
-    setWindowTitle(QStringLiteral("Compute Amortization"));
     loanReport = new output::Report(this);
     setFont(formFont());
     clientArea = new QWidget(this);
@@ -195,6 +198,8 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     placeOnScreen(*this, {414, 77}, frameGeometry().size());
     computeButton->setFocus();
     initialize();
+    loan_ = std::make_unique<LoanDocument>(*this);
+    setCaption(QStringLiteral("Compute Amortization"));
     connectEvents();
 }
 
@@ -415,6 +420,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event)
 
 void CalculatorWindow::connectEvents()
 {
+    connect(loan_.get(), &LoanDocument::stateChanged, this, &CalculatorWindow::updateTitle);
     ActivationTracker::instance().track(this, [this] { applyConfiguration(); });
     connect(computeButton, &QPushButton::clicked, this, &CalculatorWindow::runComputation);
     connect(compareButton, &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
@@ -488,7 +494,21 @@ void CalculatorWindow::openCompanyLink()
 
 void CalculatorWindow::setCaption(const QString& caption)
 {
-    setWindowTitle(literalWindowTitle(caption));
+    caption_ = caption;
+    updateTitle();
+}
+
+// The configured title exactly, then the loan file's name and a mark while
+// its inputs have changes that are not saved.
+void CalculatorWindow::updateTitle()
+{
+    QString title = literalWindowTitle(caption_);
+    if (!loan_->filePath().isEmpty())
+        title += QStringLiteral(" - ") +
+                 literalWindowTitle(QFileInfo(loan_->filePath()).fileName()) +
+                 QStringLiteral("[*]");
+    setWindowTitle(title);
+    setWindowModified(loan_->isModified());
 }
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)
@@ -649,10 +669,11 @@ void CalculatorWindow::showEvent(QShowEvent* event)
 void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
     // Closing the first window ends the program, and closing a comparison
-    // window frees it: either way each designer that goes with it first asks
-    // what to do with a layout that is not saved.
+    // window frees it: either way each window that goes first asks what to do
+    // with a loan or a layout that is not saved.
     const bool first = testAttribute(Qt::WA_QuitOnClose);
-    if (!(first ? closeDesigners() : closeOwnDesigner())) {
+    const bool mayClose = first ? mayEndProgram() : loan_->maySaveChanges() && closeOwnDesigner();
+    if (!mayClose) {
         event->ignore();
         return;
     }
@@ -666,11 +687,23 @@ bool CalculatorWindow::closeOwnDesigner()
     return !designer_ || !designer_->isVisible() || designer_->close();
 }
 
-bool CalculatorWindow::closeDesigners()
+bool CalculatorWindow::mayEndProgram()
 {
+    if (isVisible() && !loan_->maySaveChanges())
+        return false;
     return closeOwnDesigner() &&
            std::all_of(comparisons_.begin(), comparisons_.end(),
-                       [](const auto& comparison) { return comparison->closeDesigners(); });
+                       [](const auto& comparison) { return comparison->mayEndProgram(); });
+}
+
+void CalculatorWindow::exportScheduleCsv()
+{
+    const QFileInfo loan(loan_->filePath());
+    const QString suggested =
+        loan_->filePath().isEmpty()
+            ? QStringLiteral("Schedule.csv")
+            : loan.absoluteDir().filePath(loan.completeBaseName() + QStringLiteral(".csv"));
+    ScheduleCsv::save(this, scheduleTable, settings_, suggested);
 }
 
 } // namespace window

@@ -32,6 +32,7 @@ class QTableView;
 namespace window {
 
 class GridCopy;
+class LoanDocument;
 class ScheduleModel;
 class StackedAreaChart;
 class WindowMenus;
@@ -116,6 +117,11 @@ public:
 
     // The menu bar's items.
     WindowMenus& menus() { return *menus_; }
+    // The loan file the window shows, if any.
+    LoanDocument& loanDocument() { return *loan_; }
+    // "Export Schedule as CSV...": the rows the grid shows, to a file the
+    // user chooses.
+    void exportScheduleCsv();
 
     // Every control below sits at its place in here, whatever the menu bar.
     QWidget* clientArea;
@@ -197,8 +203,9 @@ private:
     void showSummary(const calc::Summary& summary);
     output::ReportContext reportContext();
     void previewDesignedReport();
-    bool closeDesigners();
     bool closeOwnDesigner();
+    bool mayEndProgram();
+    void updateTitle();
     void releaseComparison(CalculatorWindow* closed);
     void adoptComparison(std::unique_ptr<CalculatorWindow> comparison);
 
@@ -217,6 +224,9 @@ private:
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
     std::unique_ptr<WindowMenus> menus_;
+    std::unique_ptr<LoanDocument> loan_;
+    // The title the configuration gives; the loan file's name follows it.
+    QString caption_;
     // Declared last, so that it goes before the report it edits.
     std::unique_ptr<output::ReportDesigner> designer_;
 };

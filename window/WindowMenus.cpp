@@ -2,14 +2,22 @@
 
 #include "AboutBox.h"
 #include "CalculatorWindow.h"
+#include "GridCopy.h"
+#include "LoanDocument.h"
+#include "RecentFiles.h"
 #include "ShortcutsBox.h"
 #include "sponsor/Settings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
+#include <numeric>
 
 namespace window {
 
@@ -21,15 +29,6 @@ QAction* addItem(QMenu* menu, const char* name, const QString& text,
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
-    return action;
-}
-
-// Items whose work is not there yet stay greyed out until it is.
-QAction* addLaterItem(QMenu* menu, const char* name, const QString& text,
-                      const QList<QKeySequence>& keys = {})
-{
-    QAction* action = addItem(menu, name, text, keys);
-    action->setEnabled(false);
     return action;
 }
 
@@ -51,6 +50,30 @@ void quitProgram()
     }
 }
 
+// Every row the grid shows, with the column titles, as a spreadsheet pastes
+// them.
+void copyWholeSchedule(const QAbstractItemModel& model)
+{
+    if (model.rowCount() == 0)
+        return;
+    QList<int> rows(model.rowCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    QGuiApplication::clipboard()->setText(GridCopy::tabSeparatedRows(model, rows));
+}
+
+// "&1 car.loan (/home/me/Loans)": the number is the item's key, an "&" in a
+// name shows as itself, and a long folder is shortened in its middle.
+QString recentItemText(int number, const QString& path, const QFontMetrics& metrics)
+{
+    const QFileInfo file(path);
+    const QString folder =
+        metrics.elidedText(QDir::toNativeSeparators(file.absolutePath()), Qt::ElideMiddle, 320);
+    const auto literal = [](QString text) {
+        return text.replace(QStringLiteral("&"), QStringLiteral("&&"));
+    };
+    return QStringLiteral("&%1 %2 (%3)").arg(number).arg(literal(file.fileName()), literal(folder));
+}
+
 } // namespace
 
 WindowMenus::WindowMenus(CalculatorWindow& window) : window_(window)
@@ -69,20 +92,29 @@ void WindowMenus::buildFileMenu()
     newWindow = addItem(fileMenu, "newWindowAction", QStringLiteral("&New Window"));
     pressOnTrigger(newWindow, window_.compareButton);
     fileMenu->addSeparator();
-    openLoan = addLaterItem(fileMenu, "openLoanAction", QStringLiteral("&Open Loan..."),
-                            {QKeySequence::Open});
+    openLoan =
+        addItem(fileMenu, "openLoanAction", QStringLiteral("&Open Loan..."), {QKeySequence::Open});
     openRecent = fileMenu->addMenu(QStringLiteral("Open &Recent"));
     openRecent->setObjectName(QStringLiteral("openRecentMenu"));
-    openRecent->setEnabled(false);
-    saveLoan = addLaterItem(fileMenu, "saveLoanAction", QStringLiteral("&Save Loan"),
-                            {QKeySequence::Save});
-    saveLoanAs = addLaterItem(fileMenu, "saveLoanAsAction", QStringLiteral("Save Loan &As..."),
-                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    // The list is shared with the other windows and the next runs: read
+    // each time it opens.
+    QObject::connect(openRecent, &QMenu::aboutToShow, &window_, [this] { fillOpenRecent(); });
+    saveLoan =
+        addItem(fileMenu, "saveLoanAction", QStringLiteral("&Save Loan"), {QKeySequence::Save});
+    saveLoanAs = addItem(fileMenu, "saveLoanAsAction", QStringLiteral("Save Loan &As..."),
+                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    QObject::connect(openLoan, &QAction::triggered, &window_,
+                     [this] { window_.loanDocument().open(); });
+    QObject::connect(saveLoan, &QAction::triggered, &window_,
+                     [this] { window_.loanDocument().save(); });
+    QObject::connect(saveLoanAs, &QAction::triggered, &window_,
+                     [this] { window_.loanDocument().saveAs(); });
     fileMenu->addSeparator();
-    exportCsv =
-        addLaterItem(fileMenu, "exportCsvAction", QStringLiteral("&Export Schedule as CSV..."));
+    exportCsv = addItem(fileMenu, "exportCsvAction", QStringLiteral("&Export Schedule as CSV..."));
     exportWorkbook = addItem(fileMenu, "exportWorkbookAction", QStringLiteral("Export &Workbook"));
     pressOnTrigger(exportWorkbook, window_.excelFormatButton);
+    QObject::connect(exportCsv, &QAction::triggered, &window_,
+                     &CalculatorWindow::exportScheduleCsv);
     fileMenu->addSeparator();
     showReport = addItem(fileMenu, "showReportAction", QStringLiteral("Show &Report"),
                          {QKeySequence(Qt::CTRL | Qt::Key_P)});
@@ -101,11 +133,13 @@ void WindowMenus::buildFileMenu()
 void WindowMenus::buildEditMenu()
 {
     editMenu = window_.menuBar()->addMenu(QStringLiteral("&Edit"));
-    copySchedule = addLaterItem(editMenu, "copyScheduleAction", QStringLiteral("&Copy Schedule"));
+    copySchedule = addItem(editMenu, "copyScheduleAction", QStringLiteral("&Copy Schedule"));
     compute = addItem(editMenu, "computeAction", QStringLiteral("C&ompute"),
                       {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
                        QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     pressOnTrigger(compute, window_.computeButton);
+    QObject::connect(copySchedule, &QAction::triggered, &window_,
+                     [this] { copyWholeSchedule(*window_.scheduleGrid->model()); });
 }
 
 void WindowMenus::buildHelpMenu()
@@ -117,6 +151,28 @@ void WindowMenus::buildHelpMenu()
         addItem(helpMenu, "keyboardShortcutsAction", QStringLiteral("&Keyboard Shortcuts"));
     QObject::connect(keyboardShortcuts, &QAction::triggered, &window_,
                      [this] { showKeyboardShortcuts(); });
+}
+
+void WindowMenus::fillOpenRecent()
+{
+    openRecent->clear();
+    RecentFiles recent(window_.loanDocument().recentFilesSettings);
+    const QStringList files = recent.files();
+    int number = 0;
+    for (const QString& path : files) {
+        QAction* item =
+            openRecent->addAction(recentItemText(++number, path, openRecent->fontMetrics()));
+        QObject::connect(item, &QAction::triggered, &window_,
+                         [this, path] { window_.loanDocument().openRecent(path); });
+    }
+    if (files.isEmpty())
+        openRecent->addAction(QStringLiteral("No Recent Loans"))->setEnabled(false);
+    openRecent->addSeparator();
+    QAction* clear = openRecent->addAction(QStringLiteral("&Clear Recent Loans"));
+    clear->setObjectName(QStringLiteral("clearRecentAction"));
+    clear->setEnabled(!files.isEmpty());
+    QObject::connect(clear, &QAction::triggered, &window_,
+                     [this] { RecentFiles(window_.loanDocument().recentFilesSettings).clear(); });
 }
 
 void WindowMenus::showAbout()
@@ -133,6 +189,8 @@ void WindowMenus::showKeyboardShortcuts()
         for (QAction* action : menu->actions())
             if (!action->shortcuts().isEmpty())
                 entries.append({action->shortcuts(), action->text()});
+    entries.append({{QKeySequence(QKeySequence::Copy)},
+                    QStringLiteral("Copy the selected rows of the schedule")});
     entries.append({{QKeySequence(Qt::CTRL | Qt::Key_Delete)},
                     QStringLiteral("Delete the selected row of the schedule")});
     auto* box = new ShortcutsBox(&window_, entries);

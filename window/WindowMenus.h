@@ -38,6 +38,7 @@ private:
     void buildFileMenu();
     void buildEditMenu();
     void buildHelpMenu();
+    void fillOpenRecent();
     void showAbout();
     void showKeyboardShortcuts();
 

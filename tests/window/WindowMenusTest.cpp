@@ -4,6 +4,7 @@
 #include "DataRows.h"
 #include "window/AboutBox.h"
 #include "window/CalculatorWindow.h"
+#include "window/ProgramIcon.h"
 #include "window/ShortcutsBox.h"
 
 #include <QAction>
@@ -230,6 +231,22 @@ private slots:
         box->close();
         QTRY_VERIFY(!form->findChild<window::AboutBox*>());
         sponsor::Settings::process() = {};
+    }
+
+    void aboutShowsTheProgramsIcon()
+    {
+        QApplication::setWindowIcon(window::programIcon());
+        QCOMPARE(QApplication::windowIcon().availableSizes(),
+                 (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+        form->menus().about->trigger();
+        auto* box = form->findChild<window::AboutBox*>();
+        QVERIFY(box);
+        const QList<QLabel*> pictures = box->findChildren<QLabel*>();
+        QVERIFY(std::any_of(pictures.begin(), pictures.end(), [](const QLabel* label) {
+            return label->pixmap().size() == QSize(64, 64);
+        }));
+        box->close();
+        QApplication::setWindowIcon({});
     }
 
     void keyboardShortcutsListsTheMenusKeysAndTheGrids()
