@@ -30,8 +30,8 @@ public:
     {}
 
     // Hands each row to the sink until the loan is paid off or the sink
-    // returns false.
-    template <class Sink> void run(long double financed, Sink&& sink)
+    // returns false; returns the interest of the rows.
+    template <class Sink> long double run(long double financed, Sink&& sink)
     {
         owed_ = financed;
         for (;;) {
@@ -39,7 +39,7 @@ public:
                 throw Advisory{message::pastYear9999};
             const long double owedBefore = owed_;
             if (!sink(nextRow()) || !(owed_ > 0))
-                return;
+                return totalInterest_;
             guardProgress(owedBefore);
             months_.advance();
         }
@@ -124,7 +124,7 @@ std::optional<ComputeFailure> walkLoan(const LoanInputs& inputs, const FormatSet
             detail::interestFree(levels.monthlyRate) ? 0 : levels.monthlyRate;
         Walk walk(inputs, settings, walkRate, levels.basePayment);
         sink.start(walk.expectedRows());
-        walk.run(levels.financedAmount, sink);
+        levels.totalInterest = walk.run(levels.financedAmount, sink);
         return std::nullopt;
     } catch (const FloatError& error) {
         return ComputeFailure{error.what()};
@@ -155,11 +155,14 @@ struct KeepOutline {
     bool operator()(const ScheduleRow& row)
     {
         ++outline.payments;
-        outline.totalInterest += row.interestPaid;
         outline.lastDate = row.date;
         return true;
     }
-    ScheduleOutline take(const Amortization&) { return outline; }
+    ScheduleOutline take(const Amortization& levels)
+    {
+        outline.totalInterest = levels.totalInterest;
+        return outline;
+    }
 };
 
 struct KeepFirstRow {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace calc::detail {
@@ -17,18 +19,27 @@ struct DecimalDigits {
 
 // |value| (finite, not zero) correctly rounded to a number of significant
 // digits (1 to 24), halves to even. A long double that holds a double
-// exactly, as every stored field does, goes through the double conversion,
-// which gives the same digits at a tenth of the cost.
+// exactly, as every stored field does, is rounded in exact integer
+// arithmetic or through the double conversion, which give the same digits
+// at a fraction of the cost.
 DecimalDigits roundedDigits(long double value, int significant);
 
 // The same through the long double conversion of the C library, always.
 DecimalDigits extendedDigits(long double value, int significant);
 
 // |value| rounded to 15 significant digits, trailing zeros dropped, as the
-// table's text form shows it. When the shortest text that reads back as the
-// same normal double has at most 15 digits, those are the digits: such a
-// double lies within 2^-53 of its own size from that text, less than half
-// a unit of the fifteenth digit (at least 5 * 10^-16 of it).
+// table's text form shows it.
 DecimalDigits tableDigits(long double value);
+
+// The same digits as one integer of `count` digits, first digit times
+// 10^exponent, for the long doubles that hold a normal double and round in
+// integer arithmetic (all but the largest and the smallest); empty for the
+// others.
+struct DecimalSignificand {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int exponent = 0;
+};
+std::optional<DecimalSignificand> tableSignificand(long double value);
 
 } // namespace calc::detail

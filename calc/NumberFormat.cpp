@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace calc {
@@ -318,54 +319,126 @@ std::string formatFloat(std::string_view picture, long double value, const Forma
     return text;
 }
 
-char* writeTableText(char* out, long double value, std::string_view decimalSeparator)
+namespace {
+
+char* putText(char* out, std::string_view text)
 {
-    const auto put = [&](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
-    if (std::isnan(value)) {
-        put("NAN");
-        return out;
+    if (text.size() == 1) {
+        *out = text[0];
+        return out + 1;
     }
-    if (std::isinf(value)) {
-        put(value < 0 ? "-INF" : "INF");
-        return out;
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// The last `width` digits of value, zeros in front, written two at a time
+// so that they end at `end`; returns where they start and leaves the digits
+// before them in value.
+char* putDigitsBefore(char* end, std::uint64_t& value, int width)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                    "31323334353637383940414243444546474849505152535455565758596061"
+                                    "62636465666768697071727374757677787980818283848586878889909192"
+                                    "93949596979899";
+    char* p = end;
+    for (; width >= 2; width -= 2) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        *--p = pairs[pair + 1];
+        *--p = pairs[pair];
     }
-    if (value == 0) {
-        put("0");
-        return out;
+    if (width == 1) {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
     }
-    const detail::DecimalDigits decimal = detail::tableDigits(value);
+    return p;
+}
+
+char* putDigits(char* out, std::uint64_t value, int width)
+{
+    putDigitsBefore(out + width, value, width);
+    return out + width;
+}
+
+bool fixedNotation(int exponent)
+{
+    return exponent >= -5 && exponent < 15;
+}
+
+// The fixed notation of a significand, straight from its integer.
+char* putFixed(char* out, const detail::DecimalSignificand& s, std::string_view separator)
+{
+    if (s.exponent < 0) {
+        *out++ = '0';
+        out = putText(out, separator);
+        out = putDigits(out, 0, -s.exponent - 1);
+        return putDigits(out, s.digits, s.count);
+    }
+    const int point = s.exponent + 1;
+    if (s.count <= point) {
+        out = putDigits(out, s.digits, s.count);
+        return putDigits(out, 0, point - s.count);
+    }
+    char* const end = out + s.count + separator.size();
+    std::uint64_t digits = s.digits;
+    char* p = putDigitsBefore(end, digits, s.count - point);
+    p -= separator.size();
+    putText(p, separator);
+    putDigitsBefore(p, digits, point);
+    return end;
+}
+
+} // namespace
+
+namespace detail {
+
+char* putTableText(char* out, bool negative, const DecimalDigits& decimal,
+                   std::string_view separator)
+{
     const std::string_view d = decimal.view();
     const int exponent = decimal.exponent;
-    if (value < 0)
-        put("-");
-    if (exponent >= 15 || exponent < -5) {
-        put(d.substr(0, 1));
-        if (d.size() > 1) {
-            put(decimalSeparator);
-            put(d.substr(1));
-        }
-        put("E");
+    if (negative)
+        *out++ = '-';
+    if (!fixedNotation(exponent)) {
+        *out++ = d[0];
+        if (d.size() > 1)
+            out = putText(putText(out, separator), d.substr(1));
+        *out++ = 'E';
         if (exponent < 0)
-            put("-");
-        char digits[8];
-        const auto written = std::to_chars(digits, digits + sizeof digits, std::abs(exponent));
-        put({digits, written.ptr});
-    } else if (exponent < 0) {
-        put("0");
-        put(decimalSeparator);
-        put(std::string_view("0000").substr(0, static_cast<std::size_t>(-exponent - 1)));
-        put(d);
-    } else {
-        const auto point = static_cast<std::size_t>(exponent + 1);
-        put(d.substr(0, point));
-        for (std::size_t i = d.size(); i < point; ++i)
-            put("0");
-        if (d.size() > point) {
-            put(decimalSeparator);
-            put(d.substr(point));
-        }
+            *out++ = '-';
+        return std::to_chars(out, out + 8, std::abs(exponent)).ptr;
     }
+    if (exponent < 0) {
+        out = putText(putText(out, "0"), separator);
+        out = putText(out,
+                      std::string_view("0000").substr(0, static_cast<std::size_t>(-exponent - 1)));
+        return putText(out, d);
+    }
+    const auto point = static_cast<std::size_t>(exponent + 1);
+    out = putText(out, d.substr(0, point));
+    for (std::size_t i = d.size(); i < point; ++i)
+        *out++ = '0';
+    if (d.size() > point)
+        out = putText(putText(out, separator), d.substr(point));
     return out;
+}
+
+} // namespace detail
+
+char* writeTableText(char* out, long double value, std::string_view decimalSeparator)
+{
+    if (std::isnan(value))
+        return putText(out, "NAN");
+    if (std::isinf(value))
+        return putText(out, value < 0 ? "-INF" : "INF");
+    if (value == 0)
+        return putText(out, "0");
+    if (const auto significand = detail::tableSignificand(value);
+        significand && fixedNotation(significand->exponent)) {
+        if (value < 0)
+            *out++ = '-';
+        return putFixed(out, *significand, decimalSeparator);
+    }
+    return detail::putTableText(out, value < 0, detail::tableDigits(value), decimalSeparator);
 }
 
 std::string floatToText(long double value, const FormatSettings& settings)

@@ -37,4 +37,13 @@ std::string floatToText(long double value, const FormatSettings& settings);
 inline constexpr std::size_t tableTextRoom = 32;
 char* writeTableText(char* out, long double value, std::string_view decimalSeparator);
 
+namespace detail {
+struct DecimalDigits;
+// The table text form of a number from its 15 significant digits, trailing
+// zeros dropped: the general way, for the values the integer way above
+// does not take and to check it.
+char* putTableText(char* out, bool negative, const DecimalDigits& decimal,
+                   std::string_view separator);
+} // namespace detail
+
 } // namespace calc

@@ -1,11 +1,14 @@
-// The decimal digits of the double conversion against those of the long
-// double conversion: identical for every double and every long double.
+// The decimal digits of the integer and double conversions, and the table
+// text written from them, against those of the long double conversion:
+// identical for every double and every long double.
 #include "FuzzCheck.h"
 #include "calc/DecimalDigits.h"
+#include "calc/NumberFormat.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +26,12 @@ void check(long double value)
     DecimalDigits reference = calc::detail::extendedDigits(value, 15);
     reference.trimTrailingZeros();
     FUZZ_CHECK(same(calc::detail::tableDigits(value), reference));
+    char text[calc::tableTextRoom + 1];
+    char expected[calc::tableTextRoom + 1];
+    const std::string_view written(text, calc::writeTableText(text, value, ".") - text);
+    FUZZ_CHECK(written == std::string_view(expected, calc::detail::putTableText(expected, value < 0,
+                                                                                reference, ".") -
+                                                         expected));
     for (int significant : {15, 18})
         FUZZ_CHECK(same(calc::detail::roundedDigits(value, significant),
                         calc::detail::extendedDigits(value, significant)));

@@ -1,8 +1,11 @@
-// The digits of the table text and of the pictures come from the double
-// conversion whenever a long double holds a double. These tests prove, on a
-// few million values, that the digits are those of the long double
-// conversion of the C library, which the program used before.
+// The digits of the table text and of the pictures come from integer
+// arithmetic or the double conversion whenever a long double holds a
+// double. These tests prove, on a million and a half values, that the
+// digits and the texts are those of the long double conversion of the C
+// library, which the program used before.
 #include "calc/DecimalDigits.h"
+
+#include "calc/NumberFormat.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,13 +34,23 @@ DecimalDigits trimmed(DecimalDigits digits)
 }
 
 // Both forms the program uses: the table's 15 digits, trimmed, and the
-// pictures' 18.
+// pictures' 18; and the table text written from the integer against the
+// text of the long double conversion's digits.
 void expectIdentical(long double value)
 {
-    ASSERT_TRUE(sameDigits(calc::detail::tableDigits(value),
-                           trimmed(calc::detail::extendedDigits(value, 15)), value));
+    const DecimalDigits reference = trimmed(calc::detail::extendedDigits(value, 15));
+    ASSERT_TRUE(sameDigits(calc::detail::tableDigits(value), reference, value));
     ASSERT_TRUE(sameDigits(calc::detail::roundedDigits(value, 18),
                            calc::detail::extendedDigits(value, 18), value));
+    char text[calc::tableTextRoom + 2];
+    char expected[calc::tableTextRoom + 2];
+    for (std::string_view separator : {".", ",,"}) {
+        const std::string_view written(text, calc::writeTableText(text, value, separator) - text);
+        const std::string_view wanted(
+            expected,
+            calc::detail::putTableText(expected, value < 0, reference, separator) - expected);
+        ASSERT_EQ(written, wanted) << std::hexfloat << static_cast<double>(value);
+    }
 }
 
 double fromBits(std::uint64_t bits)

@@ -1,6 +1,6 @@
 #include "calc/ScheduleCsv.h"
 
-#include "calc/ScheduleTable.h"
+#include "FieldTexts.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -15,19 +15,7 @@ using calc::ScheduleRow;
 // The CSV as the table's text form gives it, field by field.
 std::string csvOfFieldTexts(const std::vector<ScheduleRow>& rows)
 {
-    calc::ScheduleTable table;
-    table.replaceRows(rows);
-    std::string text;
-    for (std::size_t f = 0; f < calc::scheduleFieldNames.size(); ++f)
-        text += std::string(f ? "," : "") + std::string(calc::scheduleFieldNames[f]);
-    text += '\n';
-    for (int r = 0; r < table.recordCount(); ++r) {
-        for (int f = 0; f < calc::scheduleFieldCount; ++f)
-            text += std::string(f ? "," : "") +
-                    table.fieldText(r, static_cast<calc::ScheduleField>(f), {});
-        text += '\n';
-    }
-    return text;
+    return std::string(calc::scheduleCsvHeading) + testsupport::fieldTexts(rows, {});
 }
 
 double fromBits(std::uint64_t bits)
