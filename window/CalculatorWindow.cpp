@@ -7,12 +7,14 @@
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
 #include "ScheduleModel.h"
+#include "ScreenPlacement.h"
 #include "StackedAreaChart.h"
 #include "WindowMenus.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
 #include "output/Report.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,8 +27,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -50,6 +54,9 @@ constexpr QSize clientSize(517, 533);
 const QColor chartRed(255, 0, 0);
 const QColor chartGreen(0, 128, 0);
 const QColor linkBlue(0, 0, 255);
+// The classic face of buttons: the panel's black and blue texts read on it
+// whatever the desktop's palette, dark ones included.
+const QColor sponsorFace(240, 240, 240);
 
 // The summary's lines in the order of its figures: caption, value label,
 // and the tops of both.
@@ -78,6 +85,24 @@ void setTextColor(QLabel* label, const QColor& color)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+}
+
+// The control paints its own light background instead of showing its
+// parent's.
+void setSponsorFace(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, sponsorFace);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+// The window title that shows text exactly: Qt takes "[*]" for the place of
+// the unsaved-change mark and shows "[*][*]" as "[*]". A mark of the window's
+// own goes after this text as a "[*]" of its own.
+QString literalWindowTitle(QString text)
+{
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 // A label whose text is set later: as wide as the room to its parent's
@@ -119,6 +144,15 @@ bool isCtrlDelete(const QEvent& event)
     return key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier;
 }
 
+// The label of a page that shows the caption.
+QLabel* captionLabel(const QWidget* page, const QString& caption)
+{
+    for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == caption)
+            return label;
+    return nullptr;
+}
+
 // A click ends when the left button is released over the control.
 bool isLeftClick(const QEvent& event)
 {
@@ -154,10 +188,11 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     buildScheduleTab();
     buildFooter();
     orderTabStops();
+    nameControls();
     menus_ = std::make_unique<WindowMenus>(*this);
     // The window grows by the menu bar, so that the client area keeps its size.
     resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
-    move(414, 77);
+    placeOnScreen(*this, {414, 77}, frameGeometry().size());
     computeButton->setFocus();
     initialize();
     connectEvents();
@@ -239,6 +274,7 @@ void CalculatorWindow::buildSponsorPanel()
 {
     sponsorPanel = addPanel(clientArea, "sponsorPanel", {8, 180, 505, 57});
     sponsorPanel->setCursor(Qt::PointingHandCursor);
+    setSponsorFace(sponsorPanel);
     const int width = sponsorPanel->width() - 16;
     adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
     adDescription = addTextLabel(sponsorPanel, "adDescription", "Ads Description", {8, 20}, width);
@@ -296,6 +332,10 @@ void CalculatorWindow::buildFooter()
     companyLinkLabel =
         addTextLabel(clientArea, "companyLinkLabel", "", {186, 518}, clientSize.width() - 186 - 8);
     setTextColor(companyLinkLabel, linkBlue);
+    setSponsorFace(companyLinkLabel);
+    // Sized to its caption, so that its face and its click cover the
+    // caption and not the empty room beside it.
+    companyLinkLabel->setMaximumWidth(companyLinkLabel->width());
     companyLinkLabel->setCursor(Qt::PointingHandCursor);
     companyLinkLabel->installEventFilter(this);
 }
@@ -312,6 +352,65 @@ void CalculatorWindow::orderTabStops()
     };
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// What a screen reader announces: each input by the caption beside it (the
+// caption's label names the first input of its row, the others take its
+// text), the grid and the charts by what they show.
+void CalculatorWindow::nameControls()
+{
+    const std::pair<QWidget*, QString> captions[] = {
+        {loanAmountEdit, "Loan Amount"},
+        {termEdit, "Term"},
+        {termUnitList, "Term"},
+        {interestRateEdit, "Interest Rate"},
+        {startDatePicker, "Start Date"},
+        {extraMonthlyEdit, "Montly Payment"},
+        {extraYearlyEdit, "Specified Month"},
+        {extraMonthList, "Specified Month"},
+        {extraOnceEdit, "Specified Date"},
+        {extraOnceDatePicker, "Specified Date"},
+        {downPaymentEdit, "Down Payment"},
+        {tradeInEdit, "Trade-in Value"},
+        {salesTaxEdit, "Sales Tax (%)"},
+    };
+    for (const auto& [control, caption] : captions) {
+        QLabel* label = captionLabel(control->parentWidget(), caption);
+        if (label && !label->buddy())
+            label->setBuddy(control);
+        else
+            control->setAccessibleName(caption);
+    }
+    scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
+    amortizationChart->setAccessibleName(QStringLiteral("Amortization chart"));
+    repaymentChart->setAccessibleName(QStringLiteral("Repayment chart"));
+}
+
+bool CalculatorWindow::isLoanInput(const QWidget* widget) const
+{
+    const QWidget* const inputs[] = {
+        loanAmountEdit,   termEdit,        termUnitList,   interestRateEdit, startDatePicker,
+        extraMonthlyEdit, extraYearlyEdit, extraMonthList, extraOnceEdit,    extraOnceDatePicker,
+        downPaymentEdit,  tradeInEdit,     salesTaxEdit,
+    };
+    // A date picker's focus is on the edit inside it.
+    return widget &&
+           std::any_of(std::begin(inputs), std::end(inputs), [widget](const QWidget* input) {
+               return input == widget || input->isAncestorOf(widget);
+           });
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The fields leave Enter to their window: in a field of the loan it
+    // computes, as "Compute Amortization" does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        isLoanInput(QApplication::focusWidget())) {
+        computeButton->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CalculatorWindow::connectEvents()
@@ -341,8 +440,15 @@ void CalculatorWindow::connectEvents()
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == termEdit && event->type() == QEvent::FocusOut &&
-        movesWithinWindow(*static_cast<QFocusEvent*>(event)))
-        checkTermOnExit();
+        movesWithinWindow(*static_cast<QFocusEvent*>(event))) {
+        // Choosing another tab hides the term's page, which takes the focus
+        // away in the middle of the page switch; the check waits until the
+        // switch is done, or it could not bring the term back into sight.
+        if (!termEdit->isVisible())
+            QTimer::singleShot(0, this, &CalculatorWindow::checkTermOnExit);
+        else
+            checkTermOnExit();
+    }
     if (watched == companyLinkLabel && isLeftClick(*event))
         openCompanyLink();
     if (watched == scheduleGrid && isCtrlDelete(*event)) {
@@ -382,12 +488,13 @@ void CalculatorWindow::openCompanyLink()
 
 void CalculatorWindow::setCaption(const QString& caption)
 {
-    setWindowTitle(caption);
+    setWindowTitle(literalWindowTitle(caption));
 }
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)
 {
     companyLinkLabel->setText(caption);
+    companyLinkLabel->adjustSize();
 }
 
 void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
@@ -399,11 +506,12 @@ void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
 
 void CalculatorWindow::runComputation()
 {
-    const auto summary = calc::runComputation(ui_, loanChoices(), settings_, scheduleTable);
-    if (!summary)
+    auto results = calc::computeLoan(ui_, loanChoices(), settings_, scheduleTable);
+    if (!results)
         return;
+    yearTotals_ = std::move(results->totals.years);
     fillCharts();
-    showSummary(*summary);
+    showSummary(results->summary);
 }
 
 void CalculatorWindow::showSummary(const calc::Summary& summary)
@@ -425,12 +533,41 @@ void CalculatorWindow::checkTermOnListChange()
 void CalculatorWindow::openComparisonWindow()
 {
     auto comparison = std::make_unique<CalculatorWindow>();
-    // Only the first window ends the program when it closes; the others hide.
+    // Only the first window ends the program when it closes; the others go.
     comparison->setAttribute(Qt::WA_QuitOnClose, false);
-    move(1, 1);
-    comparison->move(1 + frameGeometry().width(), 1);
+    // The frame the new window will have is that of this one.
+    const QSize frame = frameGeometry().size() - size();
+    placeOnScreen(*this, {1, 1}, frameGeometry().size());
+    placeOnScreen(*comparison, {frameGeometry().right() + 1, 1}, comparison->size() + frame);
     comparison->show();
+    adoptComparison(std::move(comparison));
+}
+
+void CalculatorWindow::adoptComparison(std::unique_ptr<CalculatorWindow> comparison)
+{
+    CalculatorWindow* adopted = comparison.get();
+    // Released once the close is over, so that whoever is walking the list
+    // of comparison windows to close them finds it as it was.
+    connect(
+        adopted, &CalculatorWindow::closedForGood, this,
+        [this, adopted] { releaseComparison(adopted); }, Qt::QueuedConnection);
     comparisons_.push_back(std::move(comparison));
+}
+
+void CalculatorWindow::releaseComparison(CalculatorWindow* closed)
+{
+    const auto found = std::find_if(comparisons_.begin(), comparisons_.end(),
+                                    [closed](const auto& owned) { return owned.get() == closed; });
+    if (found == comparisons_.end())
+        return;
+    std::unique_ptr<CalculatorWindow> leaving = std::move(*found);
+    comparisons_.erase(found);
+    // The windows it opened stay open, in this window's care.
+    for (auto& orphan : leaving->comparisons_) {
+        disconnect(orphan.get(), &CalculatorWindow::closedForGood, leaving.get(), nullptr);
+        adoptComparison(std::move(orphan));
+    }
+    leaving->comparisons_.clear();
 }
 
 void CalculatorWindow::fillCharts()
@@ -464,7 +601,7 @@ void CalculatorWindow::copySchedule()
 
 void CalculatorWindow::exportWorkbook()
 {
-    output::exportWorkbook(ui_, scheduleTable, settings_, exportFolder, openWorkbook);
+    output::exportWorkbook(ui_, scheduleTable, yearTotals_, settings_, exportFolder, openWorkbook);
 }
 
 output::ReportContext CalculatorWindow::reportContext()
@@ -500,22 +637,39 @@ void CalculatorWindow::previewDesignedReport()
         [this](const output::FilledReport& report) { previewReport(report, designer_.get()); });
 }
 
+void CalculatorWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is on the screen: it may take the
+    // window past the screen's edge.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
+}
+
 void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing the first window ends the program: each open designer first
-    // asks what to do with a layout that is not saved.
-    if (testAttribute(Qt::WA_QuitOnClose) && !closeDesigners()) {
+    // Closing the first window ends the program, and closing a comparison
+    // window frees it: either way each designer that goes with it first asks
+    // what to do with a layout that is not saved.
+    const bool first = testAttribute(Qt::WA_QuitOnClose);
+    if (!(first ? closeDesigners() : closeOwnDesigner())) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
+    if (!first)
+        emit closedForGood();
+}
+
+bool CalculatorWindow::closeOwnDesigner()
+{
+    return !designer_ || !designer_->isVisible() || designer_->close();
 }
 
 bool CalculatorWindow::closeDesigners()
 {
-    if (designer_ && designer_->isVisible() && !designer_->close())
-        return false;
-    return std::all_of(comparisons_.begin(), comparisons_.end(),
+    return closeOwnDesigner() &&
+           std::all_of(comparisons_.begin(), comparisons_.end(),
                        [](const auto& comparison) { return comparison->closeDesigners(); });
 }
 

@@ -54,7 +54,8 @@ public:
     const calc::FormatSettings& formatSettings() const { return settings_; }
     // The term unit, the month of the yearly extra payment and both dates.
     calc::LoanChoices loanChoices() const;
-    // The windows "Compare Loan" opened from this one, oldest first.
+    // The open windows "Compare Loan" opened from this one, oldest first,
+    // and those they opened that outlived them.
     const std::vector<std::unique_ptr<CalculatorWindow>>& comparisonWindows() const
     {
         return comparisons_;
@@ -171,9 +172,13 @@ public:
 
 signals:
     void activated();
+    // A comparison window was closed; it can never be shown again.
+    void closedForGood();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -186,11 +191,16 @@ private:
     void buildScheduleTab();
     void buildFooter();
     void orderTabStops();
+    void nameControls();
+    bool isLoanInput(const QWidget* widget) const;
     void connectEvents();
     void showSummary(const calc::Summary& summary);
     output::ReportContext reportContext();
     void previewDesignedReport();
     bool closeDesigners();
+    bool closeOwnDesigner();
+    void releaseComparison(CalculatorWindow* closed);
+    void adoptComparison(std::unique_ptr<CalculatorWindow> comparison);
 
     void setCaption(const QString& caption) override;
     void setCompanyLinkCaption(const QString& caption) override;
@@ -198,6 +208,9 @@ private:
 
     calc::FormatSettings settings_;
     WindowFields ui_;
+    // The by-year table of the last computation, for the workbook's second
+    // sheet; it describes the computation even after rows are deleted.
+    std::vector<calc::YearTotals> yearTotals_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     GridCopy* scheduleCopy_ = nullptr;

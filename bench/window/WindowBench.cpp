@@ -49,11 +49,11 @@ void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
     state.counters["rows"] = form->scheduleTable.recordCount();
 }
 
-// What a probe process printed: its peak memory and the processor time it
-// took to show its window, which unlike the wall time hardly depends on what
-// else the machine is doing.
+// What a probe process printed: its memory (peak or left in use) and the
+// processor time it took to show its window, which unlike the wall time
+// hardly depends on what else the machine is doing.
 struct ProbeReport {
-    long peakKilobytes = -1;
+    long memoryKilobytes = -1;
     long processorMicroseconds = 0;
 };
 
@@ -69,7 +69,8 @@ ProbeReport runProbe(const QStringList& arguments)
     return {fields[0].toLong(), fields[1].toLong()};
 }
 
-void runProbes(benchmark::State& state, const QStringList& arguments)
+void runProbes(benchmark::State& state, const QStringList& arguments,
+               const char* memoryCounter = "peak_kB")
 {
     ProbeReport last;
     double processor = 0;
@@ -77,9 +78,9 @@ void runProbes(benchmark::State& state, const QStringList& arguments)
         last = runProbe(arguments);
         processor += static_cast<double>(last.processorMicroseconds);
     }
-    if (last.peakKilobytes < 0)
+    if (last.memoryKilobytes < 0)
         state.SkipWithError("the probe failed");
-    state.counters["peak_kB"] = static_cast<double>(last.peakKilobytes);
+    state.counters[memoryCounter] = static_cast<double>(last.memoryKilobytes);
     state.counters["cpu_ms"] =
         benchmark::Counter(processor / 1000.0, benchmark::Counter::kAvgIterations);
 }
@@ -93,6 +94,13 @@ void startUp(benchmark::State& state, const QStringList& arguments)
 void peakMemory(benchmark::State& state)
 {
     runProbes(state, {QStringLiteral("calculator"), QString::number(state.range(0))});
+}
+
+// The memory still in use after opening and closing that many comparison
+// windows one after another: closed windows must not pile up.
+void comparisonCycles(benchmark::State& state)
+{
+    runProbes(state, {QStringLiteral("cycles"), QString::number(state.range(0))}, "resident_kB");
 }
 
 } // namespace
@@ -112,6 +120,7 @@ BENCHMARK_CAPTURE(startUp, calculatorWindow, QStringList{QStringLiteral("calcula
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(peakMemory)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(comparisonCycles)->Arg(0)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
