@@ -130,36 +130,41 @@ void writeLoanJson(const ComputedLoan& loan, const calc::LoanTotals& totals, Out
     out.write(text);
 }
 
+// Writes the workbook and the report the options ask for.
+int writeFiles(AmortizeOptions& options, const HeavyWriters& writers, const ComputedLoan& loan,
+               const std::optional<calc::LoanTotals>& totals)
+{
+    calc::ScheduleTable table;
+    table.replaceRows(loan.amortization.rows);
+    if (options.workbookPath) {
+        if (const auto error = writers.workbook(*options.workbookPath, table, totals->years)) {
+            printError("--xlsx: " + escapeControls(*options.workbookPath) + ": " +
+                       escapeControls(*error));
+            return 1;
+        }
+    }
+    return options.reportPath ? printErrors(writers.report(options, table)) : 0;
+}
+
 // Writes what the options ask of a computed loan.
 int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const ComputedLoan& loan,
               OutputStream& out)
 {
     const calc::FormatSettings settings;
-    if (options.workbookPath || options.reportPath) {
-        calc::ScheduleTable table;
-        table.replaceRows(loan.amortization.rows);
-        if (options.workbookPath) {
-            const auto totals = calc::computeLoanTotals(loan.inputs, loan.amortization, settings);
-            if (const auto error = writers.workbook(*options.workbookPath, table, totals.years)) {
-                printError("--xlsx: " + escapeControls(*options.workbookPath) + ": " +
-                           escapeControls(*error));
-                return 1;
-            }
-        }
-        if (options.reportPath)
-            return printErrors(writers.report(options, table));
-    }
-    if (options.summary) {
+    std::optional<calc::LoanTotals> totals;
+    if (options.workbookPath || options.json || options.yearly)
+        totals = calc::computeLoanTotals(loan.inputs, loan.amortization, settings);
+    if (options.workbookPath || options.reportPath)
+        if (const int status = writeFiles(options, writers, loan, totals))
+            return status;
+    if (options.summary)
         writeSummary(calc::makeSummary(loan.inputs, loan.amortization, settings), out);
-    } else if (options.json || options.yearly) {
-        const auto totals = calc::computeLoanTotals(loan.inputs, loan.amortization, settings);
-        if (options.json)
-            writeLoanJson(loan, totals, out);
-        else
-            writeYearlyCsv(totals.years, out);
-    } else if (!options.workbookPath) {
+    else if (options.json)
+        writeLoanJson(loan, *totals, out);
+    else if (options.yearly)
+        writeYearlyCsv(totals->years, out);
+    else if (!options.workbookPath && !options.reportPath)
         writeScheduleCsv(loan.amortization.rows, out);
-    }
     return 0;
 }
 

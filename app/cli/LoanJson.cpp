@@ -2,7 +2,7 @@
 
 #include "CentsText.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace cli {
 
@@ -147,17 +147,32 @@ void writeRows(JsonWriter& json, const std::vector<calc::ScheduleRow>& rows)
 
 } // namespace detail
 
+namespace detail {
+
+// Appends a number of at least `width` digits, zeros in front.
+void appendDigits(std::string& out, int value, int width)
+{
+    const std::string digits = std::to_string(value);
+    out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0');
+    out += digits;
+}
+
+} // namespace detail
+
 std::string isoDate(const calc::Date& date)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    std::string text = isoMonth({date.year, date.month});
+    text += '-';
+    detail::appendDigits(text, date.day, 2);
     return text;
 }
 
 std::string isoMonth(const calc::YearMonth& month)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d", month.year, month.month);
+    std::string text;
+    detail::appendDigits(text, month.year, 4);
+    text += '-';
+    detail::appendDigits(text, month.month, 2);
     return text;
 }
 

@@ -136,7 +136,7 @@ void BM_Xlsx1201RowsAgainstPythonXlsxwriter(benchmark::State& state)
     std::vector<std::string> program = amortize(loan);
     program.insert(program.end(), {"--xlsx", scratchFolder() + "/amortize.xlsx"});
     compareWithPeer(state, program,
-                    {PYTHON3, WRITE_WORKBOOK_SCRIPT, csv, scratchFolder() + "/python.xlsx"});
+                    {PYTHON3, XLSXWRITER_PEER, csv, scratchFolder() + "/python.xlsx"});
 }
 
 // 100,000 loans of 60 months: 6 million schedule rows, read, computed and

@@ -29,10 +29,7 @@ struct Budget {
 
 void PrintTo(const Budget& c, std::ostream* out)
 {
-    std::string name = c.budget;
-    for (const auto& argument : c.terms)
-        name += " " + argument;
-    testsupport::printCaseName(name, out);
+    testsupport::printArguments(testsupport::concat({c.budget}, c.terms), out);
 }
 
 std::vector<std::string> plus(std::vector<std::string> arguments,
@@ -106,10 +103,7 @@ struct Refused {
 
 void PrintTo(const Refused& c, std::ostream* out)
 {
-    std::string name;
-    for (const auto& argument : c.arguments)
-        name += argument + " ";
-    testsupport::printCaseName(name, out);
+    testsupport::printArguments(c.arguments, out);
 }
 
 class AffordRefuses : public testing::TestWithParam<Refused> {};

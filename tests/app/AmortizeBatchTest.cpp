@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "TempFolder.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -278,12 +279,22 @@ TEST(Batch, MemoryDoesNotGrowWithTheNumberOfLoans)
             text += std::to_string(5000 + i) + ",24,2020-01-31\n";
         return text;
     };
-    const auto few = amortize({"--batch", "-", "--json"}, {.input = input(3000)});
-    const auto many = amortize({"--batch", "-", "--json"}, {.input = input(30000)});
+    // Under AddressSanitizer freed memory waits in a quarantine that grows
+    // with the number of allocations; without it the figures are the real
+    // ones there too.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::vector<std::string> environment = {
+        "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0"};
+    const auto few =
+        amortize({"--batch", "-", "--json"}, {.input = input(3000), .environment = environment});
+    const auto many =
+        amortize({"--batch", "-", "--json"}, {.input = input(30000), .environment = environment});
     ASSERT_EQ(many.status, 0) << many.err;
     EXPECT_EQ(lines(many.out).size(), 30000u);
-    EXPECT_LT(many.peakKilobytes, few.peakKilobytes + 2048)
-        << few.peakKilobytes << " kB for 3,000 loans";
+    // Holding the output, or the input, would add their size: over 20 MB.
+    const auto outputKilobytes = static_cast<long>(many.out.size() / 1024);
+    EXPECT_LT(many.peakKilobytes - few.peakKilobytes, outputKilobytes / 3)
+        << few.peakKilobytes << " kB for 3,000 loans, " << many.peakKilobytes << " kB for 30,000";
 }
 
 } // namespace

@@ -33,10 +33,7 @@ struct EchoCase {
 
 void PrintTo(const EchoCase& c, std::ostream* out)
 {
-    std::string joined;
-    for (const auto& argument : c.arguments)
-        joined += argument + " ";
-    testsupport::printCaseName(joined, out);
+    testsupport::printArguments(c.arguments, out);
 }
 
 class OutsideText : public testing::TestWithParam<EchoCase> {};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CaseName.h"
 #include "ProcessRun.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,15 @@ inline std::vector<std::string> concat(std::vector<std::string> first,
 {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+// A case named after its arguments.
+inline void printArguments(const std::vector<std::string>& arguments, std::ostream* out)
+{
+    std::string joined;
+    for (const auto& argument : arguments)
+        joined += argument + " ";
+    printCaseName(joined, out);
 }
 
 // The lines of a text, without their ends.

@@ -16,10 +16,7 @@ struct UsageCase {
 
 void PrintTo(const UsageCase& c, std::ostream* out)
 {
-    std::string joined;
-    for (const auto& argument : c.arguments)
-        joined += argument + " ";
-    testsupport::printCaseName(joined, out);
+    testsupport::printArguments(c.arguments, out);
 }
 
 class WrongUsage : public testing::TestWithParam<UsageCase> {};
@@ -62,10 +59,7 @@ struct SameCommand {
 
 void PrintTo(const SameCommand& c, std::ostream* out)
 {
-    std::string joined;
-    for (const auto& argument : c.shortened)
-        joined += argument + " ";
-    testsupport::printCaseName(joined, out);
+    testsupport::printArguments(c.shortened, out);
 }
 
 class ShortenedOptions : public testing::TestWithParam<SameCommand> {};
