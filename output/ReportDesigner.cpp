@@ -10,7 +10,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -30,13 +32,48 @@ ReportDesigner::UnsavedAnswer askWithBox(QWidget* parent, const QString& file)
     const auto answer = QMessageBox::question(
         parent, QObject::tr("Report Designer"),
         QObject::tr("The report layout has changes that are not saved.\nSave them to %1?")
-            .arg(QDir::toNativeSeparators(file)),
+            .arg(withControlsSpelledOut(QDir::toNativeSeparators(file))),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return ReportDesigner::UnsavedAnswer::save;
     if (answer == QMessageBox::Discard)
         return ReportDesigner::UnsavedAnswer::discard;
     return ReportDesigner::UnsavedAnswer::cancel;
+}
+
+// The calculator's inputs, with its messages shown over the designer: a box
+// over the calculator window would bring that window forward.
+class MessagesOverDesigner : public calc::UserInterface {
+public:
+    MessagesOverDesigner(calc::UserInterface& calculator, ReportDesigner& designer)
+        : calculator_(calculator), designer_(designer)
+    {}
+
+    std::string fieldText(calc::InputField field) const override
+    {
+        return calculator_.fieldText(field);
+    }
+    void setFieldText(calc::InputField field, std::string_view text) override
+    {
+        calculator_.setFieldText(field, text);
+    }
+    void focusField(calc::InputField field) override { calculator_.focusField(field); }
+    void showMessage(std::string_view text) override
+    {
+        designer_.showMessage(&designer_, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+
+private:
+    calc::UserInterface& calculator_;
+    ReportDesigner& designer_;
+};
+
+int componentCount(const ReportLayout& layout)
+{
+    int count = 0;
+    for (const ReportBand& band : layout.bands)
+        count += static_cast<int>(band.components.size());
+    return count;
 }
 
 void showInBox(QWidget* parent, const QString& text)
@@ -60,7 +97,6 @@ ReportDesigner::ReportDesigner(Report& report, QString settingsFile, QWidget* pa
       report_(report), settingsFile_(std::move(settingsFile)), editor_(report, history_),
       canvas_(new DesignerCanvas(editor_)), properties_(new PropertyPanel(editor_))
 {
-    setWindowTitle(tr("Report Designer"));
     auto* page = new QScrollArea(this);
     page->setBackgroundRole(QPalette::Dark);
     page->setWidget(canvas_);
@@ -76,6 +112,7 @@ ReportDesigner::ReportDesigner(Report& report, QString settingsFile, QWidget* pa
     connect(&report_, &Report::layoutLoaded, this, [this] {
         history_.clear();
         layoutChanged();
+        showState();
     });
     connect(canvas_, &DesignerCanvas::selectionChanged, this, [this] {
         properties_->showComponent(canvas_->selected());
@@ -125,15 +162,29 @@ void ReportDesigner::layoutChanged()
 
 void ReportDesigner::showState()
 {
-    const QString file = QDir::toNativeSeparators(report_.templateFileName());
+    const QString file =
+        withControlsSpelledOut(QDir::toNativeSeparators(report_.templateFileName()));
     statusBar()->showMessage(history_.isClean() ? file : tr("%1 - not saved").arg(file));
+    // As desktop editors show it; a "[*]" of the file's own is no marker.
+    QString title = tr("Report Designer");
+    const QString name = withControlsSpelledOut(QFileInfo(report_.templateFileName()).fileName());
+    if (!name.isEmpty())
+        title += QStringLiteral(" - ") +
+                 QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(history_.isClean() ? title : title + QLatin1Char('*'));
 }
 
 void ReportDesigner::add(ComponentKind kind)
 {
+    if (detail::componentCount(editor_.layout()) >= maxTemplateComponents) {
+        showMessage(this, tr("A report holds at most %1 components.")
+                              .arg(QLocale(QLocale::English).toString(maxTemplateComponents)));
+        return;
+    }
     const ReportComponent component = newComponent(editor_.layout(), kind);
-    editor_.apply(withAdded(editor_.layout(), canvas_->currentBand(), component),
-                  tr("Add %1").arg(component.userName));
+    editor_.apply(
+        withAdded(editor_.layout(), canvas_->currentBand(), component, canvas_->takeClickedPlace()),
+        tr("Add %1").arg(component.userName));
     canvas_->select(component.name);
     canvas_->setFocus();
 }
@@ -156,6 +207,13 @@ bool ReportDesigner::save()
     history_.setClean();
     showState();
     return true;
+}
+
+bool ReportDesigner::preview(const ReportContext& calculator, const ShowPreview& show)
+{
+    detail::MessagesOverDesigner ui(calculator.ui, *this);
+    return previewLayout({ui, calculator.table, calculator.settings, calculator.termType},
+                         report_.layout(), show);
 }
 
 void ReportDesigner::open()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LayoutEditor.h"
+#include "ReportActions.h"
 
 #include <QMainWindow>
 #include <QUndoStack>
@@ -41,7 +42,8 @@ public:
     QUndoStack& history() { return history_; }
     DesignerCanvas* canvas() const { return canvas_; }
     PropertyPanel* properties() const { return properties_; }
-    // Adds a component of a kind to the band last clicked, and selects it.
+    // Adds a component of a kind to the band last clicked, where it was
+    // clicked or else at its first free place, and selects it.
     void add(ComponentKind kind);
     void removeSelected();
 
@@ -50,9 +52,13 @@ public:
     AskToSave askToSave;
     ShowMessage showMessage;
 
+    // The report as "Show Report" would show it from the calculator's inputs
+    // and schedule, with the layout as it stands; what the calculator would
+    // say about them shows over the designer.
+    bool preview(const ReportContext& calculator, const ShowPreview& show);
+
 signals:
-    // The preview command: the report as "Show Report" would show it, with
-    // the layout as it stands.
+    // The preview command; the calculator window answers with preview().
     void previewRequested();
 
 protected:

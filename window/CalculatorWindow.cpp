@@ -467,9 +467,10 @@ void CalculatorWindow::openReportDesigner()
 
 void CalculatorWindow::previewDesignedReport()
 {
-    output::previewLayout(
-        reportContext(), loanReport->layout(),
-        [this](const output::FilledReport& report) { previewReport(report, designer_.get()); });
+    // Its messages show over the designer, which keeps the focus.
+    designer_->preview(reportContext(), [this](const output::FilledReport& report) {
+        previewReport(report, designer_.get());
+    });
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event)

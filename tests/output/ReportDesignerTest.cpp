@@ -1,11 +1,13 @@
 #include "output/ReportDesigner.h"
 
+#include "Schedules.h"
 #include "output/DesignerCanvas.h"
 #include "output/LayoutEdits.h"
 #include "output/PropertyPanel.h"
 #include "output/Report.h"
 #include "output/ReportTemplate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 using namespace output;
@@ -97,11 +100,33 @@ int componentCount(const ReportLayout& layout)
     return count;
 }
 
+// The calculator's inputs as texts, with what it was asked to show and focus.
+class CalculatorInputs : public calc::UserInterface {
+public:
+    std::map<calc::InputField, std::string> texts;
+    std::vector<std::string> messages;
+    std::vector<calc::InputField> focused;
+
+    std::string fieldText(calc::InputField field) const override
+    {
+        const auto it = texts.find(field);
+        return it == texts.end() ? "0" : it->second;
+    }
+    void setFieldText(calc::InputField field, std::string_view text) override
+    {
+        texts[field] = text;
+    }
+    void focusField(calc::InputField field) override { focused.push_back(field); }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(ReportDesigner::UnsavedAnswer)
+Q_DECLARE_METATYPE(BandKind)
+Q_DECLARE_METATYPE(ComponentKind)
 
 class ReportDesignerTest : public QObject {
     Q_OBJECT
@@ -111,13 +136,17 @@ class ReportDesignerTest : public QObject {
     std::unique_ptr<Report> report;
     std::unique_ptr<ReportDesigner> designer;
     QStringList messages;
+    std::vector<QWidget*> messageParents;
     QStringList asked;
     ReportDesigner::UnsavedAnswer answer = ReportDesigner::UnsavedAnswer::cancel;
 
     std::unique_ptr<ReportDesigner> newDesigner()
     {
         auto made = std::make_unique<ReportDesigner>(*report, dir->filePath("RBuilder.ini"));
-        made->showMessage = [this](QWidget*, const QString& text) { messages << text; };
+        made->showMessage = [this](QWidget* parent, const QString& text) {
+            messages << text;
+            messageParents.push_back(parent);
+        };
         made->askToSave = [this](QWidget*, const QString& file) {
             asked << file;
             return answer;
@@ -140,6 +169,7 @@ private slots:
         report = std::make_unique<Report>();
         QVERIFY(!report->loadTemplate(templateFile));
         messages.clear();
+        messageParents.clear();
         asked.clear();
         designer = newDesigner();
         designer->open();
@@ -260,6 +290,151 @@ private slots:
         QVERIFY(!designer->hasUnsavedChanges());
         designer->history().redo();
         QVERIFY(report->layout() == after);
+    }
+
+    void newComponentsGoWhereTheBandWasClickedThenWhereTheyCoverNothing_data()
+    {
+        QTest::addColumn<BandKind>("band");
+        QTest::addColumn<ComponentKind>("kind");
+        QTest::newRow("labels in the header") << BandKind::header << ComponentKind::label;
+        QTest::newRow("data texts in the detail band") << BandKind::detail << ComponentKind::dbText;
+        QTest::newRow("lines in the empty footer") << BandKind::footer << ComponentKind::line;
+    }
+    void newComponentsGoWhereTheBandWasClickedThenWhereTheyCoverNothing()
+    {
+        QFETCH(BandKind, band);
+        QFETCH(ComponentKind, kind);
+        // Right of everything the shipped bands hold (148 mm), with room
+        // for a line of 50.8 mm before the page's edge.
+        const QRect area = designer->canvas()->bandRect(band);
+        const QPoint click(area.width() * 149 / 203, 1);
+        QTest::mouseClick(designer->canvas(), Qt::LeftButton, {}, area.topLeft() + click);
+        QStringList added;
+        for (int i = 0; i < 4; ++i) {
+            designer->add(kind);
+            added << designer->canvas()->selected();
+        }
+        const ReportLayout& layout = report->layout();
+        QCOMPARE(boundsOf(layout, qPrintable(added[0])).topLeft(),
+                 QPoint(microns(click.x()), microns(click.y())));
+        const ReportBand& components = layout.band(band);
+        for (const QString& name : added) {
+            QCOMPARE(layout.bandOf(name), band);
+            const QRect box = layout.find(name)->bounds;
+            QVERIFY(QRect(QPoint(0, 0), bandArea(layout, band)).contains(box));
+            for (const ReportComponent& other : components.components)
+                QVERIFY2(other.name == name || !other.bounds.intersects(box),
+                         qPrintable(name + " covers " + other.name));
+        }
+    }
+
+    void aBandNeverShrinksAboveItsComponents_data()
+    {
+        QTest::addColumn<BandKind>("band");
+        QTest::newRow("header") << BandKind::header;
+        QTest::newRow("detail") << BandKind::detail;
+    }
+    void aBandNeverShrinksAboveItsComponents()
+    {
+        QFETCH(BandKind, band);
+        drag(*designer, designer->canvas()->barRect(band).center(), {0, -400});
+        const ReportBand& shrunk = report->layout().band(band);
+        QCOMPARE(shrunk.height, shrunk.lowestBottom());
+        QVERIFY(shrunk.height > 0);
+    }
+
+    void previewMessagesShowOverTheDesigner_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("loanAmount");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing computed") << 0 << "10000"
+                                          << "ADVISORY : No records to process";
+        QTest::newRow("a refused input") << 45 << "lots"
+                                         << "ADVISORY : Not a valid numeric value.";
+    }
+    void previewMessagesShowOverTheDesigner()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, loanAmount);
+        QFETCH(QString, message);
+        CalculatorInputs calculator;
+        calculator.texts[calc::InputField::loanAmount] = loanAmount.toStdString();
+        calc::ScheduleTable table;
+        if (rows > 0)
+            table.replaceRows(computedRows(10000, 6, rows, {2011, 8, 15}));
+        int previews = 0;
+        QVERIFY(!designer->preview({calculator, table, {}}, [&](const auto&) { ++previews; }));
+        QCOMPARE(previews, 0);
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(messageParents, std::vector<QWidget*>{designer.get()});
+        QVERIFY(calculator.messages.empty());
+        // The refused field is reset and focused in the calculator, as
+        // "Show Report" leaves it.
+        if (rows > 0) {
+            QCOMPARE(calculator.texts[calc::InputField::loanAmount], "0");
+            QCOMPARE(calculator.focused, std::vector{calc::InputField::loanAmount});
+        }
+    }
+
+    void aPreviewWithRowsShowsTheLayoutAsItStands()
+    {
+        designer->add(ComponentKind::label);
+        CalculatorInputs calculator;
+        calculator.texts[calc::InputField::loanAmount] = "10000";
+        calc::ScheduleTable table;
+        table.replaceRows(computedRows(10000, 6, 45, {2011, 8, 15}));
+        std::optional<FilledReport> shown;
+        QVERIFY(
+            designer->preview({calculator, table, {}}, [&](const FilledReport& r) { shown = r; }));
+        QVERIFY(shown && shown->layout.find("ppLabel20"));
+        QCOMPARE(shown->layout.find("pplblAutoLoanAmt")->text, "10,000.00");
+        QVERIFY(messages.isEmpty());
+    }
+
+    void theTitleNamesTheFileAndMarksUnsavedChanges()
+    {
+        const auto shownTitle = [&] { return designer->windowHandle()->title(); };
+        QCOMPARE(shownTitle(), "Report Designer - Amortization.rtm");
+        designer->add(ComponentKind::line);
+        QCOMPARE(shownTitle(), "Report Designer - Amortization.rtm*");
+        designer->history().undo();
+        QCOMPARE(shownTitle(), "Report Designer - Amortization.rtm");
+        designer->history().redo();
+        QVERIFY(designer->save());
+        QCOMPARE(shownTitle(), "Report Designer - Amortization.rtm");
+    }
+
+    void thePropertyPanelKeepsItsWidth()
+    {
+        const auto panelWidth = [&] {
+            QApplication::processEvents();
+            return designer->properties()->width();
+        };
+        const int width = panelWidth();
+        for (const char* name : {"ppLine1", "ppLabel10", "ppDBText2", "", "ppLabel15"}) {
+            designer->canvas()->select(name);
+            QCOMPARE(panelWidth(), width);
+        }
+    }
+
+    void noMoreThanAThousandComponents()
+    {
+        ReportLayout full = report->layout();
+        for (int count = componentCount(full); count < maxTemplateComponents - 1; ++count) {
+            ReportComponent line = *full.find("ppLine1");
+            line.name = QStringLiteral("ppLine%1").arg(count + 100);
+            full.band(BandKind::footer).components.push_back(line);
+        }
+        report->setLayout(full);
+        designer->add(ComponentKind::line);
+        QCOMPARE(componentCount(report->layout()), maxTemplateComponents);
+        QVERIFY(messages.isEmpty());
+        designer->add(ComponentKind::label);
+        QCOMPARE(componentCount(report->layout()), maxTemplateComponents);
+        QCOMPARE(messages, QStringList{"A report holds at most 1,000 components."});
+        QVERIFY(designer->save());
+        QCOMPARE(componentCount(fileLayout()), maxTemplateComponents);
     }
 
     void theKeysUndoRedoAndSave_data()
