@@ -446,13 +446,13 @@ output::ReportContext CalculatorWindow::reportContext()
 
 void CalculatorWindow::openReportPreview()
 {
-    output::showReport(reportContext(), templateFile, *loanReport,
+    output::showReport(reportContext(), loanReport->templateToLoad(templateFile), *loanReport,
                        [this](const output::FilledReport& report) { previewReport(report, this); });
 }
 
 void CalculatorWindow::openReportDesigner()
 {
-    if (!output::designReport(ui_, templateFile, *loanReport))
+    if (!output::designReport(ui_, loanReport->templateToLoad(templateFile), *loanReport))
         return;
     if (!designer_) {
         designer_ = std::make_unique<output::ReportDesigner>(*loanReport, designerSettingsFile);

@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -154,12 +156,20 @@ class ReportDesignerTest : public QObject {
         return made;
     }
 
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     ReportLayout fileLayout() const
     {
         return std::get<ReportLayout>(loadTemplateFile(templateFile));
     }
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -167,6 +177,8 @@ private slots:
         templateFile = dir->filePath("template/Amortization.rtm");
         QVERIFY(QFile::copy(SHIPPED_TEMPLATE, templateFile));
         report = std::make_unique<Report>();
+        // Never the user's own folder.
+        report->userTemplateFile = dir->filePath("data/Calvorin/Amortization.rtm");
         QVERIFY(!report->loadTemplate(templateFile));
         messages.clear();
         messageParents.clear();
@@ -437,6 +449,89 @@ private slots:
         QCOMPARE(componentCount(fileLayout()), maxTemplateComponents);
     }
 
+    // As when the program is installed for all: the folder beside it is
+    // read-only (a check that answers so, since tests run as root).
+    QString besideIsReadOnly()
+    {
+        const QString mine = report->userTemplateFile;
+        report->canWrite = [this](const QString& path) {
+            return !path.startsWith(dir->filePath("template"));
+        };
+        return mine;
+    }
+
+    void aLayoutThatCannotBeSavedBesideTheProgramIsSavedAsTheUsersOwn()
+    {
+        const QString mine = besideIsReadOnly();
+        QCOMPARE(report->templateToLoad(templateFile), templateFile);
+        const QByteArray shipped = fileBytes(templateFile);
+        QVERIFY(!designer->revertAction()->isEnabled());
+        designer->add(ComponentKind::line);
+        QVERIFY(designer->save());
+        QCOMPARE(fileBytes(templateFile), shipped);
+        QVERIFY(std::get<ReportLayout>(loadTemplateFile(mine)) == report->layout());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(mine) && messages[0].contains("Revert to Shipped Layout"),
+                 qPrintable(messages[0]));
+        QCOMPARE(report->templateFileName(), mine);
+        QCOMPARE(designer->windowHandle()->title(), "Report Designer - Amortization.rtm");
+        QVERIFY(designer->revertAction()->isEnabled());
+        // Said once; later saves go to the user's file as well.
+        designer->add(ComponentKind::label);
+        QVERIFY(designer->save());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(std::get<ReportLayout>(loadTemplateFile(mine)) == report->layout());
+        QCOMPARE(fileBytes(templateFile), shipped);
+        // "Show Report" and "Design Report" load it from now on.
+        QCOMPARE(report->templateToLoad(templateFile), mine);
+    }
+
+    void revertingToTheShippedLayout_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("not confirmed") << false;
+    }
+    void revertingToTheShippedLayout()
+    {
+        QFETCH(bool, confirmed);
+        const QString mine = besideIsReadOnly();
+        report->templateToLoad(templateFile);
+        designer->add(ComponentKind::line);
+        QVERIFY(designer->save());
+        const ReportLayout own = report->layout();
+        QStringList questions;
+        designer->confirm = [&](QWidget*, const QString& question) {
+            questions << question;
+            return confirmed;
+        };
+        designer->revertAction()->trigger();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions[0].contains(mine));
+        QCOMPARE(QFile::exists(mine), !confirmed);
+        QCOMPARE(report->layout() == fileLayout(), confirmed);
+        QCOMPARE(report->layout() == own, !confirmed);
+        QCOMPARE(report->templateFileName(), confirmed ? templateFile : mine);
+        QCOMPARE(report->templateToLoad(templateFile), confirmed ? templateFile : mine);
+        QCOMPARE(designer->revertAction()->isEnabled(), !confirmed);
+        QVERIFY(!designer->hasUnsavedChanges());
+    }
+
+    void aWritableTemplateBesideTheProgramIsSavedInPlace()
+    {
+        // A portable copy, whatever layout the user keeps elsewhere.
+        const QString mine = report->userTemplateFile;
+        QVERIFY(QDir().mkpath(QFileInfo(mine).absolutePath()));
+        QVERIFY(QFile::copy(SHIPPED_TEMPLATE, mine));
+        QCOMPARE(report->templateToLoad(templateFile), templateFile);
+        designer->add(ComponentKind::line);
+        QVERIFY(designer->save());
+        QVERIFY(fileLayout() == report->layout());
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(report->templateFileName(), templateFile);
+        QVERIFY(!designer->revertAction()->isEnabled());
+    }
+
     void theKeysUndoRedoAndSave_data()
     {
         QTest::addColumn<QKeyCombination>("redoKey");
@@ -480,6 +575,8 @@ private slots:
         QFile blocker(dir->filePath("template"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        // Nor is there a folder of the user's own to fall back on.
+        report->userTemplateFile.clear();
         QVERIFY(!designer->save());
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith("ADVISORY : Unable to save amortization report file ") &&
