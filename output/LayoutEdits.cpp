@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace output {
 
@@ -50,7 +51,8 @@ ReportLayout withBandHeight(ReportLayout layout, BandKind band, int height)
 {
     // A detail band already lower than the least keeps what it has.
     const int least =
-        band == BandKind::detail ? std::min(minDetailHeight, layout.band(band).height) : 0;
+        std::max(band == BandKind::detail ? std::min(minDetailHeight, layout.band(band).height) : 0,
+                 layout.band(band).lowestBottom());
     layout.band(band).height =
         std::clamp(height, least, std::max(least, detail::maxBandHeight(layout, band)));
     return layout;
@@ -129,10 +131,49 @@ ReportComponent newComponent(const ReportLayout& layout, ComponentKind kind)
     return component;
 }
 
-ReportLayout withAdded(ReportLayout layout, BandKind band, const ReportComponent& component)
+std::optional<QPoint> freePlace(const ReportLayout& layout, BandKind band, QSize size)
 {
+    const QSize area = bandArea(layout, band);
+    const auto& components = layout.band(band).components;
+    // A free place touches the band's edges or the far edges of components.
+    std::vector<int> tops{0};
+    for (const ReportComponent& c : components)
+        tops.push_back(c.bounds.top() + c.bounds.height());
+    std::sort(tops.begin(), tops.end());
+    for (const int top : tops) {
+        if (top + size.height() > area.height())
+            break;
+        // What lies across the rows the box would take, left to right.
+        std::vector<std::pair<int, int>> taken;
+        for (const ReportComponent& c : components)
+            if (c.bounds.top() < top + size.height() && top < c.bounds.top() + c.bounds.height())
+                taken.emplace_back(c.bounds.left(), c.bounds.left() + c.bounds.width());
+        std::sort(taken.begin(), taken.end());
+        int left = 0;
+        for (const auto& [start, end] : taken) {
+            if (start >= left + size.width())
+                break;
+            left = std::max(left, end);
+        }
+        if (left + size.width() <= area.width())
+            return QPoint(left, top);
+    }
+    return std::nullopt;
+}
+
+ReportLayout withAdded(ReportLayout layout, BandKind band, ReportComponent component,
+                       std::optional<QPoint> at)
+{
+    if (!at)
+        at = freePlace(layout, band, component.bounds.size());
     layout.band(band).components.push_back(component);
-    return movedTo(std::move(layout), component.name, component.bounds.topLeft());
+    layout = movedTo(std::move(layout), component.name, at.value_or(QPoint(0, 0)));
+    const int room = std::max(layout.band(band).height, detail::maxBandHeight(layout, band));
+    QRect& box = layout.find(component.name)->bounds;
+    box.setHeight(std::min(box.height(), room - box.top()));
+    int& height = layout.band(band).height;
+    height = std::max(height, box.top() + box.height());
+    return layout;
 }
 
 ReportLayout withRemoved(ReportLayout layout, const QString& name)

@@ -631,13 +631,13 @@ output::ReportContext CalculatorWindow::reportContext()
 
 void CalculatorWindow::openReportPreview()
 {
-    output::showReport(reportContext(), templateFile, *loanReport,
+    output::showReport(reportContext(), loanReport->templateToLoad(templateFile), *loanReport,
                        [this](const output::FilledReport& report) { previewReport(report, this); });
 }
 
 void CalculatorWindow::openReportDesigner()
 {
-    if (!output::designReport(ui_, templateFile, *loanReport))
+    if (!output::designReport(ui_, loanReport->templateToLoad(templateFile), *loanReport))
         return;
     if (!designer_) {
         designer_ = std::make_unique<output::ReportDesigner>(*loanReport, designerSettingsFile);
@@ -652,9 +652,10 @@ void CalculatorWindow::openReportDesigner()
 
 void CalculatorWindow::previewDesignedReport()
 {
-    output::previewLayout(
-        reportContext(), loanReport->layout(),
-        [this](const output::FilledReport& report) { previewReport(report, designer_.get()); });
+    // Its messages show over the designer, which keeps the focus.
+    designer_->preview(reportContext(), [this](const output::FilledReport& report) {
+        previewReport(report, designer_.get());
+    });
 }
 
 void CalculatorWindow::showEvent(QShowEvent* event)

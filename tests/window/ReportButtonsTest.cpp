@@ -154,7 +154,7 @@ private slots:
     {
         output::ReportDesigner& designer = designWithUnsavedLabel();
         QVERIFY(designer.isVisible());
-        QCOMPARE(designer.windowTitle(), "Report Designer");
+        QCOMPARE(designer.windowTitle(), "Report Designer - Amortization.rtm*");
         QVERIFY(!reportHasTheFilesLayout());
         designReport();
         QCOMPARE(form->designer(), &designer);
@@ -185,6 +185,22 @@ private slots:
         QCOMPARE(previews[0].parent, &designer);
         QVERIFY(previews[0].report.layout.find("ppLabel20"));
         QCOMPARE(previews[0].report.layout.find("pplblAutoLoanAmt")->text, "10,000.00");
+    }
+
+    void theDesignersPreviewWithNothingToShowSaysSoOverTheDesigner()
+    {
+        output::ReportDesigner& designer = designWithUnsavedLabel();
+        QStringList shown;
+        std::vector<QWidget*> parents;
+        designer.showMessage = [&](QWidget* parent, const QString& text) {
+            shown << text;
+            parents.push_back(parent);
+        };
+        emit designer.previewRequested();
+        QCOMPARE(shown, QStringList{noRecords});
+        QCOMPARE(parents, std::vector<QWidget*>{&designer});
+        QCOMPARE(boxes->messages, QStringList());
+        QVERIFY(previews.empty());
     }
 
     void closingTheFirstWindowAsksAboutAnUnsavedLayout()
