@@ -1,5 +1,8 @@
 #include "NumberFormat.h"
 
+#include "DecimalDigits.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -21,21 +24,8 @@ struct Decimal {
 // correctly rounded from its binary value.
 Decimal toDecimal(long double value, int significantDigits)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, significantDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const auto e = text.find('e');
-    Decimal decimal;
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            decimal.digits += c;
-    int exponent = 0;
-    const auto exponentText = text.substr(e + 1);
-    const bool negativeExponent = exponentText.front() == '-';
-    std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
-    decimal.pointPos = (negativeExponent ? -exponent : exponent) + 1;
-    return decimal;
+    const DecimalDigits rounded = roundedDigits(value, significantDigits);
+    return {std::string(rounded.view()), rounded.exponent + 1};
 }
 
 // Rounds half away from zero, keeping `keep` leading digits.
@@ -60,12 +50,6 @@ void roundKeeping(Decimal& decimal, int keep)
     }
     decimal.digits.insert(decimal.digits.begin(), '1');
     ++decimal.pointPos;
-}
-
-void trimTrailingZeros(std::string& digits)
-{
-    const auto last = digits.find_last_not_of('0');
-    digits.resize(last == std::string::npos ? 0 : last + 1);
 }
 
 // Integer digits with a separator between each group of three.
@@ -330,41 +314,70 @@ std::string formatFloat(std::string_view picture, long double value, const Forma
     if (isZero && sections.size() > 2 && !sections[2].empty())
         return formatMagnitude(sections[2], toDecimal(0, 18), settings, isZero);
     if (negative && !ownNegativeSection && !isZero)
-        text.insert(0, "-");
+        text.insert(text.begin(), '-');
     return text;
+}
+
+char* writeTableText(char* out, long double value, std::string_view decimalSeparator)
+{
+    const auto put = [&](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+    if (std::isnan(value)) {
+        put("NAN");
+        return out;
+    }
+    if (std::isinf(value)) {
+        put(value < 0 ? "-INF" : "INF");
+        return out;
+    }
+    if (value == 0) {
+        put("0");
+        return out;
+    }
+    const detail::DecimalDigits decimal = detail::tableDigits(value);
+    const std::string_view d = decimal.view();
+    const int exponent = decimal.exponent;
+    if (value < 0)
+        put("-");
+    if (exponent >= 15 || exponent < -5) {
+        put(d.substr(0, 1));
+        if (d.size() > 1) {
+            put(decimalSeparator);
+            put(d.substr(1));
+        }
+        put("E");
+        if (exponent < 0)
+            put("-");
+        char digits[8];
+        const auto written = std::to_chars(digits, digits + sizeof digits, std::abs(exponent));
+        put({digits, written.ptr});
+    } else if (exponent < 0) {
+        put("0");
+        put(decimalSeparator);
+        put(std::string_view("0000").substr(0, static_cast<std::size_t>(-exponent - 1)));
+        put(d);
+    } else {
+        const auto point = static_cast<std::size_t>(exponent + 1);
+        put(d.substr(0, point));
+        for (std::size_t i = d.size(); i < point; ++i)
+            put("0");
+        if (d.size() > point) {
+            put(decimalSeparator);
+            put(d.substr(point));
+        }
+    }
+    return out;
 }
 
 std::string floatToText(long double value, const FormatSettings& settings)
 {
-    using namespace detail;
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
-
-    Decimal decimal = toDecimal(value, 15);
-    trimTrailingZeros(decimal.digits);
-    const int exponent = decimal.pointPos - 1;
-    std::string text = value < 0 ? "-" : "";
-    const std::string& d = decimal.digits;
-    if (exponent >= 15 || exponent < -5) {
-        text += d[0];
-        if (d.size() > 1)
-            text += settings.decimalSeparator + d.substr(1);
-        text += 'E' + std::to_string(exponent);
-    } else if (decimal.pointPos <= 0) {
-        text += '0' + settings.decimalSeparator +
-                std::string(static_cast<std::size_t>(-decimal.pointPos), '0') + d;
-    } else {
-        const auto point = static_cast<std::size_t>(decimal.pointPos);
-        text += d.substr(0, point);
-        if (d.size() > point)
-            text += settings.decimalSeparator + d.substr(point);
-        else
-            text += std::string(point - d.size(), '0');
+    const std::string_view separator = settings.decimalSeparator;
+    if (separator.size() <= 8) {
+        char text[tableTextRoom + 8];
+        return std::string(text, writeTableText(text, value, separator));
     }
+    std::string text(tableTextRoom + separator.size(), '\0');
+    text.resize(
+        static_cast<std::size_t>(writeTableText(text.data(), value, separator) - text.data()));
     return text;
 }
 

@@ -32,4 +32,9 @@ std::string formatFloat(std::string_view picture, long double value,
 // 0.00001.
 std::string floatToText(long double value, const FormatSettings& settings);
 
+// The same written at `out`, which has room for tableTextRoom bytes plus the
+// separator's size; returns the end of the text.
+inline constexpr std::size_t tableTextRoom = 32;
+char* writeTableText(char* out, long double value, std::string_view decimalSeparator);
+
 } // namespace calc

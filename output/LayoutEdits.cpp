@@ -1,9 +1,7 @@
 #include "LayoutEdits.h"
 
-#include "ComponentPainter.h"
+#include "TextMeasurer.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -12,39 +10,15 @@ namespace output {
 
 namespace detail {
 
-// Text is measured on a fine raster so that widths come out the same on
-// every screen.
-constexpr double measuringDpi = 1200;
-
-QSize textSize(const ReportFont& font, const QString& text)
-{
-    QImage device(1, 1, QImage::Format_ARGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(measuringDpi / 0.0254));
-    device.setDotsPerMeterX(dotsPerMetre);
-    device.setDotsPerMeterY(dotsPerMetre);
-    QFont qfont(ComponentPainter::printedFamily(font.family));
-    qfont.setPointSizeF(font.size);
-    qfont.setBold(font.bold);
-    const QFontMetricsF metrics(qfont, &device);
-    const auto microns = [](double dots) {
-        return static_cast<int>(std::ceil(dots / measuringDpi * 25400.0));
-    };
-    return {microns(metrics.horizontalAdvance(text)), microns(metrics.height())};
-}
-
 void fitToText(ReportComponent& label, const ReportComponent& before)
 {
     if (label.kind != ComponentKind::label || !label.autoSize ||
         (label.text == before.text && label.font == before.font))
         return;
-    const QSize size = textSize(label.font, label.text);
+    const QSize size = TextMeasurer().size(label.font, label.text);
     QRect& box = label.bounds;
-    const int grown = size.width() - box.width();
-    if (label.alignment == TextAlignment::center)
-        box.moveLeft(box.left() - grown / 2);
-    else if (label.alignment == TextAlignment::right)
-        box.moveLeft(box.left() - grown);
-    box.setSize(size);
+    box = TextMeasurer::withWidth(box, label.alignment, size.width());
+    box.setHeight(size.height());
     box.moveLeft(std::max(0, box.left()));
 }
 
@@ -142,7 +116,7 @@ ReportComponent newComponent(const ReportLayout& layout, ComponentKind kind)
     case ComponentKind::label:
         component.text = component.userName;
         component.autoSize = true;
-        component.bounds.setSize(detail::textSize(component.font, component.text));
+        component.bounds.setSize(TextMeasurer().size(component.font, component.text));
         break;
     case ComponentKind::dbText:
         component.field = QStringLiteral("DATE");

@@ -3,6 +3,7 @@
 // count in any of them fails here. CALVORIN_WRITE_GOLDEN=1 rewrites the files
 // (only for a change of output that is meant).
 #include "calc/Amortization.h"
+#include "calc/ScheduleCsv.h"
 #include "calc/ScheduleTable.h"
 
 #include <cstdint>
@@ -84,7 +85,13 @@ TEST_P(ScheduleGolden, MatchesTheCommittedSchedule)
     auto outcome = calc::computeAmortization(in, c.settings);
     ASSERT_TRUE(std::holds_alternative<calc::Amortization>(outcome))
         << std::get<calc::ComputeFailure>(outcome).message;
-    const std::string text = tableText(std::get<calc::Amortization>(outcome).rows, c.settings);
+    const auto& rows = std::get<calc::Amortization>(outcome).rows;
+    const std::string text = tableText(rows, c.settings);
+    if (c.settings.decimalSeparator == ".") {
+        std::string csv;
+        calc::appendScheduleCsv(csv, rows);
+        EXPECT_EQ(csv, std::string(calc::scheduleCsvHeading) + text);
+    }
     const std::string kept = text.size() > longestKeptWhole ? digest(text) : text;
     if (std::getenv("CALVORIN_WRITE_GOLDEN")) {
         std::ofstream(goldenPath(c), std::ios::binary) << kept;
