@@ -17,4 +17,9 @@ std::optional<double> numberOfText(std::string text, const calc::FormatSettings&
 // cost of the text.
 std::optional<double> cellNumber(double stored, const calc::FormatSettings& settings);
 
+// The number a cell in "#,0.00" holds for an amount: the cents that format
+// shows (calc::formatFloat's rounding), so that the sheet holds what it
+// shows. The amount itself when it is too large for the format.
+double centsCellNumber(long double amount);
+
 } // namespace output

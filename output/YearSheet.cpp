@@ -1,13 +1,12 @@
 #include "YearSheet.h"
 
-#include "calc/NumberFormat.h"
+#include "CellNumber.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace output::detail {
@@ -22,17 +21,6 @@ constexpr lxw_col_t firstMoneyColumn = 2;
 constexpr lxw_col_t lastColumn = headings.size() - 1;
 // Room beside the text, and for the headings' bold type.
 constexpr double padding = 2;
-
-// The amount that "#,0.00" shows, so that a cell holds what it shows and a
-// sum of cells adds up what the sheet shows.
-double shownAmount(long double amount)
-{
-    const std::string text = calc::formatFloat("0.00", amount, {});
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value
-                                                                    : static_cast<double>(amount);
-}
 
 int digitsOf(long long value)
 {
@@ -62,10 +50,10 @@ struct YearCells {
     std::array<double, 4> amounts; // payments, principal, interest, balance
 
     explicit YearCells(const calc::YearTotals& totals)
-        : year(totals.year),
-          months(totals.months), amounts{shownAmount(totals.payments),
-                                         shownAmount(totals.principal),
-                                         shownAmount(totals.interest), shownAmount(totals.balance)}
+        : year(totals.year), months(totals.months), amounts{centsCellNumber(totals.payments),
+                                                            centsCellNumber(totals.principal),
+                                                            centsCellNumber(totals.interest),
+                                                            centsCellNumber(totals.balance)}
     {}
 };
 

@@ -141,4 +141,83 @@ INSTANTIATE_TEST_SUITE_P(Families, CellNumberIdentity,
                                          ValueFamily{"Edges", edges}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Cents ----------------------------------------------------------------
+
+// What a "#,0.00" text of the amount says, read back.
+double centsOfText(long double amount)
+{
+    const std::string text = calc::formatFloat("0.00", amount, {});
+    return output::numberOfText(text, {}).value_or(static_cast<double>(amount));
+}
+
+struct AmountFamily {
+    const char* name;
+    std::function<std::vector<long double>()> amounts;
+};
+
+void PrintTo(const AmountFamily& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+// Yearly sums as the loan totals add them: stored thousandths added up in
+// long double, a tenth of them ending in a half cent.
+std::vector<long double> yearlySums()
+{
+    std::vector<long double> sums;
+    std::mt19937_64 random(5);
+    for (int year = 0; year < 50000; ++year) {
+        long double sum = 0;
+        for (int month = 0; month < 12; ++month)
+            sum += static_cast<double>(random() % 10000000) / 1000;
+        sums.push_back(year % 2 ? sum : -sum);
+    }
+    return sums;
+}
+
+// Exact binary halves of a cent (k / 8) and amounts a hair beside them.
+std::vector<long double> halfCents()
+{
+    std::vector<long double> amounts;
+    for (std::int64_t k = -20000; k <= 20000; ++k) {
+        const long double amount = static_cast<long double>(k) / 8;
+        amounts.insert(amounts.end(),
+                       {amount, std::nextafter(amount, -INFINITY), std::nextafter(amount, INFINITY),
+                        amount + 1e-12L, amount - 1e-12L});
+    }
+    return amounts;
+}
+
+std::vector<long double> largeAndSmall()
+{
+    std::vector<long double> amounts;
+    for (int exponent = -8; exponent <= 22; ++exponent)
+        for (const long double mantissa : {1.0L, 1.005L, 4.994999L, 9.995L, 9.999999999999L})
+            for (const long double sign : {1.0L, -1.0L})
+                amounts.push_back(sign * mantissa * std::pow(10.0L, exponent));
+    return amounts;
+}
+
+class CentsIdentity : public testing::TestWithParam<AmountFamily> {};
+
+TEST_P(CentsIdentity, IsWhatTheFormatShows)
+{
+    int mismatches = 0;
+    for (const long double amount : GetParam().amounts()) {
+        const double expected = centsOfText(amount);
+        const double actual = output::centsCellNumber(amount);
+        if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(actual) &&
+            ++mismatches <= 5)
+            ADD_FAILURE() << "amount " << std::hexfloat << amount << ": " << actual
+                          << " instead of " << expected;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, CentsIdentity,
+                         testing::Values(AmountFamily{"YearlySums", yearlySums},
+                                         AmountFamily{"HalfCents", halfCents},
+                                         AmountFamily{"LargeAndSmall", largeAndSmall}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
