@@ -34,6 +34,7 @@ namespace window {
 class GridCopy;
 class ScheduleModel;
 class StackedAreaChart;
+class TotalsPage;
 class WindowMenus;
 
 // The calculator window: a menu bar over the client area that holds the
@@ -66,6 +67,11 @@ public:
     // from another non-modal window of the program.
     void applyConfiguration();
     void runComputation();
+    // "Find" on the Totals tab: the highest loan amount the monthly budget
+    // buys with the loan's other terms as typed.
+    void findAffordableAmount();
+    // "Use this amount": that amount into "Loan Amount", then computed.
+    void useAffordableAmount();
     void checkTermOnExit();
     void checkTermOnListChange();
     void openComparisonWindow();
@@ -167,6 +173,7 @@ public:
     QPushButton* showReportButton;
     QPushButton* designReportButton;
     QPushButton* excelFormatButton;
+    TotalsPage* totalsPage;
     QLabel* sponsorCreditLabel;
     QLabel* companyLinkLabel;
 
@@ -189,6 +196,8 @@ private:
     void buildSponsorPanel();
     void buildSummaryTab();
     void buildScheduleTab();
+    void buildTotalsTab();
+    bool readLoanTerms(calc::LoanInputs& inputs);
     void buildFooter();
     void orderTabStops();
     void nameControls();
