@@ -21,7 +21,7 @@ struct Loan {
 const Loan longLoan{"10000", "6", "1200", QDate(2011, 8, 15)};
 // No interest, one unit a month: the longest walk, 95,676 rows to 12/9999.
 const Loan longestWalk{"95676", "0", "95676", QDate(2026, 12, 15)};
-// A cent more each month: 94,768 rows, and the totals walk the loan without
+// A cent more each month: 94,787 rows, and the totals walk the loan without
 // it a second time, 95,676 months.
 const Loan longestWithExtras{"100000", "0", "95676", QDate(2026, 12, 15), "0.01"};
 
@@ -116,9 +116,9 @@ BENCHMARK_CAPTURE(computeClick, rows1201_repainted, longLoan, true)->Unit(benchm
 BENCHMARK_CAPTURE(computeClick, rows95676, longestWalk, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(computeClick, rows95676_repainted, longestWalk, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(computeClick, rows94768_withExtras, longestWithExtras, false)
+BENCHMARK_CAPTURE(computeClick, rows94787_withExtras, longestWithExtras, false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(computeClick, rows94768_withExtras_repainted, longestWithExtras, true)
+BENCHMARK_CAPTURE(computeClick, rows94787_withExtras_repainted, longestWithExtras, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startUp, emptyQtWindow, QStringList{QStringLiteral("empty")})
     ->Unit(benchmark::kMillisecond)
