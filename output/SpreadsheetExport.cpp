@@ -5,6 +5,7 @@
 #include "calc/Messages.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -14,6 +15,7 @@ namespace output {
 namespace {
 
 constexpr const char* workbookSuffix = ".xlsx";
+const QString exportFolderName = QStringLiteral("Calvorin");
 
 std::string nativePath(const QString& path)
 {
@@ -53,11 +55,12 @@ bool openWithDesktop(const QString& path)
 
 QString defaultExportFolder()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return cache.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : cache;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(exportFolderName);
 }
 
 std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTable& table,
+                                      std::span<const calc::YearTotals> years,
                                       const calc::FormatSettings& settings, const QString& folder,
                                       const WorkbookOpener& open)
 {
@@ -65,9 +68,9 @@ std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTab
         ui.showMessage(calc::message::noRecords);
         return std::nullopt;
     }
-    const auto saved = saveAsNewFile(nativePath(folder),
-                                     nativePath(detail::workbookStem(QDateTime::currentDateTime())),
-                                     workbookSuffix, scheduleWorkbookWriter(table, settings));
+    const auto saved = saveAsNewFile(
+        nativePath(folder), nativePath(detail::workbookStem(QDateTime::currentDateTime())),
+        workbookSuffix, scheduleWorkbookWriter(table, years, settings));
     leaveCursorAtEnd(table);
     if (const auto* error = std::get_if<SaveError>(&saved)) {
         show(ui, QStringLiteral("The workbook could not be saved as \"%1\": %2")

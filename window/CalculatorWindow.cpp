@@ -56,6 +56,9 @@ constexpr QSize clientSize(517, 533);
 const QColor chartRed(255, 0, 0);
 const QColor chartGreen(0, 128, 0);
 const QColor linkBlue(0, 0, 255);
+// The classic face of buttons: the panel's black and blue texts read on it
+// whatever the desktop's palette, dark ones included.
+const QColor sponsorFace(240, 240, 240);
 
 // The summary's lines in the order of its figures: caption, value label,
 // and the tops of both.
@@ -84,6 +87,24 @@ void setTextColor(QLabel* label, const QColor& color)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+}
+
+// The control paints its own light background instead of showing its
+// parent's.
+void setSponsorFace(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, sponsorFace);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+// The window title that shows text exactly: Qt takes "[*]" for the place of
+// the unsaved-change mark and shows "[*][*]" as "[*]". A mark of the window's
+// own goes after this text as a "[*]" of its own.
+QString literalWindowTitle(QString text)
+{
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 // A label whose text is set later: as wide as the room to its parent's
@@ -256,6 +277,7 @@ void CalculatorWindow::buildSponsorPanel()
 {
     sponsorPanel = addPanel(clientArea, "sponsorPanel", {8, 180, 505, 57});
     sponsorPanel->setCursor(Qt::PointingHandCursor);
+    setSponsorFace(sponsorPanel);
     const int width = sponsorPanel->width() - 16;
     adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
     adDescription = addTextLabel(sponsorPanel, "adDescription", "Ads Description", {8, 20}, width);
@@ -327,6 +349,10 @@ void CalculatorWindow::buildFooter()
     companyLinkLabel =
         addTextLabel(clientArea, "companyLinkLabel", "", {186, 518}, clientSize.width() - 186 - 8);
     setTextColor(companyLinkLabel, linkBlue);
+    setSponsorFace(companyLinkLabel);
+    // Sized to its caption, so that its face and its click cover the
+    // caption and not the empty room beside it.
+    companyLinkLabel->setMaximumWidth(companyLinkLabel->width());
     companyLinkLabel->setCursor(Qt::PointingHandCursor);
     companyLinkLabel->installEventFilter(this);
 }
@@ -479,12 +505,13 @@ void CalculatorWindow::openCompanyLink()
 
 void CalculatorWindow::setCaption(const QString& caption)
 {
-    setWindowTitle(caption);
+    setWindowTitle(literalWindowTitle(caption));
 }
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)
 {
     companyLinkLabel->setText(caption);
+    companyLinkLabel->adjustSize();
 }
 
 void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
@@ -496,12 +523,13 @@ void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
 
 void CalculatorWindow::runComputation()
 {
-    const auto results = calc::computeLoan(ui_, loanChoices(), settings_, scheduleTable);
+    auto results = calc::computeLoan(ui_, loanChoices(), settings_, scheduleTable);
     if (!results)
         return;
     fillCharts();
     showSummary(results->summary);
     totalsPage->showTotals(results->totals);
+    yearTotals_ = std::move(results->totals.years);
 }
 
 bool CalculatorWindow::readLoanTerms(calc::LoanInputs& in)
@@ -626,7 +654,7 @@ void CalculatorWindow::copySchedule()
 
 void CalculatorWindow::exportWorkbook()
 {
-    output::exportWorkbook(ui_, scheduleTable, settings_, exportFolder, openWorkbook);
+    output::exportWorkbook(ui_, scheduleTable, yearTotals_, settings_, exportFolder, openWorkbook);
 }
 
 output::ReportContext CalculatorWindow::reportContext()

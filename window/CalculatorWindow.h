@@ -217,6 +217,9 @@ private:
 
     calc::FormatSettings settings_;
     WindowFields ui_;
+    // The by-year table of the last computation, for the workbook's second
+    // sheet; it describes the computation even after rows are deleted.
+    std::vector<calc::YearTotals> yearTotals_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     GridCopy* scheduleCopy_ = nullptr;

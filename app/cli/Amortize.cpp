@@ -139,7 +139,8 @@ int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const Compu
         calc::ScheduleTable table;
         table.replaceRows(loan.amortization.rows);
         if (options.workbookPath) {
-            if (const auto error = writers.workbook(*options.workbookPath, table)) {
+            const auto totals = calc::computeLoanTotals(loan.inputs, loan.amortization, settings);
+            if (const auto error = writers.workbook(*options.workbookPath, table, totals.years)) {
                 printError("--xlsx: " + escapeControls(*options.workbookPath) + ": " +
                            escapeControls(*error));
                 return 1;

@@ -2,18 +2,22 @@
 
 #include "AmortizeOptions.h"
 #include "calc/FormatSettings.h"
+#include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace cli {
 
-// Writes the rows as a workbook at path; returns why it failed, if it did.
-using WorkbookWriter = std::function<std::optional<std::string>(const std::string& path,
-                                                                const calc::ScheduleTable& table)>;
+// Writes the rows and the by-year table as a workbook at path; returns why
+// it failed, if it did.
+using WorkbookWriter = std::function<std::optional<std::string>(
+    const std::string& path, const calc::ScheduleTable& table,
+    std::span<const calc::YearTotals> years)>;
 
 // Writes the printed report of a computed loan as its options ask; returns
 // the error lines (each naming its option), none on success.

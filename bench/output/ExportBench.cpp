@@ -68,7 +68,7 @@ void writeWorkbook(benchmark::State& state, const calc::ScheduleTable& table)
     QTemporaryDir folder;
     const std::string path = folder.filePath("schedule.xlsx").toStdString();
     for (auto _ : state)
-        if (const auto error = output::writeScheduleWorkbook(path, table, {}))
+        if (const auto error = output::writeScheduleWorkbook(path, table, {}, {}))
             state.SkipWithError(error->c_str());
     setRows(state, table);
 }
@@ -78,7 +78,7 @@ void checkWorkbook(benchmark::State& state, const calc::ScheduleTable& table)
 {
     QTemporaryDir folder;
     const std::string path = folder.filePath("schedule.xlsx").toStdString();
-    output::writeScheduleWorkbook(path, table, {});
+    output::writeScheduleWorkbook(path, table, {}, {});
     for (auto _ : state)
         benchmark::DoNotOptimize(output::checkWorkbook(path));
     setRows(state, table);
@@ -93,7 +93,7 @@ void excelFormat(benchmark::State& state, calc::ScheduleTable table)
     const auto noApplication = [](const QString&) { return true; };
     for (auto _ : state) {
         const auto path =
-            output::exportWorkbook(ui, table, {}, folder.filePath("cache"), noApplication);
+            output::exportWorkbook(ui, table, {}, {}, folder.filePath("cache"), noApplication);
         state.PauseTiming();
         QFile::remove(path.value());
         state.ResumeTiming();

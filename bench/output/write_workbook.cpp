@@ -3,6 +3,7 @@
 // measures against a peer.
 // Usage: write_workbook AMOUNT RATE MONTHS FILE
 #include "calc/Amortization.h"
+#include "calc/LoanTotals.h"
 #include "output/SafeFile.h"
 #include "output/ScheduleWorkbook.h"
 
@@ -25,11 +26,12 @@ int main(int argc, char** argv)
     auto* amortization = std::get_if<calc::Amortization>(&computed);
     if (!amortization)
         return 1;
+    const calc::FormatSettings settings;
+    const calc::LoanTotals totals = calc::computeLoanTotals(inputs, *amortization, settings);
     calc::ScheduleTable table;
     table.replaceRows(std::move(amortization->rows));
-    const calc::FormatSettings settings;
-    if (const auto error =
-            output::replaceFile(argv[4], output::scheduleWorkbookWriter(table, settings))) {
+    if (const auto error = output::replaceFile(
+            argv[4], output::scheduleWorkbookWriter(table, totals.years, settings))) {
         std::fprintf(stderr, "write_workbook: %s: %s\n", error->path.c_str(),
                      error->reason.c_str());
         return 1;

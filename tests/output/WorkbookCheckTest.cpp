@@ -46,7 +46,7 @@ TEST_P(DamagedWorkbook, IsRefused)
     const QString path = folder.filePath("schedule.xlsx");
     const std::string native = QFile::encodeName(path).toStdString();
     const calc::ScheduleTable table = GetParam().longSchedule ? longSchedule() : defaultSchedule();
-    ASSERT_FALSE(output::writeScheduleWorkbook(native, table, {}));
+    ASSERT_FALSE(output::writeScheduleWorkbook(native, table, {}, {}));
     ASSERT_FALSE(output::checkWorkbook(native)) << "a whole workbook passes";
 
     QFile file(path);

@@ -39,7 +39,7 @@ TEST(WorkbookWithoutQt, WritesAndChecksTheLongestSchedule)
     ASSERT_EQ(table.recordCount(), 95676);
     const TemporaryFolder folder;
     const std::string path = folder.path("longest.xlsx");
-    const auto error = output::replaceFile(path, output::scheduleWorkbookWriter(table, {}));
+    const auto error = output::replaceFile(path, output::scheduleWorkbookWriter(table, {}, {}));
     ASSERT_FALSE(error) << error->reason;
     EXPECT_EQ(output::checkWorkbook(path), std::nullopt);
     EXPECT_FALSE(loadsQt());
