@@ -11,7 +11,9 @@
 #include "ScheduleModel.h"
 #include "ScreenPlacement.h"
 #include "StackedAreaChart.h"
+#include "TotalsPage.h"
 #include "WindowMenus.h"
+#include "calc/Affordability.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
 #include "output/Report.h"
@@ -189,6 +191,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     resultTabs = addTabs(clientArea, "resultTabs", {8, 280, 505, 233});
     buildSummaryTab();
     buildScheduleTab();
+    buildTotalsTab();
     buildFooter();
     orderTabStops();
     nameControls();
@@ -328,6 +331,20 @@ void CalculatorWindow::buildScheduleTab()
         addButton(schedulePanel, "showReportButton", "Show Report", {320, 167, 75, 25});
     designReportButton =
         addButton(schedulePanel, "designReportButton", "Design Report", {400, 167, 91, 25});
+}
+
+void CalculatorWindow::buildTotalsTab()
+{
+    totalsPage = new TotalsPage(settings_);
+    totalsPage->setObjectName(QStringLiteral("totalsPage"));
+    resultTabs->addTab(totalsPage, QStringLiteral("Totals"));
+    QWidget::setTabOrder(excelFormatButton, totalsPage->budgetEdit);
+    connect(totalsPage->findButton, &QPushButton::clicked, this,
+            &CalculatorWindow::findAffordableAmount);
+    connect(totalsPage->useAmountButton, &QPushButton::clicked, this,
+            &CalculatorWindow::useAffordableAmount);
+    connect(model_.get(), &QAbstractItemModel::rowsRemoved, totalsPage,
+            &TotalsPage::noteDeletedRows);
 }
 
 void CalculatorWindow::buildFooter()
@@ -529,9 +546,45 @@ void CalculatorWindow::runComputation()
     auto results = calc::computeLoan(ui_, loanChoices(), settings_, scheduleTable);
     if (!results)
         return;
-    yearTotals_ = std::move(results->totals.years);
     fillCharts();
     showSummary(results->summary);
+    totalsPage->showTotals(results->totals);
+    yearTotals_ = std::move(results->totals.years);
+}
+
+bool CalculatorWindow::readLoanTerms(calc::LoanInputs& in)
+{
+    using calc::InputField;
+    in.choices = loanChoices();
+    return calc::checkFloatInput(ui_, InputField::interestRate, settings_, in.interestRate) &&
+           calc::checkIntInput(ui_, InputField::term, in.term) &&
+           calc::checkFloatInput(ui_, InputField::downPayment, settings_, in.downPayment) &&
+           calc::checkFloatInput(ui_, InputField::tradeIn, settings_, in.tradeIn) &&
+           calc::checkFloatInput(ui_, InputField::salesTax, settings_, in.salesTax);
+}
+
+void CalculatorWindow::findAffordableAmount()
+{
+    const auto budget = totalsPage->readBudget(this);
+    calc::LoanInputs terms;
+    if (!budget || !readLoanTerms(terms))
+        return;
+    const auto answer = calc::affordableLoan(*budget, terms, settings_);
+    if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
+        totalsPage->clearAffordability();
+        ModalBoxes::showMessage(this, toQString(failure->message));
+        return;
+    }
+    totalsPage->showAffordability(std::get<calc::Affordability>(answer));
+}
+
+void CalculatorWindow::useAffordableAmount()
+{
+    const QString amount = totalsPage->affordableAmountText();
+    if (amount.isEmpty())
+        return;
+    WindowFields::typeOver(loanAmountEdit, amount);
+    computeButton->click();
 }
 
 void CalculatorWindow::showSummary(const calc::Summary& summary)

@@ -35,6 +35,7 @@ class GridCopy;
 class LoanDocument;
 class ScheduleModel;
 class StackedAreaChart;
+class TotalsPage;
 class WindowMenus;
 
 // The calculator window: a menu bar over the client area that holds the
@@ -67,6 +68,11 @@ public:
     // from another non-modal window of the program.
     void applyConfiguration();
     void runComputation();
+    // "Find" on the Totals tab: the highest loan amount the monthly budget
+    // buys with the loan's other terms as typed.
+    void findAffordableAmount();
+    // "Use this amount": that amount into "Loan Amount", then computed.
+    void useAffordableAmount();
     void checkTermOnExit();
     void checkTermOnListChange();
     void openComparisonWindow();
@@ -173,6 +179,7 @@ public:
     QPushButton* showReportButton;
     QPushButton* designReportButton;
     QPushButton* excelFormatButton;
+    TotalsPage* totalsPage;
     QLabel* sponsorCreditLabel;
     QLabel* companyLinkLabel;
 
@@ -195,6 +202,8 @@ private:
     void buildSponsorPanel();
     void buildSummaryTab();
     void buildScheduleTab();
+    void buildTotalsTab();
+    bool readLoanTerms(calc::LoanInputs& inputs);
     void buildFooter();
     void orderTabStops();
     void nameControls();

@@ -14,12 +14,16 @@ struct Loan {
     const char* rate;
     const char* term;
     QDate start;
+    const char* extraMonthly = "0";
 };
 
 // 1,200 months at 6 % on 10000: 1,201 rows.
 const Loan longLoan{"10000", "6", "1200", QDate(2011, 8, 15)};
 // No interest, one unit a month: the longest walk, 95,676 rows to 12/9999.
 const Loan longestWalk{"95676", "0", "95676", QDate(2026, 12, 15)};
+// A cent more each month: 94,787 rows, and the totals walk the loan without
+// it a second time, 95,676 months.
+const Loan longestWithExtras{"100000", "0", "95676", QDate(2026, 12, 15), "0.01"};
 
 // The window with the loan typed in, showing its grid and its first chart.
 std::unique_ptr<window::CalculatorWindow> shownWindow(const Loan& loan)
@@ -31,13 +35,15 @@ std::unique_ptr<window::CalculatorWindow> shownWindow(const Loan& loan)
     form->interestRateEdit->setText(loan.rate);
     form->termEdit->setText(loan.term);
     form->startDatePicker->setDate(loan.start);
+    form->extraMonthlyEdit->setText(loan.extraMonthly);
     form->show();
     QApplication::processEvents();
     return form;
 }
 
-// A whole "Compute Amortization": engine, grid model reset, both charts and
-// the summary; with repaint, also until the window has drawn the results.
+// A whole "Compute Amortization": engine, grid model reset, both charts, the
+// summary and the totals (with a second walk when there are extra payments);
+// with repaint, also until the window has drawn the results.
 void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
 {
     const auto form = shownWindow(loan);
@@ -109,6 +115,10 @@ BENCHMARK_CAPTURE(computeClick, rows1201, longLoan, false)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(computeClick, rows1201_repainted, longLoan, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(computeClick, rows95676, longestWalk, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(computeClick, rows95676_repainted, longestWalk, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeClick, rows94787_withExtras, longestWithExtras, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeClick, rows94787_withExtras_repainted, longestWithExtras, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startUp, emptyQtWindow, QStringList{QStringLiteral("empty")})
     ->Unit(benchmark::kMillisecond)
