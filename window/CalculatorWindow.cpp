@@ -1,7 +1,9 @@
 #include "CalculatorWindow.h"
 
 #include "ActivationTracker.h"
+#include "ChartLabels.h"
 #include "ChartPoints.h"
+#include "ChartsModule.h"
 #include "Controls.h"
 #include "GridCopy.h"
 #include "LoanDocument.h"
@@ -9,13 +11,11 @@
 #include "ModalBoxes.h"
 #include "ScheduleCsv.h"
 #include "ScheduleModel.h"
-#include "StackedAreaChart.h"
 #include "WindowMenus.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
 #include "output/Report.h"
 
-#include <QAreaSeries>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace window {
@@ -51,8 +50,6 @@ namespace {
 
 constexpr QSize clientSize(517, 533);
 
-const QColor chartRed(255, 0, 0);
-const QColor chartGreen(0, 128, 0);
 const QColor linkBlue(0, 0, 255);
 
 // The summary's lines in the order of its figures: caption, value label,
@@ -220,24 +217,44 @@ void CalculatorWindow::buildGraphTab()
 {
     graphPage = addPage(inputTabs, "graphPage", "Graph");
     chartTabs = addTabs(graphPage, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
-    const auto addChart = [&](const char* page, const char* title, const char* name,
-                              const QList<StackedAreaChart::Layer>& layers) {
-        QWidget* tab = addPage(chartTabs, page, title);
-        auto* chart = new StackedAreaChart(layers, settings_, tab);
-        chart->setObjectName(QString::fromLatin1(name));
-        auto* fill = new QVBoxLayout(tab);
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(chart);
-        return chart;
-    };
-    amortizationChart = addChart("amortizationChartPage", "Amortization", "amortizationChart",
-                                 {{"Principal", chartRed}, {"Interest", chartGreen}});
-    repaymentChart =
-        addChart("repaymentChartPage", "Repayment", "repaymentChart", {{"Repayment", chartGreen}});
-    repaymentChart->chart()->legend()->hide();
-    principalSeries = amortizationChart->area(0);
-    interestSeries = amortizationChart->area(1);
-    repaymentSeries = repaymentChart->area(0);
+    amortizationChartPage = addPage(chartTabs, "amortizationChartPage", "Amortization");
+    repaymentChartPage = addPage(chartTabs, "repaymentChartPage", "Repayment");
+    connect(inputTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (inputTabs->widget(index) == graphPage)
+            charts();
+    });
+}
+
+ScheduleCharts* CalculatorWindow::charts()
+{
+    if (charts_)
+        return charts_.get();
+    QString error;
+    const MakeScheduleCharts make = ChartsModule::entry(error);
+    if (!make) {
+        if (!amortizationChartPage->findChild<QLabel*>()) {
+            QLabel* why = addTextLabel(amortizationChartPage, "chartsError",
+                                       QStringLiteral("The charts cannot be shown: ") + error,
+                                       {8, 8}, chartTabs->width() - 16);
+            why->setWordWrap(true);
+            why->resize(why->width(), why->heightForWidth(why->width()));
+        }
+        return nullptr;
+    }
+    charts_.reset(make(amortizationChartPage, repaymentChartPage, axisLabels(settings_)));
+    if (!plotted_.empty())
+        charts_->plot(plotted_);
+    return charts_.get();
+}
+
+StackedAreaChart* CalculatorWindow::amortizationChart()
+{
+    return charts() ? charts_->amortizationChart() : nullptr;
+}
+
+StackedAreaChart* CalculatorWindow::repaymentChart()
+{
+    return charts() ? charts_->repaymentChart() : nullptr;
 }
 
 void CalculatorWindow::buildSponsorPanel()
@@ -458,16 +475,9 @@ void CalculatorWindow::openComparisonWindow()
 
 void CalculatorWindow::fillCharts()
 {
-    QList<QPointF> principal;
-    QList<QPointF> interest;
-    QList<QPointF> remaining;
-    for (const PlottedRow& point : plotSchedule(scheduleTable.rows())) {
-        principal.append({point.x, point.principal});
-        interest.append({point.x, point.interest});
-        remaining.append({point.x, point.remaining});
-    }
-    amortizationChart->setPoints({principal, interest});
-    repaymentChart->setPoints({remaining});
+    plotted_ = plotSchedule(scheduleTable.rows());
+    if (charts_)
+        charts_->plot(plotted_);
 }
 
 void CalculatorWindow::deleteSelectedRow()

@@ -57,10 +57,10 @@ struct ProbeReport {
     long processorMicroseconds = 0;
 };
 
-ProbeReport runProbe(const QStringList& arguments)
+ProbeReport runProbe(const QString& program, const QStringList& arguments)
 {
     QProcess probe;
-    probe.start(QStringLiteral(WINDOW_PROBE), arguments);
+    probe.start(program, arguments);
     if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
         return {};
     const QList<QByteArray> fields = probe.readAllStandardOutput().simplified().split(' ');
@@ -69,12 +69,12 @@ ProbeReport runProbe(const QStringList& arguments)
     return {fields[0].toLong(), fields[1].toLong()};
 }
 
-void runProbes(benchmark::State& state, const QStringList& arguments)
+void runProbes(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
     ProbeReport last;
     double processor = 0;
     for (auto _ : state) {
-        last = runProbe(arguments);
+        last = runProbe(program, arguments);
         processor += static_cast<double>(last.processorMicroseconds);
     }
     if (last.peakKilobytes < 0)
@@ -85,14 +85,14 @@ void runProbes(benchmark::State& state, const QStringList& arguments)
 }
 
 // Start-up to a shown idle window, the whole process measured from outside.
-void startUp(benchmark::State& state, const QStringList& arguments)
+void startUp(benchmark::State& state, const char* program, const char* argument)
 {
-    runProbes(state, arguments);
+    runProbes(state, QString::fromLatin1(program), {QString::fromLatin1(argument)});
 }
 
 void peakMemory(benchmark::State& state)
 {
-    runProbes(state, {QStringLiteral("calculator"), QString::number(state.range(0))});
+    runProbes(state, QStringLiteral(WINDOW_PROBE), {QString::number(state.range(0))});
 }
 
 } // namespace
@@ -102,13 +102,13 @@ BENCHMARK_CAPTURE(computeClick, rows1201_repainted, longLoan, true)->Unit(benchm
 BENCHMARK_CAPTURE(computeClick, rows95676, longestWalk, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(computeClick, rows95676_repainted, longestWalk, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUp, emptyQtWindow, QStringList{QStringLiteral("empty")})
+BENCHMARK_CAPTURE(startUp, emptyQtWindow, QT_PROBE, "empty")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(startUp, textQtWindow, QStringList{QStringLiteral("text")})
+BENCHMARK_CAPTURE(startUp, textQtWindow, QT_PROBE, "text")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(startUp, calculatorWindow, QStringList{QStringLiteral("calculator")})
+BENCHMARK_CAPTURE(startUp, calculatorWindow, WINDOW_PROBE, "1")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(peakMemory)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
