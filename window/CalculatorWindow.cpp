@@ -1,7 +1,9 @@
 #include "CalculatorWindow.h"
 
 #include "ActivationTracker.h"
+#include "ChartLabels.h"
 #include "ChartPoints.h"
+#include "ChartsModule.h"
 #include "Controls.h"
 #include "GridCopy.h"
 #include "LoanDocument.h"
@@ -10,7 +12,6 @@
 #include "ScheduleCsv.h"
 #include "ScheduleModel.h"
 #include "ScreenPlacement.h"
-#include "StackedAreaChart.h"
 #include "TotalsPage.h"
 #include "WindowMenus.h"
 #include "calc/Affordability.h"
@@ -19,7 +20,6 @@
 #include "output/Report.h"
 
 #include <QApplication>
-#include <QAreaSeries>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -57,8 +57,6 @@ namespace {
 
 constexpr QSize clientSize(517, 533);
 
-const QColor chartRed(255, 0, 0);
-const QColor chartGreen(0, 128, 0);
 const QColor linkBlue(0, 0, 255);
 // The classic face of buttons: the panel's black and blue texts read on it
 // whatever the desktop's palette, dark ones included.
@@ -258,24 +256,44 @@ void CalculatorWindow::buildGraphTab()
 {
     graphPage = addPage(inputTabs, "graphPage", "Graph");
     chartTabs = addTabs(graphPage, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
-    const auto addChart = [&](const char* page, const char* title, const char* name,
-                              const QList<StackedAreaChart::Layer>& layers) {
-        QWidget* tab = addPage(chartTabs, page, title);
-        auto* chart = new StackedAreaChart(layers, settings_, tab);
-        chart->setObjectName(QString::fromLatin1(name));
-        auto* fill = new QVBoxLayout(tab);
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(chart);
-        return chart;
-    };
-    amortizationChart = addChart("amortizationChartPage", "Amortization", "amortizationChart",
-                                 {{"Principal", chartRed}, {"Interest", chartGreen}});
-    repaymentChart =
-        addChart("repaymentChartPage", "Repayment", "repaymentChart", {{"Repayment", chartGreen}});
-    repaymentChart->chart()->legend()->hide();
-    principalSeries = amortizationChart->area(0);
-    interestSeries = amortizationChart->area(1);
-    repaymentSeries = repaymentChart->area(0);
+    amortizationChartPage = addPage(chartTabs, "amortizationChartPage", "Amortization");
+    repaymentChartPage = addPage(chartTabs, "repaymentChartPage", "Repayment");
+    connect(inputTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (inputTabs->widget(index) == graphPage)
+            charts();
+    });
+}
+
+ScheduleCharts* CalculatorWindow::charts()
+{
+    if (charts_)
+        return charts_.get();
+    QString error;
+    const MakeScheduleCharts make = ChartsModule::entry(error);
+    if (!make) {
+        if (!amortizationChartPage->findChild<QLabel*>()) {
+            QLabel* why = addTextLabel(amortizationChartPage, "chartsError",
+                                       QStringLiteral("The charts cannot be shown: ") + error,
+                                       {8, 8}, chartTabs->width() - 16);
+            why->setWordWrap(true);
+            why->resize(why->width(), why->heightForWidth(why->width()));
+        }
+        return nullptr;
+    }
+    charts_.reset(make(amortizationChartPage, repaymentChartPage, axisLabels(settings_)));
+    if (!plotted_.empty())
+        charts_->plot(plotted_);
+    return charts_.get();
+}
+
+StackedAreaChart* CalculatorWindow::amortizationChart()
+{
+    return charts() ? charts_->amortizationChart() : nullptr;
+}
+
+StackedAreaChart* CalculatorWindow::repaymentChart()
+{
+    return charts() ? charts_->repaymentChart() : nullptr;
 }
 
 void CalculatorWindow::buildSponsorPanel()
@@ -378,7 +396,8 @@ void CalculatorWindow::orderTabStops()
 
 // What a screen reader announces: each input by the caption beside it (the
 // caption's label names the first input of its row, the others take its
-// text), the grid and the charts by what they show.
+// text), and the grid by what it shows; the charts name themselves when
+// they are built.
 void CalculatorWindow::nameControls()
 {
     const std::pair<QWidget*, QString> captions[] = {
@@ -404,8 +423,6 @@ void CalculatorWindow::nameControls()
             control->setAccessibleName(caption);
     }
     scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
-    amortizationChart->setAccessibleName(QStringLiteral("Amortization chart"));
-    repaymentChart->setAccessibleName(QStringLiteral("Repayment chart"));
 }
 
 bool CalculatorWindow::isLoanInput(const QWidget* widget) const
@@ -645,16 +662,9 @@ void CalculatorWindow::releaseComparison(CalculatorWindow* closed)
 
 void CalculatorWindow::fillCharts()
 {
-    QList<QPointF> principal;
-    QList<QPointF> interest;
-    QList<QPointF> remaining;
-    for (const PlottedRow& point : plotSchedule(scheduleTable.rows())) {
-        principal.append({point.x, point.principal});
-        interest.append({point.x, point.interest});
-        remaining.append({point.x, point.remaining});
-    }
-    amortizationChart->setPoints({principal, interest});
-    repaymentChart->setPoints({remaining});
+    plotted_ = plotSchedule(scheduleTable.rows());
+    if (charts_)
+        charts_->plot(plotted_);
 }
 
 void CalculatorWindow::deleteSelectedRow()

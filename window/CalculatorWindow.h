@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartPoints.h"
 #include "WindowFields.h"
 #include "calc/FormatSettings.h"
 #include "calc/LoanInputs.h"
@@ -19,7 +20,6 @@
 #include <memory>
 #include <vector>
 
-class QAreaSeries;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -33,6 +33,7 @@ namespace window {
 
 class GridCopy;
 class LoanDocument;
+class ScheduleCharts;
 class ScheduleModel;
 class StackedAreaChart;
 class TotalsPage;
@@ -151,11 +152,12 @@ public:
     QLineEdit* salesTaxEdit;
     QWidget* graphPage;
     QTabWidget* chartTabs;
-    StackedAreaChart* amortizationChart;
-    QAreaSeries* principalSeries;
-    QAreaSeries* interestSeries;
-    StackedAreaChart* repaymentChart;
-    QAreaSeries* repaymentSeries;
+    QWidget* amortizationChartPage;
+    QWidget* repaymentChartPage;
+    // The charts, built the first time they show or are asked for; null
+    // when their module cannot be loaded (the Graph tab then says why).
+    StackedAreaChart* amortizationChart();
+    StackedAreaChart* repaymentChart();
     QFrame* sponsorPanel;
     QLabel* adHeadline;
     QLabel* adDescription;
@@ -199,6 +201,7 @@ private:
     void buildAdditionalPayments();
     void buildMiscellaneous();
     void buildGraphTab();
+    ScheduleCharts* charts();
     void buildSponsorPanel();
     void buildSummaryTab();
     void buildScheduleTab();
@@ -234,6 +237,9 @@ private:
     std::unique_ptr<sponsor::AdPanel> adPanel_;
     std::unique_ptr<WindowMenus> menus_;
     std::unique_ptr<LoanDocument> loan_;
+    std::unique_ptr<ScheduleCharts> charts_;
+    // What the charts show, kept while they are not built.
+    std::vector<PlottedRow> plotted_;
     // The title the configuration gives; the loan file's name follows it.
     QString caption_;
     // Declared last, so that it goes before the report it edits.

@@ -1,7 +1,11 @@
 #include "ProgramIcon.h"
 
-// The icons are compiled into this static library: naming their resource
-// keeps the linker from leaving it out.
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
+
+// The icon is compiled into this static library: naming its resource keeps
+// the linker from leaving it out.
 static void loadIconResource()
 {
     Q_INIT_RESOURCE(program_icon);
@@ -12,10 +16,14 @@ namespace window {
 QIcon programIcon()
 {
     loadIconResource();
-    QIcon icon;
-    for (const int size : {32, 64, 128})
-        icon.addFile(QStringLiteral(":/calvorin/icon-%1.png").arg(size), QSize(size, size));
-    return icon;
+    constexpr int side = 64;
+    const QByteArray pixels =
+        QResource(QStringLiteral(":/calvorin/icon-64.rgba")).uncompressedData();
+    if (pixels.size() != side * side * 4)
+        return {};
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                       QImage::Format_RGBA8888);
+    return QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace window

@@ -11,20 +11,24 @@ namespace window {
 std::string ScheduleCsv::text(const calc::ScheduleTable& table,
                               const calc::FormatSettings& settings)
 {
-    calc::FormatSettings plain = settings;
-    plain.decimalSeparator = ".";
+    // The reals' text form with "." as the decimal separator.
+    const calc::FormatSettings plain;
+    const std::string_view separator = settings.dateSeparator;
     std::string out;
-    for (const std::string_view name : calc::scheduleFieldNames) {
-        out += name;
-        out += ',';
+    for (int field = 0; field < calc::scheduleFieldCount; ++field) {
+        out += field == 0 ? "" : ",";
+        out += calc::scheduleFieldNames[static_cast<std::size_t>(field)];
     }
-    out.back() = '\n';
+    out += '\n';
     for (int row = 0; row < table.recordCount(); ++row) {
-        std::string date(table.row(row).date.view());
-        if (const auto at = date.find(settings.dateSeparator);
-            !settings.dateSeparator.empty() && at != std::string::npos)
-            date.replace(at, settings.dateSeparator.size(), "/");
-        out += date;
+        // MM/YYYY, whatever separator the table's dates were written with.
+        const std::string_view date = table.row(row).date.view();
+        const auto at = separator.empty() ? std::string_view::npos : date.find(separator);
+        out += date.substr(0, at);
+        if (at != std::string_view::npos) {
+            out += '/';
+            out += date.substr(at + separator.size());
+        }
         for (int field = 1; field < calc::scheduleFieldCount; ++field) {
             out += ',';
             out += table.fieldText(row, static_cast<calc::ScheduleField>(field), plain);

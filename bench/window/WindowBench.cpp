@@ -63,10 +63,10 @@ struct ProbeReport {
     long processorMicroseconds = 0;
 };
 
-ProbeReport runProbe(const QStringList& arguments)
+ProbeReport runProbe(const QString& program, const QStringList& arguments)
 {
     QProcess probe;
-    probe.start(QStringLiteral(WINDOW_PROBE), arguments);
+    probe.start(program, arguments);
     if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
         return {};
     const QList<QByteArray> fields = probe.readAllStandardOutput().simplified().split(' ');
@@ -75,13 +75,13 @@ ProbeReport runProbe(const QStringList& arguments)
     return {fields[0].toLong(), fields[1].toLong()};
 }
 
-void runProbes(benchmark::State& state, const QStringList& arguments,
+void runProbes(benchmark::State& state, const QString& program, const QStringList& arguments,
                const char* memoryCounter = "peak_kB")
 {
     ProbeReport last;
     double processor = 0;
     for (auto _ : state) {
-        last = runProbe(arguments);
+        last = runProbe(program, arguments);
         processor += static_cast<double>(last.processorMicroseconds);
     }
     if (last.memoryKilobytes < 0)
@@ -92,21 +92,22 @@ void runProbes(benchmark::State& state, const QStringList& arguments,
 }
 
 // Start-up to a shown idle window, the whole process measured from outside.
-void startUp(benchmark::State& state, const QStringList& arguments)
+void startUp(benchmark::State& state, const char* program, const char* argument)
 {
-    runProbes(state, arguments);
+    runProbes(state, QString::fromLatin1(program), {QString::fromLatin1(argument)});
 }
 
 void peakMemory(benchmark::State& state)
 {
-    runProbes(state, {QStringLiteral("calculator"), QString::number(state.range(0))});
+    runProbes(state, QStringLiteral(WINDOW_PROBE), {QString::number(state.range(0))});
 }
 
 // The memory still in use after opening and closing that many comparison
 // windows one after another: closed windows must not pile up.
 void comparisonCycles(benchmark::State& state)
 {
-    runProbes(state, {QStringLiteral("cycles"), QString::number(state.range(0))}, "resident_kB");
+    runProbes(state, QStringLiteral(WINDOW_PROBE),
+              {QStringLiteral("cycles"), QString::number(state.range(0))}, "resident_kB");
 }
 
 } // namespace
@@ -120,13 +121,13 @@ BENCHMARK_CAPTURE(computeClick, rows94787_withExtras, longestWithExtras, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(computeClick, rows94787_withExtras_repainted, longestWithExtras, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUp, emptyQtWindow, QStringList{QStringLiteral("empty")})
+BENCHMARK_CAPTURE(startUp, emptyQtWindow, QT_PROBE, "empty")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(startUp, textQtWindow, QStringList{QStringLiteral("text")})
+BENCHMARK_CAPTURE(startUp, textQtWindow, QT_PROBE, "text")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(startUp, calculatorWindow, QStringList{QStringLiteral("calculator")})
+BENCHMARK_CAPTURE(startUp, calculatorWindow, WINDOW_PROBE, "1")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(peakMemory)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);

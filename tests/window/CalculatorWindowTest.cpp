@@ -3,7 +3,7 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormReadings.h"
-#include "window/StackedAreaChart.h"
+#include "window/charts/StackedAreaChart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -100,12 +100,12 @@ private slots:
         QCOMPARE(summaryOf(*form), defaultSummary);
         QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 0);
 
-        const QList<QPointF> principal = pointsOf(form->principalSeries);
+        const QList<QPointF> principal = pointsOf(principalSeries(*form));
         QCOMPARE(principal.size(), 13);
         QCOMPARE(principal.front(), QPointF(40787, 198.712)); // 1 September 2011
         QCOMPARE(principal.back().x(), principal[11].x());
-        QCOMPARE(pointsOf(form->interestSeries).front().y(), 248.712); // stacked on the principal
-        QCOMPARE(pointsOf(form->repaymentSeries).front().y(), 1192.024);
+        QCOMPARE(pointsOf(interestSeries(*form)).front().y(), 248.712); // stacked on the principal
+        QCOMPARE(pointsOf(repaymentSeries(*form)).front().y(), 1192.024);
     }
 
     void gridTitlesAreTheFieldNames()
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, pageOnTop);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->principalSeries);
+        const QList<QPointF> plotted = pointsOf(principalSeries(*form));
         edit(field)->setText(text);
         if (!pageOnTop.isEmpty())
             showPage(form->findChild<QWidget*>(pageOnTop));
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), edit(field));
         QCOMPARE(form->scheduleTable.recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->principalSeries), plotted);
+        QCOMPARE(pointsOf(principalSeries(*form)), plotted);
     }
 
     // The reset to "0" is one more edit of the field: Ctrl+Z brings back
@@ -214,7 +214,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->repaymentSeries);
+        const QList<QPointF> plotted = pointsOf(repaymentSeries(*form));
         const QString typed = edit(field)->text();
         edit(field)->setText(text);
         compute();
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(edit(field)->text(), text);
         QCOMPARE(form->scheduleTable.recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->repaymentSeries), plotted);
+        QCOMPARE(pointsOf(repaymentSeries(*form)), plotted);
 
         edit(field)->setText(typed);
         compute();
@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(fresh.extraOnceDatePicker->date(), QDate::currentDate());
         QCOMPARE(fresh.scheduleGrid->model()->rowCount(), 0);
         QCOMPARE(summaryOf(fresh), QStringList(9, "0"));
-        QVERIFY(pointsOf(fresh.principalSeries).isEmpty());
+        QVERIFY(pointsOf(principalSeries(fresh)).isEmpty());
         QCOMPARE(form->scheduleTable.recordCount(), 32);
     }
 
@@ -398,7 +398,7 @@ private slots:
     {
         QFETCH(bool, confirmed);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->principalSeries);
+        const QList<QPointF> plotted = pointsOf(principalSeries(*form));
         clickRow(2);
         QCOMPARE(form->scheduleTable.cursor(), 2);
         boxes->confirmAnswer = confirmed;
@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(cell(*form, 2, 0), confirmed ? "12/2011" : "11/2011");
         QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 2);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->principalSeries), plotted);
+        QCOMPARE(pointsOf(principalSeries(*form)), plotted);
 
         compute();
         QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
@@ -601,6 +601,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
+        form->amortizationChart(); // the charts are built on first use
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
         QVERIFY(accessible);

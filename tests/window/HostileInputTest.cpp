@@ -217,7 +217,7 @@ private slots:
         QFETCH(int, rows);
         compute();
         QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
-        const QList<QPointF> plotted = pointsOf(form->repaymentSeries);
+        const QList<QPointF> plotted = pointsOf(repaymentSeries(*form));
 
         edit(field)->setText(text);
         QCOMPARE(edit(field)->text(), text); // the edit keeps every character
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(form->scheduleGrid->model()->rowCount(), defaultRows);
         QCOMPARE(cell(*form, defaultRows - 1, 1), "247.459");
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->repaymentSeries), plotted);
+        QCOMPARE(pointsOf(repaymentSeries(*form)), plotted);
         if (message == notNumeric) {
             QCOMPARE(edit(field)->text(), "0");
             QCOMPARE(QApplication::focusWidget(), edit(field));
@@ -264,13 +264,13 @@ private slots:
 
         // Every 9,567th row, the last of them row 95,670 (July 9999), then
         // the last row once more.
-        const QList<QPointF> principal = pointsOf(form->principalSeries);
+        const QList<QPointF> principal = pointsOf(principalSeries(*form));
         QCOMPARE(principal.size(), 12);
         QCOMPARE(principal.front(), QPointF(monthStart(2027, 1), 1));
         QCOMPARE(principal[10].x(), monthStart(9999, 7));
         QCOMPARE(principal.back().x(), monthStart(9999, 12));
-        QCOMPARE(pointsOf(form->repaymentSeries).size(), 12);
-        QCOMPARE(pointsOf(form->interestSeries).back().x(), monthStart(9999, 12));
+        QCOMPARE(pointsOf(repaymentSeries(*form)).size(), 12);
+        QCOMPARE(pointsOf(interestSeries(*form)).back().x(), monthStart(9999, 12));
 
         QTemporaryDir folder;
         QStringList opened;

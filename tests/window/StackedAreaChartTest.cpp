@@ -1,6 +1,7 @@
-#include "window/StackedAreaChart.h"
+#include "window/charts/StackedAreaChart.h"
 
-#include "window/TickLabelAxis.h"
+#include "window/ChartLabels.h"
+#include "window/charts/TickLabelAxis.h"
 
 #include <QAreaSeries>
 #include <QGraphicsTextItem>
@@ -53,7 +54,7 @@ private slots:
     {
         chart = std::make_unique<StackedAreaChart>(
             QList<StackedAreaChart::Layer>{{"Principal", Qt::red}, {"Interest", Qt::green}},
-            calc::FormatSettings{});
+            window::axisLabels(calc::FormatSettings{}));
         chart->resize(489, 112);
         chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(chart.get()));

@@ -236,8 +236,7 @@ private slots:
     void aboutShowsTheProgramsIcon()
     {
         QApplication::setWindowIcon(window::programIcon());
-        QCOMPARE(QApplication::windowIcon().availableSizes(),
-                 (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
         form->menus().about->trigger();
         auto* box = form->findChild<window::AboutBox*>();
         QVERIFY(box);

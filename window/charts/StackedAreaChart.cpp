@@ -1,8 +1,6 @@
 #include "StackedAreaChart.h"
 
 #include "TickLabelAxis.h"
-#include "calc/DateSerial.h"
-#include "calc/NumberFormat.h"
 
 #include <QAreaSeries>
 #include <QGraphicsLayout>
@@ -19,17 +17,6 @@ namespace {
 constexpr int maxDateSteps = 6;
 constexpr int maxAmountSteps = 4;
 
-QString monthLabel(double serial, const calc::FormatSettings& settings)
-{
-    const calc::Date date = calc::serialToDate(static_cast<int>(std::floor(serial)));
-    return QString::fromStdString(calc::monthYearText(date.month, date.year, settings));
-}
-
-QString amountLabel(double amount, const calc::FormatSettings& settings)
-{
-    return QString::fromStdString(calc::formatFloat(calc::picture::axisAmount, amount, settings));
-}
-
 // A range an axis can show: never empty.
 std::pair<double, double> widened(double low, double high)
 {
@@ -38,13 +25,10 @@ std::pair<double, double> widened(double low, double high)
 
 } // namespace
 
-StackedAreaChart::StackedAreaChart(const QList<Layer>& layers, const calc::FormatSettings& settings,
+StackedAreaChart::StackedAreaChart(const QList<Layer>& layers, const AxisLabels& labels,
                                    QWidget* parent)
-    : QChartView(parent), settings_(settings),
-      dateAxis_(
-          new TickLabelAxis([this](double x) { return monthLabel(x, settings_); }, maxDateSteps)),
-      amountAxis_(
-          new TickLabelAxis([this](double y) { return amountLabel(y, settings_); }, maxAmountSteps))
+    : QChartView(parent), dateAxis_(new TickLabelAxis(labels.month, maxDateSteps)),
+      amountAxis_(new TickLabelAxis(labels.amount, maxAmountSteps))
 {
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);

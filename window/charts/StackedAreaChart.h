@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/FormatSettings.h"
+#include "window/ScheduleCharts.h"
 
 #include <QChartView>
 #include <QColor>
@@ -15,8 +15,8 @@ namespace window {
 class TickLabelAxis;
 
 // Area series stacked one on another over the months of a schedule, the
-// amounts on a right-hand axis ("#,##0.###") and the months on the bottom
-// axis ("MM/YYYY"), both labelled at even steps. The user may pan it
+// amounts on a right-hand axis and the months on the bottom axis, both
+// labelled at even steps with the texts the labels give. The user may pan it
 // vertically with the right mouse button; it does not zoom.
 class StackedAreaChart : public QChartView {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
         QColor color;
     };
 
-    StackedAreaChart(const QList<Layer>& layers, const calc::FormatSettings& settings,
+    StackedAreaChart(const QList<Layer>& layers, const AxisLabels& labels,
                      QWidget* parent = nullptr);
 
     QAreaSeries* area(int layer) const { return areas_.at(layer); }
@@ -47,7 +47,6 @@ private:
     void addLayer(const Layer& layer);
     void fitAxes(double firstX, double lastX);
 
-    calc::FormatSettings settings_;
     TickLabelAxis* dateAxis_;
     TickLabelAxis* amountAxis_;
     QList<QAreaSeries*> areas_;
