@@ -20,6 +20,16 @@ long double amountOf(std::int64_t cents)
     return static_cast<long double>(cents) / 100;
 }
 
+// A stored payment holds a number of thousandths as the nearest double or
+// next to it, the budget the long double nearest to what was typed: the
+// double of 299.99 lies above the long double of 299.99, yet a payment of
+// 299.99 is within a budget of 299.99. The margin is far above both
+// roundings and far below a thousandth.
+bool withinBudget(double payment, long double budget)
+{
+    return payment <= budget + std::fabs(budget) * 0x1p-50L;
+}
+
 // The loan amount of a number of cents, and whether the budget pays for it.
 class BudgetTest {
 public:
@@ -39,7 +49,7 @@ public:
     {
         const auto row = firstRow(cents);
         return std::holds_alternative<ScheduleRow>(row) &&
-               std::get<ScheduleRow>(row).payment <= budget_;
+               withinBudget(std::get<ScheduleRow>(row).payment, budget_);
     }
 
     long double financed(std::int64_t cents)
@@ -145,7 +155,7 @@ affordableLoan(long double budget, const LoanInputs& inputs, const FormatSetting
     const auto first = test.firstRow(lowest);
     if (const auto* failure = std::get_if<ComputeFailure>(&first))
         return *failure;
-    if (!(std::get<ScheduleRow>(first).payment <= budget))
+    if (!withinBudget(std::get<ScheduleRow>(first).payment, budget))
         return advisory(message::budgetBuysNothing);
 
     const std::int64_t cents = highestAffordable(

@@ -1,9 +1,9 @@
 #include "Amortization.h"
 
-#include "DateSerial.h"
 #include "FloatError.h"
 #include "LoanFormulas.h"
 #include "Messages.h"
+#include "PaymentMonths.h"
 
 #include <climits>
 #include <optional>
@@ -19,33 +19,29 @@ struct Advisory {
 
 using detail::checked;
 
-// Month and year as one number, for comparing payment months.
-int monthIndex(const Date& date)
-{
-    return date.year * 12 + date.month - 1;
-}
-
 class Walk {
 public:
     Walk(const LoanInputs& in, const FormatSettings& settings, long double rate,
          long double payment)
-        : in_(in), monthYear_(settings.dateSeparator), rate_(rate), basePayment_(payment),
-          oneTimeIndex_(monthIndex(in.choices.dateSpec)),
+        : in_(in), months_(in.choices.dateStart, settings.dateSeparator), rate_(rate),
+          basePayment_(payment), yearlyMonth_(in.choices.monthPay + 1),
+          oneTimeIndex_(in.choices.dateSpec.year * 12 + in.choices.dateSpec.month - 1),
           awaitedIndex_(in.addSpecPayment > 0 ? oneTimeIndex_ : INT_MIN)
     {}
 
     // Hands each row to the sink until the loan is paid off or the sink
-    // returns false.
-    template <class Sink> void run(long double financed, Sink&& sink)
+    // returns false; returns the interest of the rows.
+    template <class Sink> long double run(long double financed, Sink&& sink)
     {
         owed_ = financed;
-        date_ = nextMonth(in_.choices.dateStart);
         for (;;) {
+            if (!months_.valid())
+                throw Advisory{message::pastYear9999};
             const long double owedBefore = owed_;
             if (!sink(nextRow()) || !(owed_ > 0))
-                return;
+                return totalInterest_;
             guardProgress(owedBefore);
-            date_ = nextMonth(date_);
+            months_.advance();
         }
     }
 
@@ -56,20 +52,12 @@ public:
     }
 
 private:
-    static Date nextMonth(const Date& date)
-    {
-        const auto next = incMonth(date);
-        if (!next)
-            throw Advisory{message::pastYear9999};
-        return *next;
-    }
-
     long double paymentOfMonth() const
     {
         long double payment = basePayment_ + in_.addMonthlyPayment;
-        if (date_.month == in_.choices.monthPay + 1)
+        if (months_.month() == yearlyMonth_)
             payment += in_.addSpecMonthPayment;
-        if (monthIndex(date_) == oneTimeIndex_)
+        if (months_.index() == oneTimeIndex_)
             payment += in_.addSpecPayment;
         return checked(payment);
     }
@@ -80,7 +68,7 @@ private:
         const bool capped = owed_ < payment;
         ScheduleRow row;
         row.payment = detail::storedPayment(owed_, payment);
-        row.date = DateText(monthYear_(date_.month, date_.year));
+        row.date = months_.text();
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
         totalInterest_ += row.interestPaid;
         row.totalInterest = narrow(totalInterest_);
@@ -101,22 +89,22 @@ private:
             monthsWithoutProgress_ = 0;
             return;
         }
-        if (monthIndex(date_) <= awaitedIndex_)
+        if (months_.index() <= awaitedIndex_)
             return;
         if (++monthsWithoutProgress_ >= 12)
             throw Advisory{message::neverPaysOff};
     }
 
     const LoanInputs& in_;
-    MonthYearWriter monthYear_;
+    PaymentMonths months_;
     const long double rate_;
     const long double basePayment_;
+    const int yearlyMonth_;
     const int oneTimeIndex_;
     const int awaitedIndex_; // the month of a positive one-time payment
     long double owed_ = 0;
     long double totalInterest_ = 0;
     int monthsWithoutProgress_ = 0;
-    Date date_;
 };
 
 // Works out the levels of the loan into `levels`, then walks it. Returns the
@@ -136,7 +124,7 @@ std::optional<ComputeFailure> walkLoan(const LoanInputs& inputs, const FormatSet
             detail::interestFree(levels.monthlyRate) ? 0 : levels.monthlyRate;
         Walk walk(inputs, settings, walkRate, levels.basePayment);
         sink.start(walk.expectedRows());
-        walk.run(levels.financedAmount, sink);
+        levels.totalInterest = walk.run(levels.financedAmount, sink);
         return std::nullopt;
     } catch (const FloatError& error) {
         return ComputeFailure{error.what()};
@@ -167,11 +155,14 @@ struct KeepOutline {
     bool operator()(const ScheduleRow& row)
     {
         ++outline.payments;
-        outline.totalInterest += row.interestPaid;
         outline.lastDate = row.date;
         return true;
     }
-    ScheduleOutline take(const Amortization&) { return outline; }
+    ScheduleOutline take(const Amortization& levels)
+    {
+        outline.totalInterest = levels.totalInterest;
+        return outline;
+    }
 };
 
 struct KeepFirstRow {

@@ -16,6 +16,9 @@ struct Amortization {
     long double financedAmount = 0;
     long double monthlyRate = 0;
     long double basePayment = 0;
+    // INTEREST_PAID of every row, added in long double as the walk adds
+    // it: TOTAL_INTEREST of the last row before its narrowing.
+    long double totalInterest = 0;
     std::vector<ScheduleRow> rows;
 };
 

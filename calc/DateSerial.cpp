@@ -88,18 +88,10 @@ YearMonth monthsAfter(const Date& date, std::int64_t months)
 
 std::string monthYearText(int month, int year, const FormatSettings& settings)
 {
-    return std::string(MonthYearWriter(settings.dateSeparator)(month, year));
-}
-
-MonthYearWriter::MonthYearWriter(std::string_view separator)
-    : buffer_("00" + std::string(separator) + "0000")
-{}
-
-std::string_view MonthYearWriter::operator()(int month, int year)
-{
-    writeDigits(buffer_.data(), month, 2);
-    writeDigits(buffer_.data() + buffer_.size() - 4, year, 4);
-    return buffer_;
+    std::string text = "00" + settings.dateSeparator + "0000";
+    writeDigits(text.data(), month, 2);
+    writeDigits(text.data() + text.size() - 4, year, 4);
+    return text;
 }
 
 } // namespace calc

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace calc {
 
@@ -45,17 +44,5 @@ std::optional<Date> incMonth(const Date& date, int months = 1);
 
 // "MM/YYYY" with the locale's date separator.
 std::string monthYearText(int month, int year, const FormatSettings& settings);
-
-// Writes "MM/YYYY" texts with one separator into its own buffer, for walks
-// that format a date per row.
-class MonthYearWriter {
-public:
-    explicit MonthYearWriter(std::string_view separator);
-    // Valid until the next call.
-    std::string_view operator()(int month, int year);
-
-private:
-    std::string buffer_;
-};
 
 } // namespace calc

@@ -2,18 +2,7 @@
 
 #include "FloatError.h"
 
-#include <cmath>
-
 namespace calc::detail {
-
-long double checked(long double value)
-{
-    if (std::isnan(value))
-        throwInvalidOperation();
-    if (std::isinf(value))
-        throwOverflow();
-    return value;
-}
 
 namespace {
 long double uncheckedTax(const LoanInputs& in)

@@ -3,12 +3,21 @@
 #include "LoanInputs.h"
 #include "Rounding.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace calc::detail {
 
-// Raises the fault the x87 unit would have raised for a result.
-long double checked(long double value);
+// Raises the fault the x87 unit would have raised for a result. Inline: the
+// walk checks every row.
+inline long double checked(long double value)
+{
+    if (std::isnan(value))
+        throwInvalidOperation();
+    if (std::isinf(value))
+        throwOverflow();
+    return value;
+}
 
 // Loan amount plus its sales tax, less the down payment and the trade-in.
 long double financedAmount(const LoanInputs& in);

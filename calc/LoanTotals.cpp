@@ -2,6 +2,9 @@
 
 #include "LoanFormulas.h"
 
+#include <algorithm>
+#include <span>
+
 namespace calc {
 
 namespace {
@@ -24,24 +27,43 @@ std::optional<LoanEnd> endWithoutExtras(const LoanInputs& inputs, const FormatSe
                  outline->totalInterest);
 }
 
-// Adds every row to the loan's sums and to its calendar year's.
-void addRows(const Date& start, const std::vector<ScheduleRow>& rows, LoanTotals& totals)
+// One field of some rows, added in long double: the even rows and the odd
+// rows apart, then together, so that two additions can run at once. One
+// field at a time keeps the sums in registers of the x87 unit (GCC keeps
+// more of them in memory).
+long double sumOf(std::span<const ScheduleRow> rows, double ScheduleRow::*field)
 {
-    YearMonth month = monthsAfter(start, 1);
-    for (const ScheduleRow& row : rows) {
-        if (totals.years.empty() || totals.years.back().year != month.year)
-            totals.years.push_back({month.year});
-        YearTotals& year = totals.years.back();
-        ++year.months;
-        year.payments += row.payment;
-        year.principal += row.principalPaid;
-        year.interest += row.interestPaid;
-        year.balance = row.balance;
-        totals.totalPaid += row.payment;
-        totals.totalPrincipal += row.principalPaid;
-        totals.end.totalInterest += row.interestPaid;
-        if (++month.month > 12)
-            month = {month.year + 1, 1};
+    long double even = 0;
+    long double odd = 0;
+    std::size_t i = 0;
+    for (; i + 1 < rows.size(); i += 2) {
+        even += rows[i].*field;
+        odd += rows[i + 1].*field;
+    }
+    if (i < rows.size())
+        even += rows[i].*field;
+    return even + odd;
+}
+
+// Adds the rows of each calendar year, and the years' sums to the loan's.
+void addRows(const Date& start, std::span<const ScheduleRow> rows, LoanTotals& totals)
+{
+    const YearMonth first = monthsAfter(start, 1);
+    totals.years.reserve(rows.size() / 12 + 2);
+    int year = first.year;
+    for (std::size_t row = 0; row < rows.size(); ++year) {
+        const std::size_t months = year == first.year ? 13 - first.month : 12;
+        const auto ofYear = rows.subspan(row, std::min(months, rows.size() - row));
+        row += ofYear.size();
+        const YearTotals sums{year,
+                              static_cast<int>(ofYear.size()),
+                              sumOf(ofYear, &ScheduleRow::payment),
+                              sumOf(ofYear, &ScheduleRow::principalPaid),
+                              sumOf(ofYear, &ScheduleRow::interestPaid),
+                              ofYear.back().balance};
+        totals.years.push_back(sums);
+        totals.totalPaid += sums.payments;
+        totals.totalPrincipal += sums.principal;
     }
 }
 
@@ -62,7 +84,7 @@ LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amort
     const auto& rows = amortization.rows;
     totals.end = endOf(inputs.choices.dateStart, static_cast<std::int64_t>(rows.size()),
                        rows.empty() ? std::string_view() : rows.back().date.view(),
-                       totals.end.totalInterest);
+                       amortization.totalInterest);
     totals.totalCost = inputs.downPayment + inputs.tradeIn + totals.totalPaid;
     totals.withoutExtras =
         hasExtraPayments(inputs) ? endWithoutExtras(inputs, settings) : totals.end;

@@ -7,6 +7,12 @@
 namespace calc {
 
 namespace detail {
+
+const bool extendedPrecision = [] {
+    volatile long double one = 1;
+    return one + 0x1p-63L != one;
+}();
+
 void throwInvalidOperation()
 {
     throw FloatError::invalidOperation();

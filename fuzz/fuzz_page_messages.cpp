@@ -104,13 +104,14 @@ void checkList(const sponsor::MessageList& list, const QString& pageText)
 {
     FUZZ_CHECK(list.lineCount() >= 1);
     FUZZ_CHECK(list.line(-1).isEmpty() && list.line(list.lineCount()).isEmpty());
+    const bool validText = pageText.isValidUtf16();
     QStringList lines;
     bool cut = false;
     for (qsizetype i = 0; i < list.lineCount(); ++i) {
         const QString line = list.line(i);
         FUZZ_CHECK(line.size() <= sponsor::MessageList::maxLineLength);
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
-        FUZZ_CHECK(!pageText.isValidUtf16() || line.isValidUtf16());
+        FUZZ_CHECK(!validText || line.isValidUtf16());
         // A cut leaves out a surrogate pair it would split.
         cut = cut || line.size() >= sponsor::MessageList::maxLineLength - 1;
         lines << line;

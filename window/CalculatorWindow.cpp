@@ -11,11 +11,15 @@
 #include "ModalBoxes.h"
 #include "ScheduleCsv.h"
 #include "ScheduleModel.h"
+#include "ScreenPlacement.h"
+#include "TotalsPage.h"
 #include "WindowMenus.h"
+#include "calc/Affordability.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
 #include "output/Report.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,8 +33,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace window {
@@ -51,6 +58,9 @@ namespace {
 constexpr QSize clientSize(517, 533);
 
 const QColor linkBlue(0, 0, 255);
+// The classic face of buttons: the panel's black and blue texts read on it
+// whatever the desktop's palette, dark ones included.
+const QColor sponsorFace(240, 240, 240);
 
 // The summary's lines in the order of its figures: caption, value label,
 // and the tops of both.
@@ -79,6 +89,24 @@ void setTextColor(QLabel* label, const QColor& color)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+}
+
+// The control paints its own light background instead of showing its
+// parent's.
+void setSponsorFace(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, sponsorFace);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+// The window title that shows text exactly: Qt takes "[*]" for the place of
+// the unsaved-change mark and shows "[*][*]" as "[*]". A mark of the window's
+// own goes after this text as a "[*]" of its own.
+QString literalWindowTitle(QString text)
+{
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 // A label whose text is set later: as wide as the room to its parent's
@@ -120,6 +148,15 @@ bool isCtrlDelete(const QEvent& event)
     return key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier;
 }
 
+// The label of a page that shows the caption.
+QLabel* captionLabel(const QWidget* page, const QString& caption)
+{
+    for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == caption)
+            return label;
+    return nullptr;
+}
+
 // A click ends when the left button is released over the control.
 bool isLeftClick(const QEvent& event)
 {
@@ -152,12 +189,14 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     resultTabs = addTabs(clientArea, "resultTabs", {8, 280, 505, 233});
     buildSummaryTab();
     buildScheduleTab();
+    buildTotalsTab();
     buildFooter();
     orderTabStops();
+    nameControls();
     menus_ = std::make_unique<WindowMenus>(*this);
     // The window grows by the menu bar, so that the client area keeps its size.
     resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
-    move(414, 77);
+    placeOnScreen(*this, {414, 77}, frameGeometry().size());
     computeButton->setFocus();
     initialize();
     loan_ = std::make_unique<LoanDocument>(*this);
@@ -261,6 +300,7 @@ void CalculatorWindow::buildSponsorPanel()
 {
     sponsorPanel = addPanel(clientArea, "sponsorPanel", {8, 180, 505, 57});
     sponsorPanel->setCursor(Qt::PointingHandCursor);
+    setSponsorFace(sponsorPanel);
     const int width = sponsorPanel->width() - 16;
     adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
     adDescription = addTextLabel(sponsorPanel, "adDescription", "Ads Description", {8, 20}, width);
@@ -311,6 +351,20 @@ void CalculatorWindow::buildScheduleTab()
         addButton(schedulePanel, "designReportButton", "Design Report", {400, 167, 91, 25});
 }
 
+void CalculatorWindow::buildTotalsTab()
+{
+    totalsPage = new TotalsPage(settings_);
+    totalsPage->setObjectName(QStringLiteral("totalsPage"));
+    resultTabs->addTab(totalsPage, QStringLiteral("Totals"));
+    QWidget::setTabOrder(excelFormatButton, totalsPage->budgetEdit);
+    connect(totalsPage->findButton, &QPushButton::clicked, this,
+            &CalculatorWindow::findAffordableAmount);
+    connect(totalsPage->useAmountButton, &QPushButton::clicked, this,
+            &CalculatorWindow::useAffordableAmount);
+    connect(model_.get(), &QAbstractItemModel::rowsRemoved, totalsPage,
+            &TotalsPage::noteDeletedRows);
+}
+
 void CalculatorWindow::buildFooter()
 {
     sponsorCreditLabel = addLabel(clientArea, "Software Brought To You By:", {8, 518});
@@ -318,6 +372,10 @@ void CalculatorWindow::buildFooter()
     companyLinkLabel =
         addTextLabel(clientArea, "companyLinkLabel", "", {186, 518}, clientSize.width() - 186 - 8);
     setTextColor(companyLinkLabel, linkBlue);
+    setSponsorFace(companyLinkLabel);
+    // Sized to its caption, so that its face and its click cover the
+    // caption and not the empty room beside it.
+    companyLinkLabel->setMaximumWidth(companyLinkLabel->width());
     companyLinkLabel->setCursor(Qt::PointingHandCursor);
     companyLinkLabel->installEventFilter(this);
 }
@@ -334,6 +392,63 @@ void CalculatorWindow::orderTabStops()
     };
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// What a screen reader announces: each input by the caption beside it (the
+// caption's label names the first input of its row, the others take its
+// text), the grid by what it shows (the charts name themselves when built).
+void CalculatorWindow::nameControls()
+{
+    const std::pair<QWidget*, QString> captions[] = {
+        {loanAmountEdit, "Loan Amount"},
+        {termEdit, "Term"},
+        {termUnitList, "Term"},
+        {interestRateEdit, "Interest Rate"},
+        {startDatePicker, "Start Date"},
+        {extraMonthlyEdit, "Montly Payment"},
+        {extraYearlyEdit, "Specified Month"},
+        {extraMonthList, "Specified Month"},
+        {extraOnceEdit, "Specified Date"},
+        {extraOnceDatePicker, "Specified Date"},
+        {downPaymentEdit, "Down Payment"},
+        {tradeInEdit, "Trade-in Value"},
+        {salesTaxEdit, "Sales Tax (%)"},
+    };
+    for (const auto& [control, caption] : captions) {
+        QLabel* label = captionLabel(control->parentWidget(), caption);
+        if (label && !label->buddy())
+            label->setBuddy(control);
+        else
+            control->setAccessibleName(caption);
+    }
+    scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
+}
+
+bool CalculatorWindow::isLoanInput(const QWidget* widget) const
+{
+    const QWidget* const inputs[] = {
+        loanAmountEdit,   termEdit,        termUnitList,   interestRateEdit, startDatePicker,
+        extraMonthlyEdit, extraYearlyEdit, extraMonthList, extraOnceEdit,    extraOnceDatePicker,
+        downPaymentEdit,  tradeInEdit,     salesTaxEdit,
+    };
+    // A date picker's focus is on the edit inside it.
+    return widget &&
+           std::any_of(std::begin(inputs), std::end(inputs), [widget](const QWidget* input) {
+               return input == widget || input->isAncestorOf(widget);
+           });
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The fields leave Enter to their window: in a field of the loan it
+    // computes, as "Compute Amortization" does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        isLoanInput(QApplication::focusWidget())) {
+        computeButton->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CalculatorWindow::connectEvents()
@@ -364,8 +479,15 @@ void CalculatorWindow::connectEvents()
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == termEdit && event->type() == QEvent::FocusOut &&
-        movesWithinWindow(*static_cast<QFocusEvent*>(event)))
-        checkTermOnExit();
+        movesWithinWindow(*static_cast<QFocusEvent*>(event))) {
+        // Choosing another tab hides the term's page, which takes the focus
+        // away in the middle of the page switch; the check waits until the
+        // switch is done, or it could not bring the term back into sight.
+        if (!termEdit->isVisible())
+            QTimer::singleShot(0, this, &CalculatorWindow::checkTermOnExit);
+        else
+            checkTermOnExit();
+    }
     if (watched == companyLinkLabel && isLeftClick(*event))
         openCompanyLink();
     if (watched == scheduleGrid && isCtrlDelete(*event)) {
@@ -413,13 +535,10 @@ void CalculatorWindow::setCaption(const QString& caption)
 // its inputs have changes that are not saved.
 void CalculatorWindow::updateTitle()
 {
-    // Qt reads "[*]" as the place of that mark; doubled, it shows as itself.
-    const auto literal = [](QString text) {
-        return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    };
-    QString title = literal(caption_);
+    QString title = literalWindowTitle(caption_);
     if (!loan_->filePath().isEmpty())
-        title += QStringLiteral(" - ") + literal(QFileInfo(loan_->filePath()).fileName()) +
+        title += QStringLiteral(" - ") +
+                 literalWindowTitle(QFileInfo(loan_->filePath()).fileName()) +
                  QStringLiteral("[*]");
     setWindowTitle(title);
     setWindowModified(loan_->isModified());
@@ -428,6 +547,7 @@ void CalculatorWindow::updateTitle()
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)
 {
     companyLinkLabel->setText(caption);
+    companyLinkLabel->adjustSize();
 }
 
 void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
@@ -439,11 +559,48 @@ void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
 
 void CalculatorWindow::runComputation()
 {
-    const auto summary = calc::runComputation(ui_, loanChoices(), settings_, scheduleTable);
-    if (!summary)
+    auto results = calc::computeLoan(ui_, loanChoices(), settings_, scheduleTable);
+    if (!results)
         return;
     fillCharts();
-    showSummary(*summary);
+    showSummary(results->summary);
+    totalsPage->showTotals(results->totals);
+    yearTotals_ = std::move(results->totals.years);
+}
+
+bool CalculatorWindow::readLoanTerms(calc::LoanInputs& in)
+{
+    using calc::InputField;
+    in.choices = loanChoices();
+    return calc::checkFloatInput(ui_, InputField::interestRate, settings_, in.interestRate) &&
+           calc::checkIntInput(ui_, InputField::term, in.term) &&
+           calc::checkFloatInput(ui_, InputField::downPayment, settings_, in.downPayment) &&
+           calc::checkFloatInput(ui_, InputField::tradeIn, settings_, in.tradeIn) &&
+           calc::checkFloatInput(ui_, InputField::salesTax, settings_, in.salesTax);
+}
+
+void CalculatorWindow::findAffordableAmount()
+{
+    const auto budget = totalsPage->readBudget(this);
+    calc::LoanInputs terms;
+    if (!budget || !readLoanTerms(terms))
+        return;
+    const auto answer = calc::affordableLoan(*budget, terms, settings_);
+    if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
+        totalsPage->clearAffordability();
+        ModalBoxes::showMessage(this, toQString(failure->message));
+        return;
+    }
+    totalsPage->showAffordability(std::get<calc::Affordability>(answer));
+}
+
+void CalculatorWindow::useAffordableAmount()
+{
+    const QString amount = totalsPage->affordableAmountText();
+    if (amount.isEmpty())
+        return;
+    WindowFields::typeOver(loanAmountEdit, amount);
+    computeButton->click();
 }
 
 void CalculatorWindow::showSummary(const calc::Summary& summary)
@@ -465,12 +622,41 @@ void CalculatorWindow::checkTermOnListChange()
 void CalculatorWindow::openComparisonWindow()
 {
     auto comparison = std::make_unique<CalculatorWindow>();
-    // Only the first window ends the program when it closes; the others hide.
+    // Only the first window ends the program when it closes; the others go.
     comparison->setAttribute(Qt::WA_QuitOnClose, false);
-    move(1, 1);
-    comparison->move(1 + frameGeometry().width(), 1);
+    // The frame the new window will have is that of this one.
+    const QSize frame = frameGeometry().size() - size();
+    placeOnScreen(*this, {1, 1}, frameGeometry().size());
+    placeOnScreen(*comparison, {frameGeometry().right() + 1, 1}, comparison->size() + frame);
     comparison->show();
+    adoptComparison(std::move(comparison));
+}
+
+void CalculatorWindow::adoptComparison(std::unique_ptr<CalculatorWindow> comparison)
+{
+    CalculatorWindow* adopted = comparison.get();
+    // Released once the close is over, so that whoever is walking the list
+    // of comparison windows to close them finds it as it was.
+    connect(
+        adopted, &CalculatorWindow::closedForGood, this,
+        [this, adopted] { releaseComparison(adopted); }, Qt::QueuedConnection);
     comparisons_.push_back(std::move(comparison));
+}
+
+void CalculatorWindow::releaseComparison(CalculatorWindow* closed)
+{
+    const auto found = std::find_if(comparisons_.begin(), comparisons_.end(),
+                                    [closed](const auto& owned) { return owned.get() == closed; });
+    if (found == comparisons_.end())
+        return;
+    std::unique_ptr<CalculatorWindow> leaving = std::move(*found);
+    comparisons_.erase(found);
+    // The windows it opened stay open, in this window's care.
+    for (auto& orphan : leaving->comparisons_) {
+        disconnect(orphan.get(), &CalculatorWindow::closedForGood, leaving.get(), nullptr);
+        adoptComparison(std::move(orphan));
+    }
+    leaving->comparisons_.clear();
 }
 
 void CalculatorWindow::fillCharts()
@@ -497,7 +683,7 @@ void CalculatorWindow::copySchedule()
 
 void CalculatorWindow::exportWorkbook()
 {
-    output::exportWorkbook(ui_, scheduleTable, settings_, exportFolder, openWorkbook);
+    output::exportWorkbook(ui_, scheduleTable, yearTotals_, settings_, exportFolder, openWorkbook);
 }
 
 output::ReportContext CalculatorWindow::reportContext()
@@ -507,13 +693,13 @@ output::ReportContext CalculatorWindow::reportContext()
 
 void CalculatorWindow::openReportPreview()
 {
-    output::showReport(reportContext(), templateFile, *loanReport,
+    output::showReport(reportContext(), loanReport->templateToLoad(templateFile), *loanReport,
                        [this](const output::FilledReport& report) { previewReport(report, this); });
 }
 
 void CalculatorWindow::openReportDesigner()
 {
-    if (!output::designReport(ui_, templateFile, *loanReport))
+    if (!output::designReport(ui_, loanReport->templateToLoad(templateFile), *loanReport))
         return;
     if (!designer_) {
         designer_ = std::make_unique<output::ReportDesigner>(*loanReport, designerSettingsFile);
@@ -528,31 +714,48 @@ void CalculatorWindow::openReportDesigner()
 
 void CalculatorWindow::previewDesignedReport()
 {
-    output::previewLayout(
-        reportContext(), loanReport->layout(),
-        [this](const output::FilledReport& report) { previewReport(report, designer_.get()); });
+    // Its messages show over the designer, which keeps the focus.
+    designer_->preview(reportContext(), [this](const output::FilledReport& report) {
+        previewReport(report, designer_.get());
+    });
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is on the screen: it may take the
+    // window past the screen's edge.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing the first window ends the program: each open window first asks
-    // what to do with a loan or a layout that is not saved.
-    const bool mayClose =
-        testAttribute(Qt::WA_QuitOnClose) ? mayEndProgram() : loan_->maySaveChanges();
+    // Closing the first window ends the program, and closing a comparison
+    // window frees it: either way each window that goes first asks what to do
+    // with a loan or a layout that is not saved.
+    const bool first = testAttribute(Qt::WA_QuitOnClose);
+    const bool mayClose = first ? mayEndProgram() : loan_->maySaveChanges() && closeOwnDesigner();
     if (!mayClose) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
+    if (!first)
+        emit closedForGood();
+}
+
+bool CalculatorWindow::closeOwnDesigner()
+{
+    return !designer_ || !designer_->isVisible() || designer_->close();
 }
 
 bool CalculatorWindow::mayEndProgram()
 {
     if (isVisible() && !loan_->maySaveChanges())
         return false;
-    if (designer_ && designer_->isVisible() && !designer_->close())
-        return false;
-    return std::all_of(comparisons_.begin(), comparisons_.end(),
+    return closeOwnDesigner() &&
+           std::all_of(comparisons_.begin(), comparisons_.end(),
                        [](const auto& comparison) { return comparison->mayEndProgram(); });
 }
 

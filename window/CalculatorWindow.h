@@ -36,6 +36,7 @@ class LoanDocument;
 class ScheduleCharts;
 class ScheduleModel;
 class StackedAreaChart;
+class TotalsPage;
 class WindowMenus;
 
 // The calculator window: a menu bar over the client area that holds the
@@ -56,7 +57,8 @@ public:
     const calc::FormatSettings& formatSettings() const { return settings_; }
     // The term unit, the month of the yearly extra payment and both dates.
     calc::LoanChoices loanChoices() const;
-    // The windows "Compare Loan" opened from this one, oldest first.
+    // The open windows "Compare Loan" opened from this one, oldest first,
+    // and those they opened that outlived them.
     const std::vector<std::unique_ptr<CalculatorWindow>>& comparisonWindows() const
     {
         return comparisons_;
@@ -67,6 +69,11 @@ public:
     // from another non-modal window of the program.
     void applyConfiguration();
     void runComputation();
+    // "Find" on the Totals tab: the highest loan amount the monthly budget
+    // buys with the loan's other terms as typed.
+    void findAffordableAmount();
+    // "Use this amount": that amount into "Loan Amount", then computed.
+    void useAffordableAmount();
     void checkTermOnExit();
     void checkTermOnListChange();
     void openComparisonWindow();
@@ -174,14 +181,19 @@ public:
     QPushButton* showReportButton;
     QPushButton* designReportButton;
     QPushButton* excelFormatButton;
+    TotalsPage* totalsPage;
     QLabel* sponsorCreditLabel;
     QLabel* companyLinkLabel;
 
 signals:
     void activated();
+    // A comparison window was closed; it can never be shown again.
+    void closedForGood();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -193,14 +205,21 @@ private:
     void buildSponsorPanel();
     void buildSummaryTab();
     void buildScheduleTab();
+    void buildTotalsTab();
+    bool readLoanTerms(calc::LoanInputs& inputs);
     void buildFooter();
     void orderTabStops();
+    void nameControls();
+    bool isLoanInput(const QWidget* widget) const;
     void connectEvents();
     void showSummary(const calc::Summary& summary);
     output::ReportContext reportContext();
     void previewDesignedReport();
+    bool closeOwnDesigner();
     bool mayEndProgram();
     void updateTitle();
+    void releaseComparison(CalculatorWindow* closed);
+    void adoptComparison(std::unique_ptr<CalculatorWindow> comparison);
 
     void setCaption(const QString& caption) override;
     void setCompanyLinkCaption(const QString& caption) override;
@@ -208,6 +227,9 @@ private:
 
     calc::FormatSettings settings_;
     WindowFields ui_;
+    // The by-year table of the last computation, for the workbook's second
+    // sheet; it describes the computation even after rows are deleted.
+    std::vector<calc::YearTotals> yearTotals_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     GridCopy* scheduleCopy_ = nullptr;

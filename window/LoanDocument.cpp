@@ -204,7 +204,7 @@ bool LoanDocument::writeTo(const QString& path)
     loan.note = note_;
     if (const auto error = detail::saveTextReplacing(path, loan.text())) {
         showMessage(QStringLiteral("ADVISORY : Unable to save loan file %1: %2")
-                        .arg(nativePath(path), error->reason));
+                        .arg(nativePath(path), QString::fromStdString(error->reason)));
         return false;
     }
     markSaved(QFileInfo(path).absoluteFilePath());

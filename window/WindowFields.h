@@ -3,6 +3,7 @@
 #include "calc/UserInterface.h"
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace window {
@@ -20,6 +21,12 @@ public:
     // forward, so that it can take the focus.
     void focusField(calc::InputField field) override;
     void showMessage(std::string_view text) override;
+
+    // The same for any edit of a window: the text typed over, so that the
+    // edit's undo history keeps what it replaced; the focus, its pages
+    // brought forward first.
+    static void typeOver(QLineEdit* edit, const QString& text);
+    static void focusEdit(QLineEdit* edit);
 
 private:
     QLineEdit* edit(calc::InputField field) const;

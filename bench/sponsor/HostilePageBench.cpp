@@ -1,6 +1,7 @@
 // The largest page the loader accepts (1 MiB), built in every way we know to
 // be slow to turn into text: each case times the bytes of one such page
 // through to its rendered text, and then through to the panel's message list.
+#include "FilledBytes.h"
 #include "sponsor/MessageList.h"
 #include "sponsor/PageText.h"
 
@@ -12,13 +13,9 @@ namespace {
 
 constexpr qsizetype pageBytes = 1024 * 1024;
 
-// head, then body repeated to fill the page, cut at exactly 1 MiB.
 QByteArray filled(const QByteArray& head, const QByteArray& body)
 {
-    QByteArray page = head;
-    page += body.repeated((pageBytes - head.size()) / body.size() + 1);
-    page.truncate(pageBytes);
-    return page;
+    return filledBytes(pageBytes, head, body);
 }
 
 QByteArray validUtf8Mix()

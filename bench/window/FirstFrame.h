@@ -13,14 +13,16 @@
 // handled.
 namespace firstframe {
 
-inline long peakResidentKilobytes()
+// A "VmHWM:" (peak) or "VmRSS:" (now) line of /proc/self/status, in kB.
+inline long residentKilobytes(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray key(field);
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').front().toLong();
     return -1;
 }
 
@@ -32,16 +34,19 @@ inline long processorMicroseconds()
     return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
-// Waits for the window's first frame, prints the peak resident memory in kB
-// and the processor time used so far in microseconds, and ends the process
-// at once: the teardown stays out of instruction counts (valgrind
-// --tool=callgrind).
-[[noreturn]] inline void reportFirstFrame(const QWidget& shown)
+inline void waitUntilExposed(const QWidget& widget)
 {
-    while (!shown.windowHandle()->isExposed())
+    while (!widget.windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
-    std::printf("%ld %ld\n", peakResidentKilobytes(), processorMicroseconds());
+}
+
+// Prints the memory in kB and the processor time used so far in
+// microseconds, and ends the process at once: the teardown stays out of
+// instruction counts (valgrind --tool=callgrind).
+[[noreturn]] inline void report(long memoryKilobytes)
+{
+    std::printf("%ld %ld\n", memoryKilobytes, processorMicroseconds());
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -2,6 +2,7 @@
 
 #include "calc/Amortization.h"
 #include "calc/Messages.h"
+#include "calc/NumberFormat.h"
 #include "calc/NumberReader.h"
 
 #include <cstdio>
@@ -58,6 +59,20 @@ std::optional<calc::Amortization> typedLoan(LoanInputs in, std::int64_t cents)
     return std::nullopt;
 }
 
+// A value as the decimal its text form stands for, in ten-thousandths: a
+// stored payment means a number of thousandths and a budget what was typed,
+// whichever way their binary values lie (the double of 199.99 lies above the
+// long double of 199.99).
+long long tenThousandths(long double value)
+{
+    const std::string text = calc::floatToText(value, {});
+    const auto point = text.find('.');
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    EXPECT_LE(fraction.size(), 4u) << text;
+    fraction.resize(4, '0');
+    return std::stoll(text.substr(0, point)) * 10000 + std::stoll(fraction);
+}
+
 class AffordableLoan : public testing::TestWithParam<BudgetCase> {};
 
 TEST_P(AffordableLoan, IsTheLastCentWithinTheBudget)
@@ -71,7 +86,8 @@ TEST_P(AffordableLoan, IsTheLastCentWithinTheBudget)
 
     const auto loan = typedLoan(in, answer.cents);
     ASSERT_TRUE(loan) << centsText(answer.cents);
-    EXPECT_LE(loan->rows.front().payment, c.budget) << centsText(answer.cents);
+    EXPECT_LE(tenThousandths(loan->rows.front().payment), tenThousandths(c.budget))
+        << centsText(answer.cents);
     EXPECT_EQ(answer.payment, loan->rows.front().payment);
     EXPECT_EQ(answer.amountFinanced, loan->financedAmount);
     long double typed = 0;
@@ -80,7 +96,8 @@ TEST_P(AffordableLoan, IsTheLastCentWithinTheBudget)
 
     const auto oneCentMore = typedLoan(in, answer.cents + 1);
     ASSERT_TRUE(oneCentMore) << centsText(answer.cents + 1);
-    EXPECT_GT(oneCentMore->rows.front().payment, c.budget) << centsText(answer.cents + 1);
+    EXPECT_GT(tenThousandths(oneCentMore->rows.front().payment), tenThousandths(c.budget))
+        << centsText(answer.cents + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -82,8 +82,8 @@ TEST_P(LoanTotalsTest, AddUpTheRows)
     EXPECT_EQ(totals.end.payments, static_cast<std::int64_t>(rows().size()));
     EXPECT_EQ(totals.end.payoffText, rows().back().date.view());
     EXPECT_EQ(totals.end.payoff, monthOf(rows().back().date.view()));
-    EXPECT_EQ(totals.totalPaid, sum(rows(), &ScheduleRow::payment));
-    EXPECT_EQ(totals.totalPrincipal, sum(rows(), &ScheduleRow::principalPaid));
+    expectSameSum(totals.totalPaid, sum(rows(), &ScheduleRow::payment));
+    expectSameSum(totals.totalPrincipal, sum(rows(), &ScheduleRow::principalPaid));
     EXPECT_EQ(totals.end.totalInterest, sum(rows(), &ScheduleRow::interestPaid));
     // The running total of the last row is the same sum, narrowed.
     EXPECT_EQ(static_cast<double>(totals.end.totalInterest), rows().back().totalInterest);

@@ -2,8 +2,9 @@
 // files written by an earlier build. Any change of a digit, a date or a row
 // count in any of them fails here. CALVORIN_WRITE_GOLDEN=1 rewrites the files
 // (only for a change of output that is meant).
+#include "FieldTexts.h"
 #include "calc/Amortization.h"
-#include "calc/ScheduleTable.h"
+#include "calc/ScheduleCsv.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,24 +34,6 @@ LoanInputs startingAugust2011()
     in.choices.dateStart = {2011, 8, 15};
     in.choices.dateSpec = {2011, 8, 15};
     return in;
-}
-
-// The text a table shows, one line per row, fields joined by commas.
-std::string tableText(const std::vector<calc::ScheduleRow>& rows,
-                      const calc::FormatSettings& settings)
-{
-    calc::ScheduleTable table;
-    table.replaceRows(rows);
-    std::string text;
-    for (int r = 0; r < table.recordCount(); ++r) {
-        for (int f = 0; f < calc::scheduleFieldCount; ++f) {
-            if (f)
-                text += ',';
-            text += table.fieldText(r, static_cast<calc::ScheduleField>(f), settings);
-        }
-        text += '\n';
-    }
-    return text;
 }
 
 // Long schedules are kept as their size, first and last lines and a hash.
@@ -84,7 +67,13 @@ TEST_P(ScheduleGolden, MatchesTheCommittedSchedule)
     auto outcome = calc::computeAmortization(in, c.settings);
     ASSERT_TRUE(std::holds_alternative<calc::Amortization>(outcome))
         << std::get<calc::ComputeFailure>(outcome).message;
-    const std::string text = tableText(std::get<calc::Amortization>(outcome).rows, c.settings);
+    const auto& rows = std::get<calc::Amortization>(outcome).rows;
+    const std::string text = testsupport::fieldTexts(rows, c.settings);
+    if (c.settings.decimalSeparator == ".") {
+        std::string csv;
+        calc::appendScheduleCsv(csv, rows);
+        EXPECT_EQ(csv, std::string(calc::scheduleCsvHeading) + text);
+    }
     const std::string kept = text.size() > longestKeptWhole ? digest(text) : text;
     if (std::getenv("CALVORIN_WRITE_GOLDEN")) {
         std::ofstream(goldenPath(c), std::ios::binary) << kept;

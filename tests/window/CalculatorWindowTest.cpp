@@ -5,6 +5,7 @@
 #include "FormReadings.h"
 #include "window/charts/StackedAreaChart.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QClipboard>
@@ -15,8 +16,10 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -250,6 +253,46 @@ private slots:
                  refused ? static_cast<QWidget*>(form->termEdit) : form->interestRateEdit);
     }
 
+    // Leaving the term by choosing another tab of the window: after the
+    // message the tab bar, the page shown and the focus agree, on the term.
+    void aTermRefusedOnChoosingTheGraphTabStaysInSight_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        addRow("click on the tab", false);
+        addRow("Ctrl+Tab", true);
+    }
+    void aTermRefusedOnChoosingTheGraphTabStaysInSight()
+    {
+        QFETCH(bool, byKeyboard);
+        QTabBar* tabBar = form->inputTabs->tabBar();
+        const auto chooseGraph = [&] {
+            if (byKeyboard)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            else
+                QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center());
+        };
+        QVERIFY(waitForFocus(form->termEdit));
+        form->termEdit->setText("abc");
+        chooseGraph();
+        QTRY_COMPARE(boxes->messages, QStringList{termNotNumeric});
+        QApplication::processEvents();
+        QCOMPARE(form->termEdit->text(), "0");
+        QCOMPARE(tabBar->currentIndex(), 0);
+        QCOMPARE(form->inputTabs->currentWidget(), form->mainPage);
+        QVERIFY(form->mainPage->isVisible());
+        QVERIFY(!form->graphPage->isVisible());
+        QVERIFY(form->termEdit->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->termEdit);
+
+        // "0" passes: the Graph tab can now be chosen.
+        chooseGraph();
+        QApplication::processEvents();
+        QCOMPARE(boxes->messages.size(), 1);
+        QCOMPARE(tabBar->currentIndex(), 1);
+        QVERIFY(form->graphPage->isVisible());
+        QVERIFY(!form->mainPage->isVisible());
+    }
+
     void changingAListChecksTheTermForANumber_data()
     {
         QTest::addColumn<QString>("list");
@@ -310,13 +353,39 @@ private slots:
         QCOMPARE(form->comparisonWindows()[1]->pos(), beside);
     }
 
-    void closingAComparisonWindowHidesIt()
+    // A closed comparison window can never be shown again: it goes, and
+    // its message rotation with it.
+    void aClosedComparisonWindowIsFreed()
     {
         QTest::mouseClick(form->compareButton, Qt::LeftButton);
-        CalculatorWindow& comparison = *form->comparisonWindows().front();
-        QVERIFY(comparison.close());
-        QVERIFY(comparison.isHidden());
+        QPointer<CalculatorWindow> comparison = form->comparisonWindows().front().get();
+        QPointer<const QTimer> rotation = &comparison->adPanel().rotationTimer();
+        QVERIFY(comparison->close());
+        QTRY_VERIFY(comparison.isNull());
+        QVERIFY(rotation.isNull());
+        QCOMPARE(form->comparisonWindows().size(), 0u);
+        QVERIFY(form->isVisible());
+    }
+
+    void closingAComparisonWindowKeepsTheOnesItOpened()
+    {
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QPointer<CalculatorWindow> middle = form->comparisonWindows().front().get();
+        QTest::mouseClick(middle->compareButton, Qt::LeftButton);
+        QPointer<CalculatorWindow> last = middle->comparisonWindows().front().get();
+        last->loanAmountEdit->setText("20000");
+
+        QVERIFY(middle->close());
+        QTRY_VERIFY(middle.isNull());
+        QVERIFY(!last.isNull());
+        QVERIFY(last->isVisible());
+        QCOMPARE(last->loanAmountEdit->text(), "20000");
         QCOMPARE(form->comparisonWindows().size(), 1u);
+        QCOMPARE(form->comparisonWindows().front().get(), last.data());
+
+        QVERIFY(last->close());
+        QTRY_VERIFY(last.isNull());
+        QCOMPARE(form->comparisonWindows().size(), 0u);
     }
 
     void ctrlDeleteDeletesTheSelectedRowOnceConfirmed_data()
@@ -486,6 +555,116 @@ private slots:
         QTest::keyClick(form->scheduleGrid, Qt::Key_Insert);
         QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 44, 1), "247.459");
+    }
+
+    // What a screen reader says on reaching an input: its name (the caption
+    // beside it), then its value.
+    void everyInputIsNamedByItsCaption_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spoken");
+        addRow("loan amount", "loanAmountEdit", "Loan Amount, 10000");
+        addRow("term", "termEdit", "Term, 45");
+        addRow("term unit", "termUnitList", "Term, per Month");
+        addRow("interest rate", "interestRateEdit", "Interest Rate, 6");
+        addRow("start date", "startDatePicker", "Start Date, 8/15/2011");
+        addRow("monthly extra", "extraMonthlyEdit", "Montly Payment, 0");
+        addRow("yearly extra", "extraYearlyEdit", "Specified Month, 0");
+        addRow("its month", "extraMonthList", "Specified Month, Jan");
+        addRow("one-time extra", "extraOnceEdit", "Specified Date, 0");
+        addRow("its date", "extraOnceDatePicker", "Specified Date, 8/15/2011");
+        addRow("down payment", "downPaymentEdit", "Down Payment, 0");
+        addRow("trade-in", "tradeInEdit", "Trade-in Value, 0");
+        addRow("sales tax", "salesTaxEdit", "Sales Tax (%), 0");
+    }
+    void everyInputIsNamedByItsCaption()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, spoken);
+        form->extraOnceDatePicker->setDate(QDate(2011, 8, 15));
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name) + ", " + accessible->text(QAccessible::Value),
+                 spoken);
+    }
+
+    void theGridAndTheChartsAreNamed_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        addRow("grid", "scheduleGrid", "Amortization schedule");
+        addRow("first chart", "amortizationChart", "Amortization chart");
+        addRow("second chart", "repaymentChart", "Repayment chart");
+    }
+    void theGridAndTheChartsAreNamed()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        // The charts are built when the Graph tab first shows.
+        form->inputTabs->setCurrentWidget(form->graphPage);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void enterInAnInputComputes_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("computes");
+        addRow("loan amount", "loanAmountEdit", int(Qt::Key_Return), true);
+        addRow("term, keypad Enter", "termEdit", int(Qt::Key_Enter), true);
+        addRow("term unit", "termUnitList", int(Qt::Key_Return), true);
+        addRow("interest rate", "interestRateEdit", int(Qt::Key_Return), true);
+        addRow("start date", "startDatePicker", int(Qt::Key_Return), true);
+        addRow("monthly extra", "extraMonthlyEdit", int(Qt::Key_Return), true);
+        addRow("yearly extra", "extraYearlyEdit", int(Qt::Key_Enter), true);
+        addRow("its month", "extraMonthList", int(Qt::Key_Return), true);
+        addRow("one-time extra", "extraOnceEdit", int(Qt::Key_Return), true);
+        addRow("its date", "extraOnceDatePicker", int(Qt::Key_Return), true);
+        addRow("down payment", "downPaymentEdit", int(Qt::Key_Return), true);
+        addRow("trade-in", "tradeInEdit", int(Qt::Key_Return), true);
+        addRow("sales tax", "salesTaxEdit", int(Qt::Key_Return), true);
+        addRow("not the grid", "scheduleGrid", int(Qt::Key_Return), false);
+        addRow("not a tab bar", "resultTabs", int(Qt::Key_Return), false);
+    }
+    void enterInAnInputComputes()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(bool, computes);
+        QWidget* widget = form->findChild<QWidget*>(control);
+        for (QWidget* page = widget->parentWidget(); page; page = page->parentWidget())
+            if (qobject_cast<QTabWidget*>(
+                    page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+                showPage(page);
+        QVERIFY(waitForFocus(widget));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(form->scheduleTable.recordCount(), computes ? 45 : 0);
+    }
+
+    void enterOnAFocusedButtonPressesIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        addRow("Compute Amortization", "computeButton", int(Qt::Key_Return));
+        addRow("Compare Loan", "compareButton", int(Qt::Key_Enter));
+        addRow("Show Report", "showReportButton", int(Qt::Key_Return));
+    }
+    void enterOnAFocusedButtonPressesIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        showPage(form->schedulePage);
+        auto* pressed = form->findChild<QPushButton*>(button);
+        int clicks = 0;
+        connect(pressed, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+        QVERIFY(waitForFocus(pressed));
+        QTest::keyClick(pressed, Qt::Key(key));
+        QCOMPARE(clicks, 1);
     }
 
     void tabMovesThroughTheDesignOrder()

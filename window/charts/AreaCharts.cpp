@@ -12,11 +12,13 @@ namespace {
 const QColor chartRed(255, 0, 0);
 const QColor chartGreen(0, 128, 0);
 
-StackedAreaChart* fillPage(QWidget* page, const char* name,
+// A chart filling its page, named for what it shows to screen readers.
+StackedAreaChart* fillPage(QWidget* page, const char* name, const QString& spokenName,
                            const QList<StackedAreaChart::Layer>& layers, const AxisLabels& labels)
 {
     auto* chart = new StackedAreaChart(layers, labels, page);
     chart->setObjectName(QString::fromLatin1(name));
+    chart->setAccessibleName(spokenName);
     auto* fill = new QVBoxLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(chart);
@@ -27,8 +29,10 @@ StackedAreaChart* fillPage(QWidget* page, const char* name,
 
 AreaCharts::AreaCharts(QWidget* amortizationPage, QWidget* repaymentPage, const AxisLabels& labels)
     : amortization_(fillPage(amortizationPage, "amortizationChart",
+                             QStringLiteral("Amortization chart"),
                              {{"Principal", chartRed}, {"Interest", chartGreen}}, labels)),
-      repayment_(fillPage(repaymentPage, "repaymentChart", {{"Repayment", chartGreen}}, labels))
+      repayment_(fillPage(repaymentPage, "repaymentChart", QStringLiteral("Repayment chart"),
+                          {{"Repayment", chartGreen}}, labels))
 {
     repayment_->chart()->legend()->hide();
 }
