@@ -396,8 +396,7 @@ void CalculatorWindow::orderTabStops()
 
 // What a screen reader announces: each input by the caption beside it (the
 // caption's label names the first input of its row, the others take its
-// text), and the grid by what it shows; the charts name themselves when
-// they are built.
+// text), the grid by what it shows (the charts name themselves when built).
 void CalculatorWindow::nameControls()
 {
     const std::pair<QWidget*, QString> captions[] = {

@@ -3,6 +3,7 @@
 #include "ModalBoxes.h"
 #include "TextSave.h"
 #include "calc/Messages.h"
+#include "calc/ScheduleCsv.h"
 
 #include <QDir>
 
@@ -11,29 +12,23 @@ namespace window {
 std::string ScheduleCsv::text(const calc::ScheduleTable& table,
                               const calc::FormatSettings& settings)
 {
-    // The reals' text form with "." as the decimal separator.
-    const calc::FormatSettings plain;
     const std::string_view separator = settings.dateSeparator;
-    std::string out;
-    for (int field = 0; field < calc::scheduleFieldCount; ++field) {
-        out += field == 0 ? "" : ",";
-        out += calc::scheduleFieldNames[static_cast<std::size_t>(field)];
-    }
-    out += '\n';
-    for (int row = 0; row < table.recordCount(); ++row) {
-        // MM/YYYY, whatever separator the table's dates were written with.
-        const std::string_view date = table.row(row).date.view();
+    std::string out(calc::scheduleCsvHeading);
+    out.reserve(out.size() + table.rows().size() * calc::scheduleCsvLineRoom);
+    char line[calc::scheduleCsvLineRoom];
+    for (const calc::ScheduleRow& row : table.rows()) {
+        const std::string_view written(line, calc::writeScheduleCsvLine(line, row) - line);
+        // The date as MM/YYYY, whatever separator the table's dates were
+        // written with.
+        const std::string_view date = row.date.view();
         const auto at = separator.empty() ? std::string_view::npos : date.find(separator);
+        if (at == std::string_view::npos) {
+            out += written;
+            continue;
+        }
         out += date.substr(0, at);
-        if (at != std::string_view::npos) {
-            out += '/';
-            out += date.substr(at + separator.size());
-        }
-        for (int field = 1; field < calc::scheduleFieldCount; ++field) {
-            out += ',';
-            out += table.fieldText(row, static_cast<calc::ScheduleField>(field), plain);
-        }
-        out += '\n';
+        out += '/';
+        out += written.substr(at + separator.size());
     }
     return out;
 }

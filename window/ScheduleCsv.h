@@ -14,10 +14,10 @@ namespace window {
 // them.
 class ScheduleCsv {
 public:
-    // The line DATE,PAYMENT,PRINCIPAL_PAID,INTEREST_PAID,TOTAL_INTEREST,BALANCE,
-    // then a line per row: the date as MM/YYYY, the reals in the table's text
-    // form with "." as the decimal separator. The settings are those the
-    // table's dates were written with.
+    // calc's schedule CSV (the line DATE,PAYMENT,PRINCIPAL_PAID,INTEREST_PAID,
+    // TOTAL_INTEREST,BALANCE, then a line per row, the reals in the table's
+    // text form with "." as the decimal separator) with each date as MM/YYYY.
+    // The settings are those the table's dates were written with.
     static std::string text(const calc::ScheduleTable& table, const calc::FormatSettings& settings);
 
     // Asks for a file, suggesting the given name, and writes it whole or not

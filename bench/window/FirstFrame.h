@@ -13,8 +13,7 @@
 // handled.
 namespace firstframe {
 
-// A memory figure of /proc/self/status in kB: "VmHWM:" the peak resident
-// memory, "VmRSS:" the resident memory now.
+// A "VmHWM:" (peak) or "VmRSS:" (now) line of /proc/self/status, in kB.
 inline long residentKilobytes(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -35,28 +34,21 @@ inline long processorMicroseconds()
     return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
-inline void waitForFirstFrame(const QWidget& shown)
+inline void waitUntilExposed(const QWidget& widget)
 {
-    while (!shown.windowHandle()->isExposed())
+    while (!widget.windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
 }
 
-// Prints the memory figure and the processor time used so far in
+// Prints the memory in kB and the processor time used so far in
 // microseconds, and ends the process at once: the teardown stays out of
 // instruction counts (valgrind --tool=callgrind).
-[[noreturn]] inline void report(const char* memoryField)
+[[noreturn]] inline void report(long memoryKilobytes)
 {
-    std::printf("%ld %ld\n", residentKilobytes(memoryField), processorMicroseconds());
+    std::printf("%ld %ld\n", memoryKilobytes, processorMicroseconds());
     std::fflush(stdout);
     std::_Exit(0);
-}
-
-// Waits for the window's first frame and reports the peak resident memory.
-[[noreturn]] inline void reportFirstFrame(const QWidget& shown)
-{
-    waitForFirstFrame(shown);
-    report("VmHWM:");
 }
 
 } // namespace firstframe

@@ -16,5 +16,6 @@ int main(int argc, char* argv[])
     if (argc > 1 && std::strcmp(argv[1], "text") == 0)
         new QLabel(QStringLiteral("Calvorin"), &shown);
     shown.show();
-    firstframe::reportFirstFrame(shown);
+    firstframe::waitUntilExposed(shown);
+    firstframe::report(firstframe::residentKilobytes("VmHWM:"));
 }

@@ -1,9 +1,9 @@
-// window_probe [WINDOWS | cycles COUNT]: shows the calculator window (and
-// WINDOWS - 1 comparison windows) as calvorin does, waits for its first
-// frame, prints its peak resident memory in kB and the processor time used so
-// far in microseconds, and ends at once. "cycles" opens and closes COUNT
-// comparison windows from the shown window, one after another, and prints
-// the resident memory left in use instead of the peak.
+// window_probe [WINDOWS] | window_probe cycles COUNT: shows the calculator
+// window (and WINDOWS - 1 comparison windows) as calvorin does, waits for its
+// first frame, prints its peak resident memory in kB and the processor time
+// used so far in microseconds, and ends at once. "cycles" then opens and
+// closes COUNT comparison windows from it, one after another, and prints the
+// resident memory left in use instead of the peak.
 #include "FirstFrame.h"
 #include "window/CalculatorWindow.h"
 #include "window/ProgramIcon.h"
@@ -19,7 +19,7 @@ void openAndCloseComparisons(window::CalculatorWindow& calculator, int count)
     for (int i = 0; i < count; ++i) {
         calculator.openComparisonWindow();
         window::CalculatorWindow& comparison = *calculator.comparisonWindows().back();
-        firstframe::waitForFirstFrame(comparison);
+        firstframe::waitUntilExposed(comparison);
         comparison.close();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -36,12 +36,10 @@ int main(int argc, char* argv[])
     const int count = argc > (cycles ? 2 : 1) ? std::atoi(argv[cycles ? 2 : 1]) : 1;
     window::CalculatorWindow calculator;
     calculator.show();
-    if (!cycles) {
-        for (int i = 1; i < count; ++i)
-            calculator.openComparisonWindow();
-        firstframe::reportFirstFrame(calculator);
-    }
-    firstframe::waitForFirstFrame(calculator);
-    openAndCloseComparisons(calculator, count);
-    firstframe::report("VmRSS:");
+    for (int i = 1; i < count && !cycles; ++i)
+        calculator.openComparisonWindow();
+    firstframe::waitUntilExposed(calculator);
+    if (cycles)
+        openAndCloseComparisons(calculator, count);
+    firstframe::report(firstframe::residentKilobytes(cycles ? "VmRSS:" : "VmHWM:"));
 }

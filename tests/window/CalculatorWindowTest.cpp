@@ -601,7 +601,8 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        form->amortizationChart(); // the charts are built on first use
+        // The charts are built when the Graph tab first shows.
+        form->inputTabs->setCurrentWidget(form->graphPage);
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
         QVERIFY(accessible);

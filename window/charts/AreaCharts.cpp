@@ -12,12 +12,13 @@ namespace {
 const QColor chartRed(255, 0, 0);
 const QColor chartGreen(0, 128, 0);
 
-StackedAreaChart* fillPage(QWidget* page, const char* name, const QString& accessibleName,
+// A chart filling its page, named for what it shows to screen readers.
+StackedAreaChart* fillPage(QWidget* page, const char* name, const QString& spokenName,
                            const QList<StackedAreaChart::Layer>& layers, const AxisLabels& labels)
 {
     auto* chart = new StackedAreaChart(layers, labels, page);
     chart->setObjectName(QString::fromLatin1(name));
-    chart->setAccessibleName(accessibleName);
+    chart->setAccessibleName(spokenName);
     auto* fill = new QVBoxLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(chart);
