@@ -3,31 +3,34 @@
 #include "ReportLayout.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace output {
 
 namespace detail {
 
-int qtAlignment(TextAlignment alignment)
+// Where a text too wide even at the smallest size is cut: away from the
+// side it is aligned to, so that its aligned end stays; a centred one
+// keeps its start.
+Qt::TextElideMode cutSide(TextAlignment alignment)
 {
-    switch (alignment) {
-    case TextAlignment::center:
-        return Qt::AlignHCenter;
-    case TextAlignment::right:
-        return Qt::AlignRight;
-    case TextAlignment::left:
-        break;
-    }
-    return Qt::AlignLeft;
+    return alignment == TextAlignment::right ? Qt::ElideLeft : Qt::ElideRight;
+}
+
+// Shrunk sizes go in tenths of a point, so that a long schedule of wide
+// amounts asks for a few fonts rather than one for each amount.
+double tenthsBelow(double pointSize)
+{
+    return std::floor(pointSize * 10) / 10;
 }
 
 } // namespace detail
 
 ComponentPainter::ComponentPainter(QPainter& painter, double unitsPerMicron)
     : painter_(painter), unitsPerMicron_(unitsPerMicron),
-      pointScale_(unitsPerMicron * 25400.0 / painter.device()->logicalDpiY())
-{
-}
+      pointScale_(unitsPerMicron * 25400.0 / painter.device()->logicalDpiY()),
+      shaper_(painter.device())
+{}
 
 QRectF ComponentPainter::toDevice(const QRect& microns) const
 {
@@ -52,37 +55,68 @@ void ComponentPainter::paint(const ReportComponent& component, const QPoint& ori
         paintText(component, box, text);
 }
 
-const ComponentPainter::Font& ComponentPainter::fontFor(const ReportFont& font)
+const TextShaper::Font& ComponentPainter::fontAt(const ReportFont& font, double pointSize)
 {
-    const QString key =
-        QStringLiteral("%1|%2|%3").arg(font.family).arg(font.size).arg(int(font.bold));
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
-        QFont qfont(printedFamily(font.family));
-        qfont.setPointSizeF(font.size * pointScale_);
-        qfont.setBold(font.bold);
-        it = fonts_.insert(key, Font{qfont, QFontMetricsF(qfont, painter_.device())});
+    return shaper_.font(printedFamily(font.family), pointSize * pointScale_, font.bold);
+}
+
+const TextShaper::Font& ComponentPainter::fontOf(const ReportComponent& component)
+{
+    auto [it, added] = fonts_.try_emplace(&component, nullptr);
+    if (added)
+        it->second = &fontAt(component.font, component.font.size);
+    return *it->second;
+}
+
+ComponentPainter::Fitted ComponentPainter::fitted(const ReportComponent& component, double width,
+                                                  const QString& text)
+{
+    const double smallest = std::min(smallestPointSize, component.font.size);
+    const auto widthAt = [&](double size) {
+        return shaper_.shaped(fontAt(component.font, size), text).width();
+    };
+    double size = component.font.size;
+    double textWidth = widthAt(size);
+    // Widths follow the size nearly in proportion; another guess or two
+    // makes up for the rest.
+    for (int guess = 0; guess < 3 && textWidth > width && size > smallest; ++guess) {
+        size = std::max(smallest, detail::tenthsBelow(size * width / textWidth));
+        textWidth = widthAt(size);
     }
-    return *it;
+    if (textWidth > width && size > smallest) {
+        size = smallest;
+        textWidth = widthAt(size);
+    }
+    if (textWidth <= width)
+        return {size, text};
+    const QFontMetricsF& metrics = fontAt(component.font, smallest).metrics;
+    return {smallest, metrics.elidedText(text, detail::cutSide(component.alignment), width)};
 }
 
 void ComponentPainter::paintText(const ReportComponent& component, const QRectF& box,
                                  const QString& text)
 {
-    const Font& font = fontFor(component.font);
-    painter_.setFont(font.font);
-    painter_.setPen(Qt::black);
-    const int flags = detail::qtAlignment(component.alignment) | Qt::AlignTop | Qt::TextSingleLine;
-    // A label that sizes itself grows from its anchor; a fixed box cuts off
-    // what does not fit across, but never the descenders below it.
-    if (component.autoSize || font.metrics.horizontalAdvance(text) <= box.width()) {
-        painter_.drawText(box, flags | Qt::TextDontClip, text);
+    if (text.isEmpty())
         return;
+    const TextShaper::Font& font = fontOf(component);
+    const TextShaper::Shaped* shaped = &shaper_.shaped(font, text);
+    double top = box.top();
+    // A label that sizes itself grows from its anchor; a fixed box never
+    // shows a text it cannot hold as some other text.
+    if (!component.autoSize && shaped->width() > box.width()) {
+        const Fitted fit = fitted(component, box.width(), text);
+        const TextShaper::Font& smaller = fontAt(component.font, fit.pointSize);
+        // On the baseline of the texts beside it.
+        top += font.metrics.ascent() - smaller.metrics.ascent();
+        shaped = &shaper_.shaped(smaller, fit.text);
     }
-    painter_.save();
-    painter_.setClipRect(box.adjusted(0, -box.height(), 0, box.height()), Qt::IntersectClip);
-    painter_.drawText(box, flags | Qt::TextDontClip, text);
-    painter_.restore();
+    double left = box.left();
+    if (component.alignment == TextAlignment::right)
+        left = box.right() - shaped->width();
+    else if (component.alignment == TextAlignment::center)
+        left = box.center().x() - shaped->width() / 2;
+    painter_.setPen(Qt::black);
+    shaped->draw(painter_, QPointF(left, top));
 }
 
 void ComponentPainter::paintLine(const ReportComponent& component, const QRectF& box)

@@ -178,9 +178,15 @@ void DesignerCanvas::mousePressEvent(QMouseEvent* event)
         select(componentAt(pos, band));
     else if (grip == Grip::none)
         select({});
-    for (const BandKind kind : bandKinds)
-        if (bandRect(kind).contains(pos))
-            band = kind;
+    clickedPlace_.reset();
+    for (const BandKind kind : bandKinds) {
+        const QRect area = bandRect(kind);
+        if (!area.contains(pos))
+            continue;
+        band = kind;
+        if (grip == Grip::none)
+            clickedPlace_ = QPoint(microns(pos.x() - area.left()), microns(pos.y() - area.top()));
+    }
     band_ = band;
     if (grip != Grip::none)
         drag_ = Drag{grip, band, pos, editor_.layout()};

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 namespace output {
 
@@ -27,6 +28,9 @@ public:
     QString selected() const { return selected_; }
     // The band new components go to: that of the last click.
     BandKind currentBand() const { return band_; }
+    // Where in that band the last click fell on no component, in thousandths
+    // of a millimetre from its corner; a new component goes there once.
+    std::optional<QPoint> takeClickedPlace() { return std::exchange(clickedPlace_, std::nullopt); }
     void select(const QString& name);
 
     // Pixels per thousandth of a millimetre.
@@ -74,6 +78,7 @@ private:
     LayoutEditor& editor_;
     QString selected_;
     BandKind band_ = BandKind::header;
+    std::optional<QPoint> clickedPlace_;
     std::optional<Drag> drag_;
 };
 

@@ -1,50 +1,25 @@
 #include "LayoutEdits.h"
 
-#include "ComponentPainter.h"
+#include "TextMeasurer.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace output {
 
 namespace detail {
-
-// Text is measured on a fine raster so that widths come out the same on
-// every screen.
-constexpr double measuringDpi = 1200;
-
-QSize textSize(const ReportFont& font, const QString& text)
-{
-    QImage device(1, 1, QImage::Format_ARGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(measuringDpi / 0.0254));
-    device.setDotsPerMeterX(dotsPerMetre);
-    device.setDotsPerMeterY(dotsPerMetre);
-    QFont qfont(ComponentPainter::printedFamily(font.family));
-    qfont.setPointSizeF(font.size);
-    qfont.setBold(font.bold);
-    const QFontMetricsF metrics(qfont, &device);
-    const auto microns = [](double dots) {
-        return static_cast<int>(std::ceil(dots / measuringDpi * 25400.0));
-    };
-    return {microns(metrics.horizontalAdvance(text)), microns(metrics.height())};
-}
 
 void fitToText(ReportComponent& label, const ReportComponent& before)
 {
     if (label.kind != ComponentKind::label || !label.autoSize ||
         (label.text == before.text && label.font == before.font))
         return;
-    const QSize size = textSize(label.font, label.text);
+    const QSize size = TextMeasurer().size(label.font, label.text);
     QRect& box = label.bounds;
-    const int grown = size.width() - box.width();
-    if (label.alignment == TextAlignment::center)
-        box.moveLeft(box.left() - grown / 2);
-    else if (label.alignment == TextAlignment::right)
-        box.moveLeft(box.left() - grown);
-    box.setSize(size);
+    box = TextMeasurer::withWidth(box, label.alignment, size.width());
+    box.setHeight(size.height());
     box.moveLeft(std::max(0, box.left()));
 }
 
@@ -76,7 +51,8 @@ ReportLayout withBandHeight(ReportLayout layout, BandKind band, int height)
 {
     // A detail band already lower than the least keeps what it has.
     const int least =
-        band == BandKind::detail ? std::min(minDetailHeight, layout.band(band).height) : 0;
+        std::max(band == BandKind::detail ? std::min(minDetailHeight, layout.band(band).height) : 0,
+                 layout.band(band).lowestBottom());
     layout.band(band).height =
         std::clamp(height, least, std::max(least, detail::maxBandHeight(layout, band)));
     return layout;
@@ -142,7 +118,7 @@ ReportComponent newComponent(const ReportLayout& layout, ComponentKind kind)
     case ComponentKind::label:
         component.text = component.userName;
         component.autoSize = true;
-        component.bounds.setSize(detail::textSize(component.font, component.text));
+        component.bounds.setSize(TextMeasurer().size(component.font, component.text));
         break;
     case ComponentKind::dbText:
         component.field = QStringLiteral("DATE");
@@ -155,10 +131,49 @@ ReportComponent newComponent(const ReportLayout& layout, ComponentKind kind)
     return component;
 }
 
-ReportLayout withAdded(ReportLayout layout, BandKind band, const ReportComponent& component)
+std::optional<QPoint> freePlace(const ReportLayout& layout, BandKind band, QSize size)
 {
+    const QSize area = bandArea(layout, band);
+    const auto& components = layout.band(band).components;
+    // A free place touches the band's edges or the far edges of components.
+    std::vector<int> tops{0};
+    for (const ReportComponent& c : components)
+        tops.push_back(c.bounds.top() + c.bounds.height());
+    std::sort(tops.begin(), tops.end());
+    for (const int top : tops) {
+        if (top + size.height() > area.height())
+            break;
+        // What lies across the rows the box would take, left to right.
+        std::vector<std::pair<int, int>> taken;
+        for (const ReportComponent& c : components)
+            if (c.bounds.top() < top + size.height() && top < c.bounds.top() + c.bounds.height())
+                taken.emplace_back(c.bounds.left(), c.bounds.left() + c.bounds.width());
+        std::sort(taken.begin(), taken.end());
+        int left = 0;
+        for (const auto& [start, end] : taken) {
+            if (start >= left + size.width())
+                break;
+            left = std::max(left, end);
+        }
+        if (left + size.width() <= area.width())
+            return QPoint(left, top);
+    }
+    return std::nullopt;
+}
+
+ReportLayout withAdded(ReportLayout layout, BandKind band, ReportComponent component,
+                       std::optional<QPoint> at)
+{
+    if (!at)
+        at = freePlace(layout, band, component.bounds.size());
     layout.band(band).components.push_back(component);
-    return movedTo(std::move(layout), component.name, component.bounds.topLeft());
+    layout = movedTo(std::move(layout), component.name, at.value_or(QPoint(0, 0)));
+    const int room = std::max(layout.band(band).height, detail::maxBandHeight(layout, band));
+    QRect& box = layout.find(component.name)->bounds;
+    box.setHeight(std::min(box.height(), room - box.top()));
+    int& height = layout.band(band).height;
+    height = std::max(height, box.top() + box.height());
+    return layout;
 }
 
 ReportLayout withRemoved(ReportLayout layout, const QString& name)

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QSize>
 #include <functional>
+#include <optional>
 
 namespace output {
 
@@ -18,7 +19,8 @@ inline constexpr int minDetailHeight = 1000;
 
 // The room a band gives its components: the printable width and its height.
 QSize bandArea(const ReportLayout& layout, BandKind band);
-// The band's height, no taller than the page leaves beside the other two.
+// The band's height, no taller than the page leaves beside the other two
+// and no shorter than its components reach.
 ReportLayout withBandHeight(ReportLayout layout, BandKind band, int height);
 
 // The component's top-left corner moved, kept inside its band.
@@ -35,9 +37,16 @@ ReportLayout withChanged(ReportLayout layout, const QString& name,
                          const std::function<void(ReportComponent&)>& edit);
 
 // A new component of a kind with the next free name of that kind ("ppLabel3",
-// user name "Label3"), at the top-left corner of its band.
+// user name "Label3").
 ReportComponent newComponent(const ReportLayout& layout, ComponentKind kind);
-ReportLayout withAdded(ReportLayout layout, BandKind band, const ReportComponent& component);
+// The first place, from the band's top and then from its left, where a box
+// of a size lies inside the band over none of its components.
+std::optional<QPoint> freePlace(const ReportLayout& layout, BandKind band, QSize size);
+// The component added to a band at a point, or at the first free place,
+// or else at the band's top-left corner. The band grows to hold it where
+// the page leaves room, and the component is cut to the band where not.
+ReportLayout withAdded(ReportLayout layout, BandKind band, ReportComponent component,
+                       std::optional<QPoint> at = std::nullopt);
 ReportLayout withRemoved(ReportLayout layout, const QString& name);
 
 } // namespace output

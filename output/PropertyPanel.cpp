@@ -45,6 +45,9 @@ PropertyPanel::PropertyPanel(LayoutEditor& editor, QWidget* parent)
     form_->addRow(tr("Alignment"), alignment);
     form_->addRow(tr("Field"), field);
     form_->addRow(tr("Display format"), displayFormat);
+    // As wide as the widest selection needs, so that choosing another kind
+    // of component does not move the page beside the panel.
+    setMinimumWidth(sizeHint().width());
     connectEdits();
     refresh();
 }

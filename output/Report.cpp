@@ -2,7 +2,24 @@
 
 #include "ReportTemplate.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace output {
+
+QString userTemplatePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Calvorin/Amortization.rtm"));
+}
+
+bool canWriteTemplate(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable());
+}
 
 std::optional<TemplateError> Report::loadTemplate(const QString& path)
 {
@@ -21,6 +38,20 @@ void Report::setLayout(const ReportLayout& layout)
         return;
     layout_ = layout;
     emit layoutChanged();
+}
+
+QString Report::templateToLoad(const QString& shipped)
+{
+    shippedFileName_ = shipped;
+    if (canWrite(shipped) || userTemplateFile.isEmpty() || !QFileInfo::exists(userTemplateFile))
+        return shipped;
+    return userTemplateFile;
+}
+
+QString Report::saveTarget() const
+{
+    return canWrite(templateFileName_) || userTemplateFile.isEmpty() ? templateFileName_
+                                                                     : userTemplateFile;
 }
 
 } // namespace output

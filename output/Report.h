@@ -4,9 +4,18 @@
 #include "TemplateError.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 namespace output {
+
+// "Calvorin/Amortization.rtm" in the user's data folder (XDG data home):
+// where the designer keeps the user's layout when the template beside the
+// program cannot be written, as when the program is installed for all.
+QString userTemplatePath();
+// Whether a template can be written at a path: its folder takes new files
+// and the file, if there is one, can be replaced.
+bool canWriteTemplate(const QString& path);
 
 // The report of one calculator window: the layout that "Show Report" prints
 // and the designer edits, and the template file it was loaded from.
@@ -26,6 +35,22 @@ public:
     // An edit: the whole new layout.
     void setLayout(const ReportLayout& layout);
 
+    // Where the user's own layout goes, and the check of whether a file can
+    // be written; tests replace both.
+    QString userTemplateFile = userTemplatePath();
+    std::function<bool(const QString& path)> canWrite = canWriteTemplate;
+
+    // The template to load for the one shipped beside the program: that one,
+    // unless it cannot be written and the user has a layout of their own.
+    QString templateToLoad(const QString& shipped);
+    // The shipped template last asked about.
+    QString shippedTemplateFileName() const { return shippedFileName_; }
+    // Where saving the layout goes: its own file where that can be written,
+    // else the user's layout file.
+    QString saveTarget() const;
+    // The layout was saved to another file, which it now belongs to.
+    void savedTo(const QString& path) { templateFileName_ = path; }
+
 signals:
     void layoutLoaded(const output::ReportLayout& previous);
     void layoutChanged();
@@ -33,6 +58,7 @@ signals:
 private:
     ReportLayout layout_;
     QString templateFileName_;
+    QString shippedFileName_;
 };
 
 } // namespace output

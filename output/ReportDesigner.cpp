@@ -10,7 +10,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -25,18 +28,71 @@ namespace detail {
 
 const QString geometryKey = QStringLiteral("ReportDesigner/geometry");
 
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A file as messages name it.
+QString shownFile(const QString& path)
+{
+    return withControlsSpelledOut(QDir::toNativeSeparators(path));
+}
+
 ReportDesigner::UnsavedAnswer askWithBox(QWidget* parent, const QString& file)
 {
     const auto answer = QMessageBox::question(
         parent, QObject::tr("Report Designer"),
         QObject::tr("The report layout has changes that are not saved.\nSave them to %1?")
-            .arg(QDir::toNativeSeparators(file)),
+            .arg(shownFile(file)),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return ReportDesigner::UnsavedAnswer::save;
     if (answer == QMessageBox::Discard)
         return ReportDesigner::UnsavedAnswer::discard;
     return ReportDesigner::UnsavedAnswer::cancel;
+}
+
+// The calculator's inputs, with its messages shown over the designer: a box
+// over the calculator window would bring that window forward.
+class MessagesOverDesigner : public calc::UserInterface {
+public:
+    MessagesOverDesigner(calc::UserInterface& calculator, ReportDesigner& designer)
+        : calculator_(calculator), designer_(designer)
+    {}
+
+    std::string fieldText(calc::InputField field) const override
+    {
+        return calculator_.fieldText(field);
+    }
+    void setFieldText(calc::InputField field, std::string_view text) override
+    {
+        calculator_.setFieldText(field, text);
+    }
+    void focusField(calc::InputField field) override { calculator_.focusField(field); }
+    void showMessage(std::string_view text) override
+    {
+        designer_.showMessage(&designer_, fromView(text));
+    }
+
+private:
+    calc::UserInterface& calculator_;
+    ReportDesigner& designer_;
+};
+
+int componentCount(const ReportLayout& layout)
+{
+    int count = 0;
+    for (const ReportBand& band : layout.bands)
+        count += static_cast<int>(band.components.size());
+    return count;
+}
+
+bool confirmWithBox(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, QObject::tr("Report Designer"), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void showInBox(QWidget* parent, const QString& text)
@@ -57,10 +113,10 @@ QString ReportDesigner::defaultSettingsFile()
 
 ReportDesigner::ReportDesigner(Report& report, QString settingsFile, QWidget* parent)
     : QMainWindow(parent), askToSave(detail::askWithBox), showMessage(detail::showInBox),
-      report_(report), settingsFile_(std::move(settingsFile)), editor_(report, history_),
-      canvas_(new DesignerCanvas(editor_)), properties_(new PropertyPanel(editor_))
+      confirm(detail::confirmWithBox), report_(report), settingsFile_(std::move(settingsFile)),
+      editor_(report, history_), canvas_(new DesignerCanvas(editor_)),
+      properties_(new PropertyPanel(editor_))
 {
-    setWindowTitle(tr("Report Designer"));
     auto* page = new QScrollArea(this);
     page->setBackgroundRole(QPalette::Dark);
     page->setWidget(canvas_);
@@ -76,6 +132,7 @@ ReportDesigner::ReportDesigner(Report& report, QString settingsFile, QWidget* pa
     connect(&report_, &Report::layoutLoaded, this, [this] {
         history_.clear();
         layoutChanged();
+        showState();
     });
     connect(canvas_, &DesignerCanvas::selectionChanged, this, [this] {
         properties_->showComponent(canvas_->selected());
@@ -99,6 +156,8 @@ void ReportDesigner::buildCommands()
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tools->addAction(tr("Save"), QKeySequence::Save, this, &ReportDesigner::save);
+    revertAction_ =
+        tools->addAction(tr("Revert to Shipped Layout"), this, &ReportDesigner::revertToShipped);
     tools->addAction(tr("Preview"), this, &ReportDesigner::previewRequested);
     tools->addSeparator();
     QAction* undo = history_.createUndoAction(this, tr("Undo"));
@@ -125,15 +184,31 @@ void ReportDesigner::layoutChanged()
 
 void ReportDesigner::showState()
 {
-    const QString file = QDir::toNativeSeparators(report_.templateFileName());
+    const QString file = detail::shownFile(report_.templateFileName());
     statusBar()->showMessage(history_.isClean() ? file : tr("%1 - not saved").arg(file));
+    // As desktop editors show it; a "[*]" of the file's own is no marker.
+    QString title = tr("Report Designer");
+    const QString name = withControlsSpelledOut(QFileInfo(report_.templateFileName()).fileName());
+    if (!name.isEmpty())
+        title += QStringLiteral(" - ") +
+                 QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(history_.isClean() ? title : title + QLatin1Char('*'));
+    const QString shipped = report_.shippedTemplateFileName();
+    revertAction_->setEnabled(!shipped.isEmpty() && shipped != report_.templateFileName() &&
+                              report_.templateFileName() == report_.userTemplateFile);
 }
 
 void ReportDesigner::add(ComponentKind kind)
 {
+    if (detail::componentCount(editor_.layout()) >= maxTemplateComponents) {
+        showMessage(this, tr("A report holds at most %1 components.")
+                              .arg(QLocale(QLocale::English).toString(maxTemplateComponents)));
+        return;
+    }
     const ReportComponent component = newComponent(editor_.layout(), kind);
-    editor_.apply(withAdded(editor_.layout(), canvas_->currentBand(), component),
-                  tr("Add %1").arg(component.userName));
+    editor_.apply(
+        withAdded(editor_.layout(), canvas_->currentBand(), component, canvas_->takeClickedPlace()),
+        tr("Add %1").arg(component.userName));
     canvas_->select(component.name);
     canvas_->setFocus();
 }
@@ -146,16 +221,54 @@ void ReportDesigner::removeSelected()
 
 bool ReportDesigner::save()
 {
-    if (const auto error = saveTemplateFile(report_.layout(), report_.templateFileName())) {
-        showMessage(this,
-                    QString::fromUtf8(message::templateUnsaved.data(),
-                                      static_cast<qsizetype>(message::templateUnsaved.size())) +
-                        error->message());
+    const QString target = report_.saveTarget();
+    const bool elsewhere = target != report_.templateFileName();
+    if (elsewhere)
+        QDir().mkpath(QFileInfo(target).absolutePath());
+    if (const auto error = saveTemplateFile(report_.layout(), target)) {
+        showMessage(this, detail::fromView(message::templateUnsaved) + error->message());
         return false;
     }
     history_.setClean();
+    if (elsewhere) {
+        const QString shipped = report_.templateFileName();
+        report_.savedTo(target);
+        showMessage(this, tr("%1 cannot be written, so your layout is saved in %2. \"Show Report\" "
+                             "and \"Design Report\" use it from now on; \"Revert to Shipped "
+                             "Layout\" in the designer brings the shipped layout back.")
+                              .arg(detail::shownFile(shipped), detail::shownFile(target)));
+    }
     showState();
     return true;
+}
+
+void ReportDesigner::revertToShipped()
+{
+    const QString mine = report_.templateFileName();
+    const QString shipped = report_.shippedTemplateFileName();
+    if (!confirm(this, tr("Discard your layout in %1 and use the shipped layout again?")
+                           .arg(detail::shownFile(mine))))
+        return;
+    const auto checked = loadTemplateFile(shipped);
+    if (const auto* error = std::get_if<TemplateError>(&checked)) {
+        showMessage(this, detail::fromView(message::templateUnreadable) + error->message());
+        return;
+    }
+    QFile file(mine);
+    if (!file.remove()) {
+        showMessage(
+            this,
+            tr("%1 could not be removed: %2").arg(detail::shownFile(mine), file.errorString()));
+        return;
+    }
+    report_.loadTemplate(shipped);
+}
+
+bool ReportDesigner::preview(const ReportContext& calculator, const ShowPreview& show)
+{
+    detail::MessagesOverDesigner ui(calculator.ui, *this);
+    return previewLayout({ui, calculator.table, calculator.settings, calculator.termType},
+                         report_.layout(), show);
 }
 
 void ReportDesigner::open()
@@ -196,7 +309,7 @@ void ReportDesigner::hideEvent(QHideEvent* event)
 void ReportDesigner::closeEvent(QCloseEvent* event)
 {
     if (hasUnsavedChanges()) {
-        const UnsavedAnswer answer = askToSave(this, report_.templateFileName());
+        const UnsavedAnswer answer = askToSave(this, report_.saveTarget());
         if (answer == UnsavedAnswer::cancel || (answer == UnsavedAnswer::save && !save())) {
             event->ignore();
             return;

@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include <algorithm>
+
 namespace output {
 
 QSize PageSetup::orientedSize() const
@@ -23,6 +25,14 @@ QString bandTitle(BandKind kind)
         return QStringLiteral("Footer");
     }
     return {};
+}
+
+int ReportBand::lowestBottom() const
+{
+    int bottom = 0;
+    for (const ReportComponent& component : components)
+        bottom = std::max(bottom, component.bounds.top() + component.bounds.height());
+    return bottom;
 }
 
 ReportComponent* ReportLayout::find(const QString& name)

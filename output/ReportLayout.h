@@ -44,6 +44,10 @@ struct ReportBand {
     int height = 0; // thousandths of a millimetre
     std::vector<ReportComponent> components;
 
+    // The lowest bottom edge of the components: the least height the band
+    // may have, or rows and bands would print over one another.
+    int lowestBottom() const;
+
     friend bool operator==(const ReportBand&, const ReportBand&) = default;
 };
 

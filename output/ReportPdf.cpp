@@ -7,7 +7,7 @@
 namespace output {
 
 std::optional<QString> writeReportPdf(const FilledReport& report, const QString& path,
-                                      const RenderProgress& progress)
+                                      const PageChoice& page, const RenderProgress& progress)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -16,7 +16,8 @@ std::optional<QString> writeReportPdf(const FilledReport& report, const QString&
         QPdfWriter writer(&file);
         writer.setTitle(report.layout.page.documentName);
         writer.setCreator(QCoreApplication::applicationName());
-        if (!ReportRenderer(report).render(writer, progress))
+        writer.setPageLayout(pageLayoutFor(report.layout.page, page));
+        if (!printReport(report, writer, progress))
             return QStringLiteral("the report was not finished");
     }
     if (!file.commit())

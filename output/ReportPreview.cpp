@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 
+#include "PageChoice.h"
 #include "ReportRenderer.h"
 
 #include <QGuiApplication>
@@ -12,12 +13,16 @@
 
 namespace output {
 
-namespace detail {
-
-// Paints every page on the printer, with a cancellable progress box that
-// appears only when this takes a while.
-void paintWithProgress(const ReportRenderer& renderer, QPrinter& printer, QWidget* parent)
+void setUpPrinter(QPrinter& printer, const PageSetup& page)
 {
+    printer.setPageLayout(pageLayoutFor(page));
+    printer.setDocName(page.documentName);
+    printer.setCopyCount(page.copies);
+}
+
+void paintOnPrinter(const FilledReport& report, QPrinter& printer, QWidget* parent)
+{
+    const ReportRenderer renderer = ReportRenderer::forDevice(report, printer);
     QProgressDialog progress(QObject::tr("Preparing the report..."), QObject::tr("Cancel"), 0,
                              renderer.pageCount(), parent);
     progress.setWindowModality(Qt::WindowModal);
@@ -29,20 +34,13 @@ void paintWithProgress(const ReportRenderer& renderer, QPrinter& printer, QWidge
     });
 }
 
-} // namespace detail
-
 void previewReport(const FilledReport& report, QWidget* parent)
 {
-    const ReportRenderer renderer(report);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(renderer.pageLayout());
-    printer.setDocName(report.layout.page.documentName);
-    printer.setCopyCount(report.layout.page.copies);
-
+    setUpPrinter(printer, report.layout.page);
     QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        detail::paintWithProgress(renderer, *target, &dialog);
-    });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter* target) { paintOnPrinter(report, *target, &dialog); });
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>())
         view->fitToWidth();
     // Where no window manager maximises it, it still covers the screen.

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSaveFile>
 #include <cmath>
 #include <set>
@@ -23,6 +24,15 @@ inline constexpr int maxTextLength = 10000;
 struct Invalid {
     QString what;
 };
+
+// Limits read as plain grouped numbers: "2,000,000", never "2e+06".
+QString plainNumber(double value)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+        return english.toString(static_cast<qint64>(value));
+    return english.toString(value, 'f', QLocale::FloatingPointShortest);
+}
 
 // Reads one JSON object, naming where it is in each complaint.
 class ObjectReader {
@@ -70,8 +80,7 @@ public:
         QString s = v.toString();
         if (s.size() > maxLength)
             fail(QStringLiteral("\"%1\" is longer than %2 characters")
-                     .arg(QLatin1String(key))
-                     .arg(maxLength));
+                     .arg(QLatin1String(key), plainNumber(maxLength)));
         return s;
     }
 
@@ -91,9 +100,7 @@ public:
         const double d = v.toDouble();
         if (!(d >= low && d <= high))
             fail(QStringLiteral("\"%1\" must lie between %2 and %3")
-                     .arg(QLatin1String(key))
-                     .arg(low)
-                     .arg(high));
+                     .arg(QLatin1String(key), plainNumber(low), plainNumber(high)));
         return d;
     }
 
@@ -208,11 +215,17 @@ ReportBand readBand(const ObjectReader& bands, const char* key, std::set<QString
         const QString where = QStringLiteral("%1, component %2").arg(bandWhere).arg(i + 1);
         if (!components[i].isObject())
             r.fail(QStringLiteral("component %1 must be an object").arg(i + 1));
+        if (names.size() >= maxTemplateComponents)
+            r.fail(QStringLiteral("the template has more than %1 components")
+                       .arg(plainNumber(maxTemplateComponents)));
         ReportComponent c = readComponent(ObjectReader(components[i].toObject(), where), where);
         if (!names.insert(c.name).second)
             r.fail(QStringLiteral("the component name \"%1\" is used twice").arg(c.name));
         band.components.push_back(std::move(c));
     }
+    // A band shorter than its components, as once saved, would print its
+    // rows over one another.
+    band.height = std::max(band.height, band.lowestBottom());
     return band;
 }
 

@@ -16,6 +16,8 @@ namespace output {
 // that loads always prints.
 inline constexpr int templateVersion = 1;
 inline constexpr qint64 maxTemplateBytes = 16 * 1024 * 1024;
+// Far beyond any report, and each component is drawn for every row.
+inline constexpr int maxTemplateComponents = 1000;
 
 using TemplateResult = std::variant<ReportLayout, TemplateError>;
 

@@ -51,7 +51,10 @@ StackedAreaChart::StackedAreaChart(const QList<Layer>& layers, const calc::Forma
     setFocusPolicy(Qt::NoFocus);
     QChart* c = chart();
     c->setBackgroundRoundness(0);
-    c->setMargins(QMargins(2, 2, 2, 2));
+    // The top amount label is centred on the plot area's top edge: room
+    // for its upper half.
+    const int halfLabel = (QFontMetrics(font()).height() + 1) / 2;
+    c->setMargins(QMargins(2, 2 + halfLabel, 2, 2));
     c->layout()->setContentsMargins(0, 0, 0, 0);
     c->setPlotAreaBackgroundBrush(Qt::white);
     c->setPlotAreaBackgroundVisible(true);
@@ -61,6 +64,8 @@ StackedAreaChart::StackedAreaChart(const QList<Layer>& layers, const calc::Forma
         axis->setLabelsFont(font());
         axis->setRange(0, 1);
     }
+    // No month to name until there is a schedule.
+    dateAxis_->setLabelled(false);
     c->addAxis(dateAxis_, Qt::AlignBottom);
     c->addAxis(amountAxis_, Qt::AlignRight);
     for (const Layer& layer : layers)
@@ -92,6 +97,7 @@ void StackedAreaChart::setPoints(const QList<QList<QPointF>>& layers)
             stacked[j] = QPointF(own[j].x(), stacked[j].y() + own[j].y());
         tops_[i]->replace(stacked);
     }
+    dateAxis_->setLabelled(!stacked.isEmpty());
     if (!stacked.isEmpty())
         fitAxes(stacked.front().x(), stacked.back().x());
 }

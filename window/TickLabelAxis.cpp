@@ -25,11 +25,19 @@ TickLabelAxis::TickLabelAxis(Labeller labeller, int maxSteps, QObject* parent)
     connect(this, &QValueAxis::rangeChanged, this, &TickLabelAxis::relabel);
 }
 
+void TickLabelAxis::setLabelled(bool labelled)
+{
+    labelled_ = labelled;
+    relabel(min(), max());
+}
+
 void TickLabelAxis::relabel(double min, double max)
 {
     for (const QString& label : categoriesLabels())
         remove(label);
     setStartValue(min);
+    if (!labelled_)
+        return;
     QStringList labels;
     for (const double tick : evenTicks(min, max, maxSteps_)) {
         labels << distinct(labeller_(tick), labels);

@@ -14,11 +14,15 @@ public:
 
     TickLabelAxis(Labeller labeller, int maxSteps, QObject* parent = nullptr);
 
+    // An axis with nothing to show yet draws no labels, whatever its range.
+    void setLabelled(bool labelled);
+
 private:
     void relabel(double min, double max);
 
     Labeller labeller_;
     int maxSteps_;
+    bool labelled_ = true;
 };
 
 } // namespace window

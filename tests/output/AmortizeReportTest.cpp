@@ -17,6 +17,8 @@ Outcome amortize(const QStringList& args)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // it must need no display of its own
     environment.remove(QStringLiteral("DISPLAY"));
+    // Nor a session: Qt complains without one, which is no business of the user.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(AMORTIZE), args);
     process.waitForFinished(60000);
@@ -29,6 +31,7 @@ TEST(AmortizeReport, WritesTheFilledReportWithoutADisplay)
     const QString pdf = dir.filePath("loan.pdf");
     const Outcome run = amortize({"--start", "2011-08-15", "--tax", "7.5", "--report", pdf});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QString());
     EXPECT_EQ(pdfPageCount(pdf), 2);
     const QString first = pdfText(pdf, 1);
     for (const char* text : {"10,000.00", "45 months to pay", "6.00%", "7.50", "09/2011"})
@@ -53,6 +56,28 @@ TEST(AmortizeReport, SaysWhenTheTemplateIsMissingOrDamaged)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains(damaged.fileName() + ": line 1, column"))
         << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(AmortizeReport, ErrorsNameTheirOption)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("loan.pdf");
+    const QString missingFolder = dir.filePath("none/loan.pdf");
+    const struct {
+        QStringList arguments;
+        QString error;
+    } cases[] = {
+        {{"--report", missingFolder},
+         "amortize: --report: " + missingFolder + ": No such file or directory\n"},
+        {{"--report", pdf, "--template", dir.filePath("none.rtm")},
+         "amortize: --template: ADVISORY : Unable to find amortization report file.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = amortize(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors, c.error);
+    }
     EXPECT_FALSE(QFile::exists(pdf));
 }
 

@@ -6,7 +6,9 @@
 #include "output/ReportMessages.h"
 #include "output/ReportTemplate.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -187,6 +189,69 @@ TEST_F(ReportActions, TheDesignersPreviewFillsTheLayoutAsItStands)
                               edited, [this](const FilledReport& f) { previews.push_back(f); }));
     EXPECT_EQ(label("ppLabel10"), "Unsaved title");
     EXPECT_EQ(label("pplblMonthPay"), "248.71");
+}
+
+} // namespace
+
+namespace {
+
+struct TemplateChoice {
+    const char* name;
+    bool shippedWritable;
+    bool userCopyExists;
+    bool loadsUserCopy;
+};
+
+void PrintTo(const TemplateChoice& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TemplateChoices : public testing::TestWithParam<TemplateChoice> {};
+
+// Whether the template beside the program can be written is answered by a
+// stand-in: tests run as root, for whom every folder is writable.
+TEST_P(TemplateChoices, TheUsersCopyIsLoadedOnlyWhereTheShippedOneCannotBeWritten)
+{
+    const TemplateChoice& c = GetParam();
+    QTemporaryDir dir;
+    const QString shipped = dir.filePath("program/Amortization.rtm");
+    Report report;
+    report.userTemplateFile = dir.filePath("data/Calvorin/Amortization.rtm");
+    if (c.userCopyExists) {
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("data/Calvorin")));
+        ASSERT_TRUE(QFile::copy(shippedTemplatePath(), report.userTemplateFile));
+    }
+    report.canWrite = [&](const QString& path) { return path != shipped || c.shippedWritable; };
+    EXPECT_EQ(report.templateToLoad(shipped), c.loadsUserCopy ? report.userTemplateFile : shipped);
+    EXPECT_EQ(report.shippedTemplateFileName(), shipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TemplateChoices,
+    testing::Values(TemplateChoice{"installedWithTheUsersCopy", false, true, true},
+                    TemplateChoice{"installedWithoutACopy", false, false, false},
+                    TemplateChoice{"portableWithAnOldCopy", true, true, false},
+                    TemplateChoice{"portable", true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CanWriteTemplate, NeedsAFolderThatTakesFiles)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(canWriteTemplate(dir.filePath("Amortization.rtm")));
+    QFile existing(dir.filePath("Amortization.rtm"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    EXPECT_TRUE(canWriteTemplate(existing.fileName()));
+    EXPECT_FALSE(canWriteTemplate(dir.filePath("missing/Amortization.rtm")));
+    EXPECT_FALSE(canWriteTemplate(dir.filePath("Amortization.rtm/Amortization.rtm")));
+}
+
+TEST(UserTemplatePath, IsInTheUsersDataFolder)
+{
+    EXPECT_TRUE(userTemplatePath().endsWith("/Calvorin/Amortization.rtm"));
+    EXPECT_TRUE(userTemplatePath().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 }
 
 } // namespace

@@ -1,21 +1,26 @@
 #include "output/ReportDesigner.h"
 
+#include "Schedules.h"
 #include "output/DesignerCanvas.h"
 #include "output/LayoutEdits.h"
 #include "output/PropertyPanel.h"
 #include "output/Report.h"
 #include "output/ReportTemplate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 using namespace output;
@@ -97,11 +102,33 @@ int componentCount(const ReportLayout& layout)
     return count;
 }
 
+// The calculator's inputs as texts, with what it was asked to show and focus.
+class CalculatorInputs : public calc::UserInterface {
+public:
+    std::map<calc::InputField, std::string> texts;
+    std::vector<std::string> messages;
+    std::vector<calc::InputField> focused;
+
+    std::string fieldText(calc::InputField field) const override
+    {
+        const auto it = texts.find(field);
+        return it == texts.end() ? "0" : it->second;
+    }
+    void setFieldText(calc::InputField field, std::string_view text) override
+    {
+        texts[field] = text;
+    }
+    void focusField(calc::InputField field) override { focused.push_back(field); }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(ReportDesigner::UnsavedAnswer)
+Q_DECLARE_METATYPE(BandKind)
+Q_DECLARE_METATYPE(ComponentKind)
 
 class ReportDesignerTest : public QObject {
     Q_OBJECT
@@ -111,18 +138,28 @@ class ReportDesignerTest : public QObject {
     std::unique_ptr<Report> report;
     std::unique_ptr<ReportDesigner> designer;
     QStringList messages;
+    std::vector<QWidget*> messageParents;
     QStringList asked;
     ReportDesigner::UnsavedAnswer answer = ReportDesigner::UnsavedAnswer::cancel;
 
     std::unique_ptr<ReportDesigner> newDesigner()
     {
         auto made = std::make_unique<ReportDesigner>(*report, dir->filePath("RBuilder.ini"));
-        made->showMessage = [this](QWidget*, const QString& text) { messages << text; };
+        made->showMessage = [this](QWidget* parent, const QString& text) {
+            messages << text;
+            messageParents.push_back(parent);
+        };
         made->askToSave = [this](QWidget*, const QString& file) {
             asked << file;
             return answer;
         };
         return made;
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     ReportLayout fileLayout() const
@@ -131,6 +168,8 @@ class ReportDesignerTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -138,8 +177,11 @@ private slots:
         templateFile = dir->filePath("template/Amortization.rtm");
         QVERIFY(QFile::copy(SHIPPED_TEMPLATE, templateFile));
         report = std::make_unique<Report>();
+        // Never the user's own folder.
+        report->userTemplateFile = dir->filePath("data/Calvorin/Amortization.rtm");
         QVERIFY(!report->loadTemplate(templateFile));
         messages.clear();
+        messageParents.clear();
         asked.clear();
         designer = newDesigner();
         designer->open();
@@ -262,6 +304,234 @@ private slots:
         QVERIFY(report->layout() == after);
     }
 
+    void newComponentsGoWhereTheBandWasClickedThenWhereTheyCoverNothing_data()
+    {
+        QTest::addColumn<BandKind>("band");
+        QTest::addColumn<ComponentKind>("kind");
+        QTest::newRow("labels in the header") << BandKind::header << ComponentKind::label;
+        QTest::newRow("data texts in the detail band") << BandKind::detail << ComponentKind::dbText;
+        QTest::newRow("lines in the empty footer") << BandKind::footer << ComponentKind::line;
+    }
+    void newComponentsGoWhereTheBandWasClickedThenWhereTheyCoverNothing()
+    {
+        QFETCH(BandKind, band);
+        QFETCH(ComponentKind, kind);
+        // Right of everything the shipped bands hold (148 mm), with room
+        // for a line of 50.8 mm before the page's edge.
+        const QRect area = designer->canvas()->bandRect(band);
+        const QPoint click(area.width() * 149 / 203, 1);
+        QTest::mouseClick(designer->canvas(), Qt::LeftButton, {}, area.topLeft() + click);
+        QStringList added;
+        for (int i = 0; i < 4; ++i) {
+            designer->add(kind);
+            added << designer->canvas()->selected();
+        }
+        const ReportLayout& layout = report->layout();
+        QCOMPARE(boundsOf(layout, qPrintable(added[0])).topLeft(),
+                 QPoint(microns(click.x()), microns(click.y())));
+        const ReportBand& components = layout.band(band);
+        for (const QString& name : added) {
+            QCOMPARE(layout.bandOf(name), band);
+            const QRect box = layout.find(name)->bounds;
+            QVERIFY(QRect(QPoint(0, 0), bandArea(layout, band)).contains(box));
+            for (const ReportComponent& other : components.components)
+                QVERIFY2(other.name == name || !other.bounds.intersects(box),
+                         qPrintable(name + " covers " + other.name));
+        }
+    }
+
+    void aBandNeverShrinksAboveItsComponents_data()
+    {
+        QTest::addColumn<BandKind>("band");
+        QTest::newRow("header") << BandKind::header;
+        QTest::newRow("detail") << BandKind::detail;
+    }
+    void aBandNeverShrinksAboveItsComponents()
+    {
+        QFETCH(BandKind, band);
+        drag(*designer, designer->canvas()->barRect(band).center(), {0, -400});
+        const ReportBand& shrunk = report->layout().band(band);
+        QCOMPARE(shrunk.height, shrunk.lowestBottom());
+        QVERIFY(shrunk.height > 0);
+    }
+
+    void previewMessagesShowOverTheDesigner_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("loanAmount");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing computed") << 0 << "10000"
+                                          << "ADVISORY : No records to process";
+        QTest::newRow("a refused input") << 45 << "lots"
+                                         << "ADVISORY : Not a valid numeric value.";
+    }
+    void previewMessagesShowOverTheDesigner()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, loanAmount);
+        QFETCH(QString, message);
+        CalculatorInputs calculator;
+        calculator.texts[calc::InputField::loanAmount] = loanAmount.toStdString();
+        calc::ScheduleTable table;
+        if (rows > 0)
+            table.replaceRows(computedRows(10000, 6, rows, {2011, 8, 15}));
+        int previews = 0;
+        QVERIFY(!designer->preview({calculator, table, {}}, [&](const auto&) { ++previews; }));
+        QCOMPARE(previews, 0);
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(messageParents, std::vector<QWidget*>{designer.get()});
+        QVERIFY(calculator.messages.empty());
+        // The refused field is reset and focused in the calculator, as
+        // "Show Report" leaves it.
+        if (rows > 0) {
+            QCOMPARE(calculator.texts[calc::InputField::loanAmount], "0");
+            QCOMPARE(calculator.focused, std::vector{calc::InputField::loanAmount});
+        }
+    }
+
+    void aPreviewWithRowsShowsTheLayoutAsItStands()
+    {
+        designer->add(ComponentKind::label);
+        CalculatorInputs calculator;
+        calculator.texts[calc::InputField::loanAmount] = "10000";
+        calc::ScheduleTable table;
+        table.replaceRows(computedRows(10000, 6, 45, {2011, 8, 15}));
+        std::optional<FilledReport> shown;
+        QVERIFY(
+            designer->preview({calculator, table, {}}, [&](const FilledReport& r) { shown = r; }));
+        QVERIFY(shown && shown->layout.find("ppLabel20"));
+        QCOMPARE(shown->layout.find("pplblAutoLoanAmt")->text, "10,000.00");
+        QVERIFY(messages.isEmpty());
+    }
+
+    void theTitleNamesTheFileAndMarksUnsavedChanges()
+    {
+        const auto shownTitle = [&] { return designer->windowHandle()->title(); };
+        QCOMPARE(shownTitle(), "Report Designer - Amortization.rtm");
+        designer->add(ComponentKind::line);
+        QCOMPARE(shownTitle(), "Report Designer - Amortization.rtm*");
+        designer->history().undo();
+        QCOMPARE(shownTitle(), "Report Designer - Amortization.rtm");
+        designer->history().redo();
+        QVERIFY(designer->save());
+        QCOMPARE(shownTitle(), "Report Designer - Amortization.rtm");
+    }
+
+    void thePropertyPanelKeepsItsWidth()
+    {
+        const auto panelWidth = [&] {
+            QApplication::processEvents();
+            return designer->properties()->width();
+        };
+        const int width = panelWidth();
+        for (const char* name : {"ppLine1", "ppLabel10", "ppDBText2", "", "ppLabel15"}) {
+            designer->canvas()->select(name);
+            QCOMPARE(panelWidth(), width);
+        }
+    }
+
+    void noMoreThanAThousandComponents()
+    {
+        ReportLayout full = report->layout();
+        for (int count = componentCount(full); count < maxTemplateComponents - 1; ++count) {
+            ReportComponent line = *full.find("ppLine1");
+            line.name = QStringLiteral("ppLine%1").arg(count + 100);
+            full.band(BandKind::footer).components.push_back(line);
+        }
+        report->setLayout(full);
+        designer->add(ComponentKind::line);
+        QCOMPARE(componentCount(report->layout()), maxTemplateComponents);
+        QVERIFY(messages.isEmpty());
+        designer->add(ComponentKind::label);
+        QCOMPARE(componentCount(report->layout()), maxTemplateComponents);
+        QCOMPARE(messages, QStringList{"A report holds at most 1,000 components."});
+        QVERIFY(designer->save());
+        QCOMPARE(componentCount(fileLayout()), maxTemplateComponents);
+    }
+
+    // As when the program is installed for all: the folder beside it is
+    // read-only (a check that answers so, since tests run as root).
+    QString besideIsReadOnly()
+    {
+        const QString mine = report->userTemplateFile;
+        report->canWrite = [this](const QString& path) {
+            return !path.startsWith(dir->filePath("template"));
+        };
+        return mine;
+    }
+
+    void aLayoutThatCannotBeSavedBesideTheProgramIsSavedAsTheUsersOwn()
+    {
+        const QString mine = besideIsReadOnly();
+        QCOMPARE(report->templateToLoad(templateFile), templateFile);
+        const QByteArray shipped = fileBytes(templateFile);
+        QVERIFY(!designer->revertAction()->isEnabled());
+        designer->add(ComponentKind::line);
+        QVERIFY(designer->save());
+        QCOMPARE(fileBytes(templateFile), shipped);
+        QVERIFY(std::get<ReportLayout>(loadTemplateFile(mine)) == report->layout());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(mine) && messages[0].contains("Revert to Shipped Layout"),
+                 qPrintable(messages[0]));
+        QCOMPARE(report->templateFileName(), mine);
+        QCOMPARE(designer->windowHandle()->title(), "Report Designer - Amortization.rtm");
+        QVERIFY(designer->revertAction()->isEnabled());
+        // Said once; later saves go to the user's file as well.
+        designer->add(ComponentKind::label);
+        QVERIFY(designer->save());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(std::get<ReportLayout>(loadTemplateFile(mine)) == report->layout());
+        QCOMPARE(fileBytes(templateFile), shipped);
+        // "Show Report" and "Design Report" load it from now on.
+        QCOMPARE(report->templateToLoad(templateFile), mine);
+    }
+
+    void revertingToTheShippedLayout_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("not confirmed") << false;
+    }
+    void revertingToTheShippedLayout()
+    {
+        QFETCH(bool, confirmed);
+        const QString mine = besideIsReadOnly();
+        report->templateToLoad(templateFile);
+        designer->add(ComponentKind::line);
+        QVERIFY(designer->save());
+        const ReportLayout own = report->layout();
+        QStringList questions;
+        designer->confirm = [&](QWidget*, const QString& question) {
+            questions << question;
+            return confirmed;
+        };
+        designer->revertAction()->trigger();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions[0].contains(mine));
+        QCOMPARE(QFile::exists(mine), !confirmed);
+        QCOMPARE(report->layout() == fileLayout(), confirmed);
+        QCOMPARE(report->layout() == own, !confirmed);
+        QCOMPARE(report->templateFileName(), confirmed ? templateFile : mine);
+        QCOMPARE(report->templateToLoad(templateFile), confirmed ? templateFile : mine);
+        QCOMPARE(designer->revertAction()->isEnabled(), !confirmed);
+        QVERIFY(!designer->hasUnsavedChanges());
+    }
+
+    void aWritableTemplateBesideTheProgramIsSavedInPlace()
+    {
+        // A portable copy, whatever layout the user keeps elsewhere.
+        const QString mine = report->userTemplateFile;
+        QVERIFY(QDir().mkpath(QFileInfo(mine).absolutePath()));
+        QVERIFY(QFile::copy(SHIPPED_TEMPLATE, mine));
+        QCOMPARE(report->templateToLoad(templateFile), templateFile);
+        designer->add(ComponentKind::line);
+        QVERIFY(designer->save());
+        QVERIFY(fileLayout() == report->layout());
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(report->templateFileName(), templateFile);
+        QVERIFY(!designer->revertAction()->isEnabled());
+    }
+
     void theKeysUndoRedoAndSave_data()
     {
         QTest::addColumn<QKeyCombination>("redoKey");
@@ -305,6 +575,8 @@ private slots:
         QFile blocker(dir->filePath("template"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        // Nor is there a folder of the user's own to fall back on.
+        report->userTemplateFile.clear();
         QVERIFY(!designer->save());
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith("ADVISORY : Unable to save amortization report file ") &&

@@ -1,10 +1,10 @@
 #include "output/ReportRenderer.h"
 
 #include "ReportTestSupport.h"
+#include "calc/NumberFormat.h"
 #include "output/ReportPdf.h"
 #include "output/ReportTemplate.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -73,34 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Pagination{45, 6500, 29, 2, 16}, Pagination{45, 194999, 1, 45, 1},
                     Pagination{3, 195000, 1, 3, 1}));
 
-// A word of a PDF page and its box in points, from pdftotext -bbox.
-struct Word {
-    QString text;
-    double yMin;
-    double yMax;
-};
-
-std::vector<std::vector<Word>> wordsByPage(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    std::vector<std::vector<Word>> pages;
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page")))
-            pages.emplace_back();
-        else
-            pages.back().push_back(
-                {m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return pages;
-}
-
 class ReportPdf : public testing::Test {
 protected:
     QString render(const calc::ScheduleTable& table)
@@ -141,7 +113,7 @@ TEST_F(ReportPdf, EveryPageHasTheHeaderAndWholeRowsAboveTheFooter)
 {
     ui.texts[calc::InputField::term] = "360";
     const QString pdf = render(computeSchedule(ui));
-    const auto pages = wordsByPage(pdf);
+    const auto pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 12u);
     // Letter is 792 points tall; the bottom margin and the footer take 55.5.
     const double footerTop = (279.401 - 6.350 - 13.229) / 25.4 * 72;
@@ -150,16 +122,46 @@ TEST_F(ReportPdf, EveryPageHasTheHeaderAndWholeRowsAboveTheFooter)
     for (std::size_t p = 0; p < pages.size(); ++p) {
         int headings = 0;
         int dates = 0;
-        for (const Word& word : pages[p]) {
+        for (const PdfWord& word : pages[p].words) {
             headings += word.text == QLatin1String("Month/Year");
             dates += date.match(word.text).hasMatch();
-            EXPECT_LT(word.yMax, footerTop) << "page " << p + 1 << ": " << word.text.toStdString();
+            EXPECT_LT(word.box.bottom(), footerTop)
+                << "page " << p + 1 << ": " << word.text.toStdString();
         }
         EXPECT_EQ(headings, 1) << "page " << p + 1;
         EXPECT_EQ(dates, 30) << "page " << p + 1;
         rows += dates;
     }
     EXPECT_EQ(rows, 360);
+}
+
+// 1,234,567.891 over 1,200 months: the balances of the first pages are
+// wider than the Balance box at 10 points.
+TEST_F(ReportPdf, AnAmountWiderThanItsBoxShrinksAndKeepsEveryDigit)
+{
+    ui.texts[calc::InputField::loanAmount] = "1234567.891";
+    ui.texts[calc::InputField::term] = "1200";
+    const calc::ScheduleTable table = computeSchedule(ui);
+    const auto pages = pdfPages(render(table));
+    ASSERT_FALSE(pages.empty());
+    // The Balance box, in points from the page's corner.
+    const double left = (6350 + 107421) * 72 / 25400.0;
+    const double right = left + 17198 * 72 / 25400.0;
+    std::vector<QString> balances;
+    for (const PdfWord& word : pages[0].words)
+        if (word.box.center().x() > left && word.box.center().x() < right &&
+            word.text.contains(QLatin1Char('.')))
+            balances.push_back(word.text);
+    ASSERT_EQ(balances.size(), 30u);
+    EXPECT_EQ(balances[0].toStdString(), "1,234,552.32");
+    for (int row = 0; row < 30; ++row)
+        EXPECT_EQ(balances[row].toStdString(),
+                  calc::formatFloat("#,0.00", table.row(row).balance, usSettings()));
+    for (const PdfWord& word : pages[0].words)
+        if (word.text == balances[0]) {
+            EXPECT_GE(word.box.left(), left - 0.01);
+            EXPECT_LE(word.box.right(), right + 0.01);
+        }
 }
 
 TEST_F(ReportPdf, ADeletedRowIsNotPrinted)
@@ -186,7 +188,7 @@ TEST_F(ReportPdf, StoppingPartWayLeavesNoFile)
     const calc::ScheduleTable table = computeSchedule(ui);
     const QString path = dir.filePath("stopped.pdf");
     int calls = 0;
-    const auto error = writeReportPdf(FilledReport{shippedLayout(), &table, usSettings()}, path,
+    const auto error = writeReportPdf(FilledReport{shippedLayout(), &table, usSettings()}, path, {},
                                       [&](int done, int total) {
                                           ++calls;
                                           EXPECT_EQ(total, 12);

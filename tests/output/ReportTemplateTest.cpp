@@ -286,6 +286,23 @@ TEST_P(DamagedTemplates, AreRefusedWithTheFileAndWhatIsWrong)
     EXPECT_TRUE(message.startsWith(path)) << message.toStdString();
     EXPECT_TRUE(message.contains(damaged.complaint)) << message.toStdString();
     EXPECT_EQ(error.line > 0, damaged.placeKnown) << message.toStdString();
+    for (const QChar c : message)
+        EXPECT_NE(c.category(), QChar::Other_Control) << message.toStdString();
+    EXPECT_FALSE(message.contains("e+")) << message.toStdString();
+}
+
+// The shipped template with labels added to its empty footer until it holds
+// a number of components.
+QByteArray withComponents(QByteArray bytes, int count)
+{
+    QByteArray labels;
+    for (int i = 36; i < count; ++i)
+        labels += QByteArray(i > 36 ? ", " : "") + "{\"type\": \"label\", \"name\": \"extra" +
+                  QByteArray::number(i) +
+                  "\", \"left\": 0, \"top\": 0, \"width\": 1000, \"height\": 1000, "
+                  "\"font\": {\"family\": \"Arial\", \"size\": 10, \"bold\": false}, "
+                  "\"alignment\": \"left\", \"text\": \"x\", \"autoSize\": false}";
+    return bytes.replace("\"components\": []", "\"components\": [" + labels + "]");
 }
 
 QByteArray replaced(QByteArray bytes, const char* before, const char* after)
@@ -331,10 +348,16 @@ INSTANTIATE_TEST_SUITE_P(
             "negative width",
             [](QByteArray b) { return replaced(b, "\"width\": 24003", "\"width\": -1"); },
             "\"width\" must lie between", false},
-        DamagedTemplate{
-            "no detail height",
-            [](QByteArray b) { return replaced(b, "\"height\": 6350", "\"height\": 0"); },
-            "detail band has no height", false},
+        DamagedTemplate{"no detail height",
+                        [](QByteArray b) {
+                            // An empty detail band: with components it would
+                            // take their height.
+                            const qsizetype from = b.indexOf("\"height\": 6350");
+                            const qsizetype to = b.indexOf("\"footer\"");
+                            return b.replace(from, to - from,
+                                             "\"height\": 0, \"components\": []},\n");
+                        },
+                        "detail band has no height", false},
         DamagedTemplate{
             "bands taller than the page",
             [](QByteArray b) { return replaced(b, "\"height\": 58473", "\"height\": 258473"); },
@@ -354,6 +377,30 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedTemplate{"another pipeline",
                         [](QByteArray b) { return replaced(b, "ppDBPipeline1", "ppDBPipeline2"); },
                         "ppDBPipeline2", false},
+        DamagedTemplate{
+            "a limit in plain figures",
+            [](QByteArray b) { return replaced(b, "\"width\": 24003", "\"width\": 3000000"); },
+            "\"width\" must lie between 0 and 2,000,000", false},
+        DamagedTemplate{"a text past its limit",
+                        [](QByteArray b) {
+                            return replaced(b, "\"[HEADER]\"",
+                                            "\"" + QByteArray(10001, 'x') + "\"");
+                        },
+                        "longer than 10,000 characters", false},
+        DamagedTemplate{"an escape sequence in a field",
+                        [](QByteArray b) {
+                            return replaced(b, "\"BALANCE\"", "\"\\u001b[2J\\u001b]0;x\\u0007\"");
+                        },
+                        "\"\\x1B[2J\\x1B]0;x\\x07\" is not a field", false},
+        DamagedTemplate{"a line break and a direction override in a name used twice",
+                        [](QByteArray b) {
+                            return replaced(replaced(b, "\"ppLabel11\"", "\"a\\nADVISORY\\u202e\""),
+                                            "\"ppLabel13\"", "\"a\\nADVISORY\\u202e\"");
+                        },
+                        "\"a\\x0AADVISORY\\u202E\" is used twice", false},
+        DamagedTemplate{"more than a thousand components",
+                        [](QByteArray b) { return withComponents(b, 1001); },
+                        "footer band: the template has more than 1,000 components", false},
         DamagedTemplate{"margins fill the paper",
                         [](QByteArray b) {
                             return replaced(b, "\"left\": 6350, \"top\"",
@@ -365,6 +412,36 @@ INSTANTIATE_TEST_SUITE_P(
         name.replace(' ', '_');
         return name.toStdString();
     });
+
+TEST(TemplateFile, AThousandComponentsLoad)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Amortization.rtm");
+    writeFile(path, withComponents(shippedBytes(), 1000));
+    const auto result = loadTemplateFile(path);
+    ASSERT_TRUE(std::holds_alternative<ReportLayout>(result))
+        << std::get<TemplateError>(result).message().toStdString();
+    EXPECT_EQ(std::get<ReportLayout>(result).band(BandKind::footer).components.size(), 964u);
+}
+
+// As a designer that let bands shrink saved them: the rows would print over
+// one another.
+TEST(TemplateFile, ABandShorterThanItsComponentsTakesTheirHeight)
+{
+    const QByteArray bytes =
+        QByteArray(shippedBytes()).replace("\"height\": 6350", "\"height\": 2000");
+    const auto result = parseTemplate(bytes);
+    ASSERT_TRUE(std::holds_alternative<ReportLayout>(result));
+    EXPECT_EQ(std::get<ReportLayout>(result).band(BandKind::detail).height, 6350);
+}
+
+TEST(TemplateError, SpellsOutControlCharactersOfTheFileAndItsName)
+{
+    const TemplateError error{QString::fromUtf8("/tmp/a\x1b[31mb.rtm"), 2, 5,
+                              QString::fromUtf8("\"x\ry\u2067\" is not a field")};
+    EXPECT_EQ(error.message().toStdString(),
+              "/tmp/a\\x1B[31mb.rtm: line 2, column 5: \"x\\x0Dy\\u2067\" is not a field");
+}
 
 TEST(TemplateFile, AFolderOrAHugeFileIsRefused)
 {

@@ -74,3 +74,29 @@ int pdfPageCount(const QString& path)
                            .match(QString::fromUtf8(process.readAllStandardOutput()));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
+
+std::vector<PdfPage> pdfPages(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(300000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" "
+                       "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfPage> pages;
+    const auto number = [](const QRegularExpressionMatch& m, int i) {
+        return m.captured(i).toDouble();
+    };
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page")))
+            pages.push_back({{number(m, 1), number(m, 2)}, {}});
+        else if (!pages.empty())
+            pages.back().words.push_back(
+                {m.captured(7),
+                 QRectF(QPointF(number(m, 3), number(m, 4)), QPointF(number(m, 5), number(m, 6)))});
+    }
+    return pages;
+}

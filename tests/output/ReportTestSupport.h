@@ -5,6 +5,7 @@
 #include "calc/ScheduleTable.h"
 #include "calc/UserInterface.h"
 
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <string>
@@ -38,3 +39,17 @@ QString shippedTemplatePath();
 // The text of one page (1-based) of a PDF, or of all pages with page 0.
 QString pdfText(const QString& path, int page = 0);
 int pdfPageCount(const QString& path);
+
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+struct PdfPage {
+    QSizeF size; // points
+    std::vector<PdfWord> words;
+};
+
+// Every page of a PDF with its words, as pdftotext -bbox finds them.
+std::vector<PdfPage> pdfPages(const QString& path);

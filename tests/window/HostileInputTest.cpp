@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -282,8 +283,8 @@ private slots:
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).size() > 0);
-        const auto damage = output::checkWorkbook(opened.first());
-        QVERIFY2(!damage, damage ? qPrintable(damage->reason) : "");
+        const auto damage = output::checkWorkbook(QFile::encodeName(opened.first()).toStdString());
+        QVERIFY2(!damage, damage ? damage->c_str() : "");
         QCOMPARE(form->scheduleTable.cursor(), rows - 1);
     }
 
@@ -307,11 +308,14 @@ private slots:
         QCOMPARE(boxes->messages, QStringList());
         QVERIFY(form->scheduleTable.isEmpty());
 
-        for (const auto& comparison : windows)
+        QList<QPointer<CalculatorWindow>> closed;
+        for (const auto& comparison : windows) {
+            closed << comparison.get();
             QVERIFY(comparison->close());
-        QApplication::processEvents();
-        for (const auto& comparison : windows)
-            QVERIFY(comparison->isHidden());
+        }
+        QTRY_VERIFY(windows.empty());
+        for (const auto& comparison : closed)
+            QVERIFY(comparison.isNull());
 
         QVERIFY(form->isVisible());
         compute();
@@ -319,7 +323,7 @@ private slots:
         QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
         QCOMPARE(summaryOf(*form), defaultSummary);
         QTest::mouseClick(form->compareButton, Qt::LeftButton);
-        QCOMPARE(windows.size(), std::size_t{count + 1});
+        QCOMPARE(windows.size(), std::size_t{1});
         QVERIFY(windows.back()->isVisible());
     }
 };

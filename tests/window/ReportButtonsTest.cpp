@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -153,7 +154,7 @@ private slots:
     {
         output::ReportDesigner& designer = designWithUnsavedLabel();
         QVERIFY(designer.isVisible());
-        QCOMPARE(designer.windowTitle(), "Report Designer");
+        QCOMPARE(designer.windowTitle(), "Report Designer - Amortization.rtm*");
         QVERIFY(!reportHasTheFilesLayout());
         designReport();
         QCOMPARE(form->designer(), &designer);
@@ -186,6 +187,22 @@ private slots:
         QCOMPARE(previews[0].report.layout.find("pplblAutoLoanAmt")->text, "10,000.00");
     }
 
+    void theDesignersPreviewWithNothingToShowSaysSoOverTheDesigner()
+    {
+        output::ReportDesigner& designer = designWithUnsavedLabel();
+        QStringList shown;
+        std::vector<QWidget*> parents;
+        designer.showMessage = [&](QWidget* parent, const QString& text) {
+            shown << text;
+            parents.push_back(parent);
+        };
+        emit designer.previewRequested();
+        QCOMPARE(shown, QStringList{noRecords});
+        QCOMPARE(parents, std::vector<QWidget*>{&designer});
+        QCOMPARE(boxes->messages, QStringList());
+        QVERIFY(previews.empty());
+    }
+
     void closingTheFirstWindowAsksAboutAnUnsavedLayout()
     {
         output::ReportDesigner& designer = designWithUnsavedLabel();
@@ -201,6 +218,30 @@ private slots:
         answer = output::ReportDesigner::UnsavedAnswer::discard;
         QVERIFY(form->close());
         QVERIFY(!designer.isVisible());
+    }
+
+    void aClosedComparisonWindowGoesWithItsDesignerOnceItsLayoutIsSettled()
+    {
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QPointer<CalculatorWindow> comparison = form->comparisonWindows().front().get();
+        comparison->templateFile = form->templateFile;
+        comparison->designerSettingsFile = form->designerSettingsFile;
+        QTest::mouseClick(comparison->designReportButton, Qt::LeftButton);
+        QPointer<output::ReportDesigner> designer = comparison->designer();
+        QVERIFY(designer);
+        designer->add(output::ComponentKind::label);
+        auto answer = output::ReportDesigner::UnsavedAnswer::cancel;
+        designer->askToSave = [&](QWidget*, const QString&) { return answer; };
+
+        QVERIFY(!comparison->close());
+        QTest::qWait(0);
+        QVERIFY(comparison && comparison->isVisible() && designer->isVisible());
+
+        answer = output::ReportDesigner::UnsavedAnswer::discard;
+        QVERIFY(comparison->close());
+        QTRY_VERIFY(comparison.isNull());
+        QVERIFY(designer.isNull());
+        QVERIFY(form->isVisible());
     }
 
     // Each refusal shows one message and shows nothing else.
