@@ -122,7 +122,10 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
 void writeLoanJson(const ComputedLoan& loan, const calc::LoanTotals& totals, OutputStream& out)
 {
     std::string text;
-    JsonWriter json(text);
+    JsonWriter json(text, [&out](std::string& written) {
+        out.write(written);
+        written.clear();
+    });
     json.beginObject();
     writeLoanMembers(json, loan, totals, true);
     json.endObject();

@@ -13,6 +13,13 @@ void JsonWriter::beforeValue()
     first_ = false;
 }
 
+void JsonWriter::drainIfLong()
+{
+    constexpr std::size_t longText = 1 << 16;
+    if (drain_ && out_.size() >= longText)
+        drain_(out_);
+}
+
 void JsonWriter::beginObject()
 {
     beforeValue();

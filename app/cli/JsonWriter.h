@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,13 @@ namespace cli {
 // Numbers are written as given: the caller chooses their digits.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::string& out) : out_(out) {}
+    // Takes what has been written so far, and may empty the string.
+    using Drain = std::function<void(std::string& text)>;
+
+    explicit JsonWriter(std::string& out, Drain drain = {}) : out_(out), drain_(std::move(drain)) {}
+
+    // Between values of a long array: hands the text on once it is long.
+    void drainIfLong();
 
     void beginObject();
     void endObject();
@@ -31,6 +38,7 @@ private:
     void beforeValue();
 
     std::string& out_;
+    Drain drain_;
     bool first_ = true;
 };
 

@@ -141,6 +141,7 @@ void writeRows(JsonWriter& json, const std::vector<calc::ScheduleRow>& rows)
         real(json, "totalInterest", row.totalInterest);
         real(json, "balance", row.balance);
         json.endObject();
+        json.drainIfLong();
     }
     json.endArray();
 }
