@@ -1,11 +1,12 @@
 #include "Amortization.h"
 
-#include "DateSerial.h"
 #include "FloatError.h"
+#include "LoanFormulas.h"
 #include "Messages.h"
-#include "Rounding.h"
+#include "PaymentMonths.h"
 
-#include <cmath>
+#include <climits>
+#include <optional>
 
 namespace calc {
 
@@ -16,89 +17,32 @@ struct Advisory {
     std::string_view message;
 };
 
-// Raises the fault the x87 unit would have raised for a result.
-long double checked(long double value)
-{
-    if (std::isnan(value))
-        detail::throwInvalidOperation();
-    if (std::isinf(value))
-        detail::throwOverflow();
-    return value;
-}
-
-long double financedAmount(const LoanInputs& in)
-{
-    const long double tax = in.salesTax / 100;
-    return checked(in.loanAmount * tax + (in.loanAmount - in.downPayment - in.tradeIn));
-}
-
-long double monthlyRate(const LoanInputs& in)
-{
-    const std::int64_t months = in.months();
-    const long double years = in.choices.termType == TermType::perYear ? in.term : in.term / 12.0L;
-    // A zero term divides zero by zero.
-    if (months == 0)
-        throw FloatError::invalidOperation();
-    return checked(checked(in.interestRate * years / 100) / months);
-}
-
-// True when adding the rate to 1 changes nothing: the loan bears no interest.
-bool interestFree(long double rate)
-{
-    return 1 + rate == 1;
-}
-
-long double basePayment(long double financed, long double rate, std::int64_t months)
-{
-    if (interestFree(rate))
-        return checked(financed / months);
-    const long double g = intPower(1 + rate, months);
-    // For a power beyond the long double range the formula tends to the
-    // month's interest.
-    if (std::isinf(g))
-        return checked(rate * financed);
-    if (g == 1)
-        throw FloatError::divisionByZero();
-    return checked((g * rate) / (g - 1) * financed);
-}
-
-// Month and year as one number, for comparing payment months.
-int monthIndex(const Date& date)
-{
-    return date.year * 12 + date.month - 1;
-}
+using detail::checked;
 
 class Walk {
 public:
     Walk(const LoanInputs& in, const FormatSettings& settings, long double rate,
          long double payment)
-        : in_(in), monthYear_(settings.dateSeparator), rate_(rate), basePayment_(payment),
-          oneTimeIndex_(monthIndex(in.choices.dateSpec))
+        : in_(in), months_(in.choices.dateStart, settings.dateSeparator), rate_(rate),
+          basePayment_(payment), yearlyMonth_(in.choices.monthPay + 1),
+          oneTimeIndex_(in.choices.dateSpec.year * 12 + in.choices.dateSpec.month - 1),
+          awaitedIndex_(in.addSpecPayment > 0 ? oneTimeIndex_ : INT_MIN)
     {}
 
-    std::vector<ScheduleRow> run(long double financed)
+    // Hands each row to the sink until the loan is paid off or the sink
+    // returns false; returns the interest of the rows.
+    template <class Sink> long double run(long double financed, Sink&& sink)
     {
         owed_ = financed;
-        lowestOwed_ = financed;
-        date_ = nextMonth(in_.choices.dateStart);
-        std::vector<ScheduleRow> rows;
-        rows.reserve(expectedRows());
         for (;;) {
-            rows.push_back(nextRow());
-            if (!(owed_ > 0))
-                return rows;
-            date_ = nextMonth(date_);
-            guardProgress();
+            if (!months_.valid())
+                throw Advisory{message::pastYear9999};
+            const long double owedBefore = owed_;
+            if (!sink(nextRow()) || !(owed_ > 0))
+                return totalInterest_;
+            guardProgress(owedBefore);
+            months_.advance();
         }
-    }
-
-private:
-    static Date nextMonth(const Date& date)
-    {
-        const auto next = incMonth(date);
-        if (!next)
-            throw Advisory{message::pastYear9999};
-        return *next;
     }
 
     std::size_t expectedRows() const
@@ -107,12 +51,13 @@ private:
         return months > 0 && months < 200000 ? static_cast<std::size_t>(months) + 1 : 0;
     }
 
+private:
     long double paymentOfMonth() const
     {
         long double payment = basePayment_ + in_.addMonthlyPayment;
-        if (date_.month == in_.choices.monthPay + 1)
+        if (months_.month() == yearlyMonth_)
             payment += in_.addSpecMonthPayment;
-        if (monthIndex(date_) == oneTimeIndex_)
+        if (months_.index() == oneTimeIndex_)
             payment += in_.addSpecPayment;
         return checked(payment);
     }
@@ -122,8 +67,8 @@ private:
         const long double payment = paymentOfMonth();
         const bool capped = owed_ < payment;
         ScheduleRow row;
-        row.payment = roundToThousandths(capped ? owed_ : payment);
-        row.date = DateText(monthYear_(date_.month, date_.year));
+        row.payment = detail::storedPayment(owed_, payment);
+        row.date = months_.text();
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
         totalInterest_ += row.interestPaid;
         row.totalInterest = narrow(totalInterest_);
@@ -134,54 +79,131 @@ private:
         return row;
     }
 
-    // The amount owed must fall below its lowest point within twelve months,
-    // unless a one-time payment still lies ahead.
-    void guardProgress()
+    // A month that leaves the amount owed where it was, or raises it, counts
+    // towards the refusal; twelve in a row mean the loan is never paid off.
+    // Until the month of a one-time payment they do not count, since that
+    // payment may still end the loan.
+    void guardProgress(long double owedBefore)
     {
-        if (owed_ < lowestOwed_) {
-            lowestOwed_ = owed_;
+        if (owed_ < owedBefore) {
             monthsWithoutProgress_ = 0;
             return;
         }
-        const bool oneTimeAhead = in_.addSpecPayment > 0 && oneTimeIndex_ >= monthIndex(date_);
-        if (++monthsWithoutProgress_ >= 12 && !oneTimeAhead)
+        if (months_.index() <= awaitedIndex_)
+            return;
+        if (++monthsWithoutProgress_ >= 12)
             throw Advisory{message::neverPaysOff};
     }
 
     const LoanInputs& in_;
-    MonthYearWriter monthYear_;
+    PaymentMonths months_;
     const long double rate_;
     const long double basePayment_;
+    const int yearlyMonth_;
     const int oneTimeIndex_;
+    const int awaitedIndex_; // the month of a positive one-time payment
     long double owed_ = 0;
-    long double lowestOwed_ = 0;
     long double totalInterest_ = 0;
     int monthsWithoutProgress_ = 0;
-    Date date_;
 };
+
+// Works out the levels of the loan into `levels`, then walks it. Returns the
+// failure that stopped it, if any.
+template <class Sink>
+std::optional<ComputeFailure> walkLoan(const LoanInputs& inputs, const FormatSettings& settings,
+                                       Amortization& levels, Sink&& sink)
+{
+    try {
+        levels.financedAmount = detail::financedAmount(inputs);
+        if (!(levels.financedAmount > 0))
+            return ComputeFailure{std::string(message::amountZero)};
+        levels.monthlyRate = detail::monthlyRate(inputs);
+        levels.basePayment =
+            detail::basePayment(levels.financedAmount, levels.monthlyRate, inputs.months());
+        const long double walkRate =
+            detail::interestFree(levels.monthlyRate) ? 0 : levels.monthlyRate;
+        Walk walk(inputs, settings, walkRate, levels.basePayment);
+        sink.start(walk.expectedRows());
+        levels.totalInterest = walk.run(levels.financedAmount, sink);
+        return std::nullopt;
+    } catch (const FloatError& error) {
+        return ComputeFailure{error.what()};
+    } catch (const Advisory& advisory) {
+        return ComputeFailure{std::string(advisory.message)};
+    }
+}
+
+// Sinks: what a walk keeps of its rows, and what it gives back at the end.
+struct KeepRows {
+    std::vector<ScheduleRow> rows;
+    void start(std::size_t expected) { rows.reserve(expected); }
+    bool operator()(const ScheduleRow& row)
+    {
+        rows.push_back(row);
+        return true;
+    }
+    Amortization take(Amortization levels)
+    {
+        levels.rows = std::move(rows);
+        return levels;
+    }
+};
+
+struct KeepOutline {
+    ScheduleOutline outline;
+    void start(std::size_t) {}
+    bool operator()(const ScheduleRow& row)
+    {
+        ++outline.payments;
+        outline.lastDate = row.date;
+        return true;
+    }
+    ScheduleOutline take(const Amortization& levels)
+    {
+        outline.totalInterest = levels.totalInterest;
+        return outline;
+    }
+};
+
+struct KeepFirstRow {
+    ScheduleRow row;
+    void start(std::size_t) {}
+    bool operator()(const ScheduleRow& first)
+    {
+        row = first;
+        return false;
+    }
+    ScheduleRow take(const Amortization&) { return row; }
+};
+
+template <class Sink>
+auto computeWith(const LoanInputs& inputs, const FormatSettings& settings, Sink sink)
+    -> std::variant<decltype(sink.take(Amortization{})), ComputeFailure>
+{
+    Amortization levels;
+    if (auto failure = walkLoan(inputs, settings, levels, sink))
+        return *std::move(failure);
+    return sink.take(std::move(levels));
+}
 
 } // namespace
 
 std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs& inputs,
                                                                const FormatSettings& settings)
 {
-    try {
-        Amortization result;
-        result.financedAmount = financedAmount(inputs);
-        if (!(result.financedAmount > 0))
-            return ComputeFailure{std::string(message::amountZero)};
-        result.monthlyRate = monthlyRate(inputs);
-        result.basePayment =
-            basePayment(result.financedAmount, result.monthlyRate, inputs.months());
-        const long double walkRate = interestFree(result.monthlyRate) ? 0 : result.monthlyRate;
-        result.rows =
-            Walk(inputs, settings, walkRate, result.basePayment).run(result.financedAmount);
-        return result;
-    } catch (const FloatError& error) {
-        return ComputeFailure{error.what()};
-    } catch (const Advisory& advisory) {
-        return ComputeFailure{std::string(advisory.message)};
-    }
+    return computeWith(inputs, settings, KeepRows{});
+}
+
+std::variant<ScheduleOutline, ComputeFailure> computeOutline(const LoanInputs& inputs,
+                                                             const FormatSettings& settings)
+{
+    return computeWith(inputs, settings, KeepOutline{});
+}
+
+std::variant<ScheduleRow, ComputeFailure> computeFirstRow(const LoanInputs& inputs,
+                                                          const FormatSettings& settings)
+{
+    return computeWith(inputs, settings, KeepFirstRow{});
 }
 
 } // namespace calc

@@ -4,6 +4,7 @@
 #include "LoanInputs.h"
 #include "ScheduleRow.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +16,9 @@ struct Amortization {
     long double financedAmount = 0;
     long double monthlyRate = 0;
     long double basePayment = 0;
+    // INTEREST_PAID of every row, added in long double as the walk adds
+    // it: TOTAL_INTEREST of the last row before its narrowing.
+    long double totalInterest = 0;
     std::vector<ScheduleRow> rows;
 };
 
@@ -27,5 +31,19 @@ struct ComputeFailure {
 // The whole walk, built aside: either every row or a failure, never a part.
 std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs& inputs,
                                                                const FormatSettings& settings);
+
+// How a walk ends, without keeping its rows.
+struct ScheduleOutline {
+    std::int64_t payments = 0;     // rows
+    DateText lastDate;             // DATE of the last row
+    long double totalInterest = 0; // INTEREST_PAID of every row, added in long double
+};
+
+std::variant<ScheduleOutline, ComputeFailure> computeOutline(const LoanInputs& inputs,
+                                                             const FormatSettings& settings);
+
+// The first row alone, computed as the walk computes it.
+std::variant<ScheduleRow, ComputeFailure> computeFirstRow(const LoanInputs& inputs,
+                                                          const FormatSettings& settings);
 
 } // namespace calc

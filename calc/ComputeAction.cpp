@@ -4,8 +4,16 @@
 
 namespace calc {
 
-std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choices,
-                                      const FormatSettings& settings, ScheduleTable& table)
+namespace {
+
+struct Computed {
+    LoanInputs inputs;
+    Amortization amortization;
+};
+
+// Reads and computes; shows whatever stops it.
+std::optional<Computed> readAndCompute(UserInterface& ui, const LoanChoices& choices,
+                                       const FormatSettings& settings)
 {
     const auto inputs = readLoanInputs(ui, choices, settings);
     if (!inputs)
@@ -15,10 +23,33 @@ std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choi
         ui.showMessage(failure->message);
         return std::nullopt;
     }
-    auto& amortization = std::get<Amortization>(outcome);
-    Summary summary = makeSummary(*inputs, amortization, settings);
-    table.replaceRows(std::move(amortization.rows));
+    return Computed{*inputs, std::get<Amortization>(std::move(outcome))};
+}
+
+} // namespace
+
+std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choices,
+                                      const FormatSettings& settings, ScheduleTable& table)
+{
+    auto computed = readAndCompute(ui, choices, settings);
+    if (!computed)
+        return std::nullopt;
+    Summary summary = makeSummary(computed->inputs, computed->amortization, settings);
+    table.replaceRows(std::move(computed->amortization.rows));
     return summary;
+}
+
+std::optional<LoanResults> computeLoan(UserInterface& ui, const LoanChoices& choices,
+                                       const FormatSettings& settings, ScheduleTable& table)
+{
+    auto computed = readAndCompute(ui, choices, settings);
+    if (!computed)
+        return std::nullopt;
+    LoanResults results{computed->inputs,
+                        makeSummary(computed->inputs, computed->amortization, settings),
+                        computeLoanTotals(computed->inputs, computed->amortization, settings)};
+    table.replaceRows(std::move(computed->amortization.rows));
+    return results;
 }
 
 } // namespace calc

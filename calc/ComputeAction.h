@@ -2,6 +2,7 @@
 
 #include "FormatSettings.h"
 #include "LoanInputs.h"
+#include "LoanTotals.h"
 #include "ScheduleTable.h"
 #include "Summary.h"
 #include "UserInterface.h"
@@ -16,5 +17,16 @@ namespace calc {
 // interface and changes nothing.
 std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choices,
                                       const FormatSettings& settings, ScheduleTable& table);
+
+// Everything one computation gives beside the table's rows.
+struct LoanResults {
+    LoanInputs inputs; // as read
+    Summary summary;
+    LoanTotals totals;
+};
+
+// The same action, with the totals of the loan as well.
+std::optional<LoanResults> computeLoan(UserInterface& ui, const LoanChoices& choices,
+                                       const FormatSettings& settings, ScheduleTable& table);
 
 } // namespace calc

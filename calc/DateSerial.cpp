@@ -80,20 +80,18 @@ std::optional<Date> incMonth(const Date& date, int months)
     return Date{year, month, date.day < lastDay ? date.day : lastDay};
 }
 
-std::string monthYearText(int month, int year, const FormatSettings& settings)
+YearMonth monthsAfter(const Date& date, std::int64_t months)
 {
-    return std::string(MonthYearWriter(settings.dateSeparator)(month, year));
+    const std::int64_t index = std::int64_t{date.year} * 12 + (date.month - 1) + months;
+    return {static_cast<int>(index / 12), static_cast<int>(index % 12) + 1};
 }
 
-MonthYearWriter::MonthYearWriter(std::string_view separator)
-    : buffer_("00" + std::string(separator) + "0000")
-{}
-
-std::string_view MonthYearWriter::operator()(int month, int year)
+std::string monthYearText(int month, int year, const FormatSettings& settings)
 {
-    writeDigits(buffer_.data(), month, 2);
-    writeDigits(buffer_.data() + buffer_.size() - 4, year, 4);
-    return buffer_;
+    std::string text = "00" + settings.dateSeparator + "0000";
+    writeDigits(text.data(), month, 2);
+    writeDigits(text.data() + text.size() - 4, year, 4);
+    return text;
 }
 
 } // namespace calc

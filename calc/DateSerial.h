@@ -2,9 +2,9 @@
 
 #include "FormatSettings.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace calc {
 
@@ -18,6 +18,17 @@ struct Date {
 };
 
 inline constexpr int maxYear = 9999;
+
+// A month of a year: what payment dates are compared and shown by.
+struct YearMonth {
+    int year = 0;
+    int month = 0; // 1 to 12
+
+    friend bool operator==(const YearMonth&, const YearMonth&) = default;
+};
+
+// The month `months` after that of the date (no range check).
+YearMonth monthsAfter(const Date& date, std::int64_t months);
 
 bool isValidDate(const Date& date);
 bool isLeapYear(int year);
@@ -33,17 +44,5 @@ std::optional<Date> incMonth(const Date& date, int months = 1);
 
 // "MM/YYYY" with the locale's date separator.
 std::string monthYearText(int month, int year, const FormatSettings& settings);
-
-// Writes "MM/YYYY" texts with one separator into its own buffer, for walks
-// that format a date per row.
-class MonthYearWriter {
-public:
-    explicit MonthYearWriter(std::string_view separator);
-    // Valid until the next call.
-    std::string_view operator()(int month, int year);
-
-private:
-    std::string buffer_;
-};
 
 } // namespace calc

@@ -5,8 +5,6 @@
 
 namespace calc {
 
-namespace {
-
 std::string_view stripControls(std::string_view text)
 {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
@@ -15,6 +13,8 @@ std::string_view stripControls(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
+
+namespace {
 
 void refuse(UserInterface& ui, InputField field, std::string_view message)
 {

@@ -4,8 +4,13 @@
 #include "UserInterface.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace calc {
+
+// The text without the characters of code 32 or less at either end, as the
+// checks below read a field.
+std::string_view stripControls(std::string_view text);
 
 // Read a field as a real (or 32-bit integer) after stripping every character
 // of code 32 or less from both ends. On failure: show "ADVISORY : Not a valid

@@ -10,6 +10,10 @@ inline constexpr std::string_view amountZero = "ADVISORY : Loan amount resulted 
 inline constexpr std::string_view neverPaysOff = "ADVISORY : The payments never pay off the loan.";
 inline constexpr std::string_view pastYear9999 =
     "ADVISORY : The schedule would run past December 9999.";
+inline constexpr std::string_view budgetNotPositive =
+    "ADVISORY : The monthly budget must be more than zero.";
+inline constexpr std::string_view budgetBuysNothing =
+    "ADVISORY : No loan amount has a monthly payment within this budget.";
 inline constexpr std::string_view noRecords = "ADVISORY : No records to process";
 
 } // namespace calc::message

@@ -1,7 +1,11 @@
 #include "NumberFormat.h"
 
+#include "DecimalDigits.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace calc {
@@ -21,21 +25,8 @@ struct Decimal {
 // correctly rounded from its binary value.
 Decimal toDecimal(long double value, int significantDigits)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, significantDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const auto e = text.find('e');
-    Decimal decimal;
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            decimal.digits += c;
-    int exponent = 0;
-    const auto exponentText = text.substr(e + 1);
-    const bool negativeExponent = exponentText.front() == '-';
-    std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
-    decimal.pointPos = (negativeExponent ? -exponent : exponent) + 1;
-    return decimal;
+    const DecimalDigits rounded = roundedDigits(value, significantDigits);
+    return {std::string(rounded.view()), rounded.exponent + 1};
 }
 
 // Rounds half away from zero, keeping `keep` leading digits.
@@ -60,12 +51,6 @@ void roundKeeping(Decimal& decimal, int keep)
     }
     decimal.digits.insert(decimal.digits.begin(), '1');
     ++decimal.pointPos;
-}
-
-void trimTrailingZeros(std::string& digits)
-{
-    const auto last = digits.find_last_not_of('0');
-    digits.resize(last == std::string::npos ? 0 : last + 1);
 }
 
 // Integer digits with a separator between each group of three.
@@ -330,41 +315,142 @@ std::string formatFloat(std::string_view picture, long double value, const Forma
     if (isZero && sections.size() > 2 && !sections[2].empty())
         return formatMagnitude(sections[2], toDecimal(0, 18), settings, isZero);
     if (negative && !ownNegativeSection && !isZero)
-        text.insert(0, "-");
+        text.insert(text.begin(), '-');
     return text;
+}
+
+namespace {
+
+char* putText(char* out, std::string_view text)
+{
+    if (text.size() == 1) {
+        *out = text[0];
+        return out + 1;
+    }
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// The last `width` digits of value, zeros in front, written two at a time
+// so that they end at `end`; returns where they start and leaves the digits
+// before them in value.
+char* putDigitsBefore(char* end, std::uint64_t& value, int width)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                    "31323334353637383940414243444546474849505152535455565758596061"
+                                    "62636465666768697071727374757677787980818283848586878889909192"
+                                    "93949596979899";
+    char* p = end;
+    for (; width >= 2; width -= 2) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        *--p = pairs[pair + 1];
+        *--p = pairs[pair];
+    }
+    if (width == 1) {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return p;
+}
+
+char* putDigits(char* out, std::uint64_t value, int width)
+{
+    putDigitsBefore(out + width, value, width);
+    return out + width;
+}
+
+bool fixedNotation(int exponent)
+{
+    return exponent >= -5 && exponent < 15;
+}
+
+// The fixed notation of a significand, straight from its integer.
+char* putFixed(char* out, const detail::DecimalSignificand& s, std::string_view separator)
+{
+    if (s.exponent < 0) {
+        *out++ = '0';
+        out = putText(out, separator);
+        out = putDigits(out, 0, -s.exponent - 1);
+        return putDigits(out, s.digits, s.count);
+    }
+    const int point = s.exponent + 1;
+    if (s.count <= point) {
+        out = putDigits(out, s.digits, s.count);
+        return putDigits(out, 0, point - s.count);
+    }
+    char* const end = out + s.count + separator.size();
+    std::uint64_t digits = s.digits;
+    char* p = putDigitsBefore(end, digits, s.count - point);
+    p -= separator.size();
+    putText(p, separator);
+    putDigitsBefore(p, digits, point);
+    return end;
+}
+
+} // namespace
+
+namespace detail {
+
+char* putTableText(char* out, bool negative, const DecimalDigits& decimal,
+                   std::string_view separator)
+{
+    const std::string_view d = decimal.view();
+    const int exponent = decimal.exponent;
+    if (negative)
+        *out++ = '-';
+    if (!fixedNotation(exponent)) {
+        *out++ = d[0];
+        if (d.size() > 1)
+            out = putText(putText(out, separator), d.substr(1));
+        *out++ = 'E';
+        if (exponent < 0)
+            *out++ = '-';
+        return std::to_chars(out, out + 8, std::abs(exponent)).ptr;
+    }
+    if (exponent < 0) {
+        out = putText(putText(out, "0"), separator);
+        out = putText(out,
+                      std::string_view("0000").substr(0, static_cast<std::size_t>(-exponent - 1)));
+        return putText(out, d);
+    }
+    const auto point = static_cast<std::size_t>(exponent + 1);
+    out = putText(out, d.substr(0, point));
+    for (std::size_t i = d.size(); i < point; ++i)
+        *out++ = '0';
+    if (d.size() > point)
+        out = putText(putText(out, separator), d.substr(point));
+    return out;
+}
+
+} // namespace detail
+
+char* writeTableText(char* out, long double value, std::string_view decimalSeparator)
+{
+    if (std::isnan(value))
+        return putText(out, "NAN");
+    if (std::isinf(value))
+        return putText(out, value < 0 ? "-INF" : "INF");
+    if (value == 0)
+        return putText(out, "0");
+    if (const auto significand = detail::tableSignificand(value);
+        significand && fixedNotation(significand->exponent)) {
+        if (value < 0)
+            *out++ = '-';
+        return putFixed(out, *significand, decimalSeparator);
+    }
+    return detail::putTableText(out, value < 0, detail::tableDigits(value), decimalSeparator);
 }
 
 std::string floatToText(long double value, const FormatSettings& settings)
 {
-    using namespace detail;
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
-
-    Decimal decimal = toDecimal(value, 15);
-    trimTrailingZeros(decimal.digits);
-    const int exponent = decimal.pointPos - 1;
-    std::string text = value < 0 ? "-" : "";
-    const std::string& d = decimal.digits;
-    if (exponent >= 15 || exponent < -5) {
-        text += d[0];
-        if (d.size() > 1)
-            text += settings.decimalSeparator + d.substr(1);
-        text += 'E' + std::to_string(exponent);
-    } else if (decimal.pointPos <= 0) {
-        text += '0' + settings.decimalSeparator +
-                std::string(static_cast<std::size_t>(-decimal.pointPos), '0') + d;
-    } else {
-        const auto point = static_cast<std::size_t>(decimal.pointPos);
-        text += d.substr(0, point);
-        if (d.size() > point)
-            text += settings.decimalSeparator + d.substr(point);
-        else
-            text += std::string(point - d.size(), '0');
+    const std::string_view separator = settings.decimalSeparator;
+    if (separator.size() <= 8) {
+        char text[tableTextRoom + 8];
+        return std::string(text, writeTableText(text, value, separator));
     }
+    std::string text(tableTextRoom + separator.size(), '\0');
+    text.resize(
+        static_cast<std::size_t>(writeTableText(text.data(), value, separator) - text.data()));
     return text;
 }
 

@@ -32,4 +32,18 @@ std::string formatFloat(std::string_view picture, long double value,
 // 0.00001.
 std::string floatToText(long double value, const FormatSettings& settings);
 
+// The same written at `out`, which has room for tableTextRoom bytes plus the
+// separator's size; returns the end of the text.
+inline constexpr std::size_t tableTextRoom = 32;
+char* writeTableText(char* out, long double value, std::string_view decimalSeparator);
+
+namespace detail {
+struct DecimalDigits;
+// The table text form of a number from its 15 significant digits, trailing
+// zeros dropped: the general way, for the values the integer way above
+// does not take and to check it.
+char* putTableText(char* out, bool negative, const DecimalDigits& decimal,
+                   std::string_view separator);
+} // namespace detail
+
 } // namespace calc

@@ -2,9 +2,17 @@
 
 #include "FloatError.h"
 
+#include <cmath>
+
 namespace calc {
 
 namespace detail {
+
+const bool extendedPrecision = [] {
+    volatile long double one = 1;
+    return one + 0x1p-63L != one;
+}();
+
 void throwInvalidOperation()
 {
     throw FloatError::invalidOperation();
@@ -28,6 +36,8 @@ long double intPower(long double base, std::int64_t exponent)
         if (n != 0)
             square *= square;
     }
+    if (std::isinf(result))
+        throw FloatError::overflow();
     if (exponent >= 0)
         return result;
     if (result == 0)

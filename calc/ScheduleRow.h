@@ -28,6 +28,8 @@ public:
     explicit DateText(std::string_view text);
 
     std::string_view view() const { return {chars_.data(), size_}; }
+    // The characters in place, to change some without changing the size.
+    char* data() { return chars_.data(); }
 
 private:
     std::array<char, capacity> chars_{};

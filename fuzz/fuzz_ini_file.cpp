@@ -3,9 +3,9 @@
 #include "FuzzCheck.h"
 #include "calc/NumberReader.h"
 #include "sponsor/IniFile.h"
+#include "sponsor/InvertText.h"
 #include "sponsor/Settings.h"
 #include "sponsor/TextDecoding.h"
-#include "sponsor/InvertText.h"
 
 #include <array>
 #include <cstdint>
@@ -39,13 +39,33 @@ QByteArray mixedCase(QByteArrayView name)
     return mixed;
 }
 
-// Names match whatever their case; a value is one line.
-void checkLookup(const sponsor::IniFile& ini, QByteArrayView key)
+QByteArrayList mixedCase(const QByteArrayList& names)
 {
-    const QByteArray value = ini.value("GENERAL", key);
-    FUZZ_CHECK(ini.value("general", key.toByteArray().toLower()) == value);
-    FUZZ_CHECK(ini.value(mixedCase("GENERAL"), mixedCase(key)) == value);
-    FUZZ_CHECK(!value.contains('\r') && !value.contains('\n'));
+    QByteArrayList mixed;
+    for (const QByteArray& name : names)
+        mixed << mixedCase(name);
+    return mixed;
+}
+
+sponsor::IniFile parsed(QByteArrayView bytes)
+{
+    return sponsor::IniFile::parse(bytes, sponsor::Settings::section,
+                                   sponsor::Settings::keyNames());
+}
+
+// Names match whatever their case, a key's value does not depend on the
+// other keys asked for, and a value is one line.
+void checkLookups(QByteArrayView bytes, const sponsor::IniFile& ini)
+{
+    const QByteArrayList keys = sponsor::Settings::keyNames();
+    const sponsor::IniFile mixed = sponsor::IniFile::parse(bytes, "general", mixedCase(keys));
+    for (const QByteArray& key : keys) {
+        const QByteArray value = ini.value(key);
+        FUZZ_CHECK(!value.contains('\r') && !value.contains('\n'));
+        FUZZ_CHECK(ini.value(key.toLower()) == value && ini.value(mixedCase(key)) == value);
+        FUZZ_CHECK(mixed.value(key) == value);
+        FUZZ_CHECK(sponsor::IniFile::parse(bytes, "GENERAL", {key}).value(key) == value);
+    }
 }
 
 // Valid UTF-8 reads as itself, anything else byte for byte as Windows-1252.
@@ -90,22 +110,21 @@ void checkOtherEncoding(const sponsor::IniFile& ini, const sponsor::Settings& se
 {
     QByteArray twin = inverted ? "[GENERAL]\r\nECR=plain\r\n" : "[GENERAL]\r\nECR=ECR\r\n";
     for (const Key& key : settingKeys) {
-        const QByteArray stored = sponsor::invertText(ini.value("GENERAL", key.name));
+        const QByteArray stored = sponsor::invertText(ini.value(key.name));
         if (!storable(stored))
             return;
         twin += QByteArray(key.name) + '=' + stored + "\r\n";
     }
-    const sponsor::IniFile twinIni = sponsor::IniFile::parse(twin);
+    const sponsor::IniFile twinIni = parsed(twin);
     for (const Key& key : settingKeys) {
-        FUZZ_CHECK(twinIni.value("GENERAL", key.name) ==
-                   sponsor::invertText(ini.value("GENERAL", key.name)));
+        FUZZ_CHECK(twinIni.value(key.name) == sponsor::invertText(ini.value(key.name)));
     }
     FUZZ_CHECK(sponsor::Settings::read(twinIni) == settings);
 }
 
 void checkSettings(const sponsor::IniFile& ini)
 {
-    const bool inverted = ini.value("GENERAL", "ECR") == "ECR";
+    const bool inverted = ini.value("ECR") == "ECR";
     const sponsor::Settings settings = sponsor::Settings::read(ini);
     // The rotation is always a whole number of seconds, "30" when the file
     // gives none.
@@ -115,7 +134,7 @@ void checkSettings(const sponsor::IniFile& ini)
     const bool rotationMayBeReplaced = settings.AdRotateSeconds == u"30";
     for (const Key& key : settingKeys) {
         if (key.field != &sponsor::Settings::AdRotateSeconds || !rotationMayBeReplaced)
-            checkSetting(settings.*key.field, ini.value("GENERAL", key.name), inverted);
+            checkSetting(settings.*key.field, ini.value(key.name), inverted);
     }
     checkOtherEncoding(ini, settings, inverted);
 }
@@ -125,10 +144,8 @@ void checkSettings(const sponsor::IniFile& ini)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
-    const sponsor::IniFile ini = sponsor::IniFile::parse(bytes);
-    checkLookup(ini, "ECR");
-    for (const Key& key : settingKeys)
-        checkLookup(ini, key.name);
+    const sponsor::IniFile ini = parsed(bytes);
+    checkLookups(bytes, ini);
     checkDecoding(bytes);
     checkSettings(ini);
     return 0;

@@ -87,33 +87,37 @@ void checkSplit(QStringView line)
     FUZZ_CHECK(brace >= 0 && rest.sliced(brace + 1).startsWith(ad->urlText + u'}'));
 }
 
-QString withLineFeeds(QString text)
+// The text without characters of code 0 to 32 at either end, CR LF and CR
+// made LF.
+QString strippedWithLineFeeds(QStringView text)
 {
-    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    while (!text.isEmpty() && text.front() <= u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() <= u' ')
+        text.chop(1);
+    return text.toString().replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
 }
 
-// Lines of at most 4,096 characters, none lost while none is cut, the
-// marker found only where it may stand.
+// Lines of at most 4,096 characters, together the stripped text while none
+// is cut, the marker found only where it may stand.
 void checkList(const sponsor::MessageList& list, const QString& pageText)
 {
     FUZZ_CHECK(list.lineCount() >= 1);
     FUZZ_CHECK(list.line(-1).isEmpty() && list.line(list.lineCount()).isEmpty());
+    const bool validText = pageText.isValidUtf16();
     QStringList lines;
     bool cut = false;
     for (qsizetype i = 0; i < list.lineCount(); ++i) {
         const QString line = list.line(i);
         FUZZ_CHECK(line.size() <= sponsor::MessageList::maxLineLength);
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
-        FUZZ_CHECK(!pageText.isValidUtf16() || line.isValidUtf16());
+        FUZZ_CHECK(!validText || line.isValidUtf16());
         // A cut leaves out a surrogate pair it would split.
         cut = cut || line.size() >= sponsor::MessageList::maxLineLength - 1;
         lines << line;
     }
-    const QString joined = lines.join(u'\n');
-    if (!cut) {
-        FUZZ_CHECK(joined.isEmpty() || (joined.front() > u' ' && joined.back() > u' '));
-        FUZZ_CHECK(withLineFeeds(pageText).contains(joined));
-    }
+    if (!cut)
+        FUZZ_CHECK(lines.join(u'\n') == strippedWithLineFeeds(pageText));
 
     const std::optional<int> count = list.messageCount();
     const qsizetype scanned = count ? *count : std::min<qsizetype>(list.lineCount(), 100);

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace output {
 
-// Why a file could not be saved, in words for the user.
+// Why a file could not be saved: the file as the user named it, and the
+// reason in words ("No space left on device").
 struct SaveError {
-    QString reason;
+    std::string path;
+    std::string reason;
 };
 
 } // namespace output

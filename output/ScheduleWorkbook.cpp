@@ -1,131 +1,45 @@
 #include "ScheduleWorkbook.h"
 
+#include "ScheduleSheet.h"
 #include "WorkbookCheck.h"
-
-#include <QFile>
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <string>
-#include <xlsxwriter.h>
+#include "YearSheet.h"
 
 namespace output {
 
-namespace {
-
-using calc::ScheduleField;
-
-constexpr const char* headerText = "[HEADER HERE]";
-constexpr std::array<const char*, calc::scheduleFieldCount> headings = {
-    "DATE", "PAYMENT", "PRINCIPAL PAID", "INTEREST PAID", "TOTAL INTEREST", "BALANCE"};
-constexpr const char* amountFormat = "#,0.000";
-constexpr double columnWidth = 15;
-
-// Zero-based sheet positions.
-constexpr lxw_col_t lastColumn = calc::scheduleFieldCount - 1;
-constexpr lxw_row_t headingRow = 4;
-constexpr lxw_row_t firstScheduleRow = 5;
-
-// A real's table text read back as a number, as a spreadsheet reads what is
-// typed into a cell. Empty when the text is not a finite number.
-std::optional<double> numberOfText(std::string text, const calc::FormatSettings& settings)
+std::optional<std::string> writeScheduleWorkbook(const std::string& path,
+                                                 const calc::ScheduleTable& table,
+                                                 std::span<const calc::YearTotals> years,
+                                                 const calc::FormatSettings& settings)
 {
-    const std::string& separator = settings.decimalSeparator;
-    if (const auto at = text.find(separator); !separator.empty() && at != std::string::npos)
-        text.replace(at, separator.size(), 1, '.');
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    // Each row goes to a temporary file as soon as the next one starts, so a
+    // long schedule costs no more memory than a short one; each sheet is
+    // written in row order. The file itself is written when the workbook is
+    // closed.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
+    if (!workbook)
+        return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
+    detail::ScheduleSheet schedule(workbook);
+    schedule.write(table, settings);
+    detail::YearSheet byYear(workbook);
+    if (schedule.error() == LXW_NO_ERROR)
+        byYear.write(years);
+    const lxw_error closeError = workbook_close(workbook);
+    for (const lxw_error error : {schedule.error(), byYear.error(), closeError})
+        if (error != LXW_NO_ERROR)
+            return lxw_strerror(error);
+    return std::nullopt;
 }
 
-// Fills the one sheet, keeping the first error: after one, nothing more is
-// written.
-class ScheduleSheet {
-public:
-    explicit ScheduleSheet(lxw_workbook* workbook)
-        : sheet_(workbook_add_worksheet(workbook, nullptr)), header_(workbook_add_format(workbook)),
-          amount_(workbook_add_format(workbook))
-    {
-        if (!sheet_ || !header_ || !amount_) {
-            error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
-            return;
-        }
-        format_set_bold(header_);
-        format_set_align(header_, LXW_ALIGN_CENTER);
-        format_set_num_format(amount_, amountFormat);
-    }
-
-    void writeLayout()
-    {
-        if (error_ != LXW_NO_ERROR)
-            return;
-        keep(worksheet_set_column(sheet_, 0, 0, columnWidth, nullptr));
-        keep(worksheet_set_column(sheet_, 1, lastColumn, columnWidth, amount_));
-        keep(worksheet_merge_range(sheet_, 0, 0, 0, lastColumn, headerText, header_));
-        for (lxw_row_t row = 1; row < headingRow; ++row)
-            for (lxw_col_t column = 0; column <= lastColumn; ++column)
-                keep(worksheet_write_blank(sheet_, row, column, header_));
-        for (lxw_col_t column = 0; column <= lastColumn; ++column)
-            keep(worksheet_write_string(sheet_, headingRow, column, headings[column], header_));
-    }
-
-    void writeRows(const calc::ScheduleTable& table, const calc::FormatSettings& settings)
-    {
-        for (int index = 0; index < table.recordCount() && error_ == LXW_NO_ERROR; ++index) {
-            const auto row = firstScheduleRow + static_cast<lxw_row_t>(index);
-            for (lxw_col_t column = 0; column <= lastColumn; ++column)
-                writeField(row, column,
-                           table.fieldText(index, static_cast<ScheduleField>(column), settings),
-                           settings);
-        }
-    }
-
-    lxw_error error() const { return error_; }
-
-private:
-    void writeField(lxw_row_t row, lxw_col_t column, const std::string& text,
-                    const calc::FormatSettings& settings)
-    {
-        // The month stays text, like a value typed behind a quote.
-        const auto number = column == 0 ? std::nullopt : numberOfText(text, settings);
-        if (number)
-            keep(worksheet_write_number(sheet_, row, column, *number, amount_));
-        else
-            keep(worksheet_write_string(sheet_, row, column, text.c_str(), nullptr));
-    }
-
-    void keep(lxw_error error)
-    {
-        if (error_ == LXW_NO_ERROR)
-            error_ = error;
-    }
-
-    lxw_worksheet* sheet_;
-    lxw_format* header_;
-    lxw_format* amount_;
-    lxw_error error_ = LXW_NO_ERROR;
-};
-
-} // namespace
-
-std::optional<SaveError> writeScheduleWorkbook(const QString& path,
-                                               const calc::ScheduleTable& table,
-                                               const calc::FormatSettings& settings)
+ContentWriter scheduleWorkbookWriter(const calc::ScheduleTable& table,
+                                     std::span<const calc::YearTotals> years,
+                                     const calc::FormatSettings& settings)
 {
-    // The file itself is written when the workbook is closed.
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
-    if (!workbook)
-        return SaveError{QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED))};
-    ScheduleSheet sheet(workbook);
-    sheet.writeLayout();
-    sheet.writeRows(table, settings);
-    const lxw_error closeError = workbook_close(workbook);
-    const lxw_error error = sheet.error() != LXW_NO_ERROR ? sheet.error() : closeError;
-    if (error != LXW_NO_ERROR)
-        return SaveError{QString::fromUtf8(lxw_strerror(error))};
-    return checkWorkbook(path);
+    return [&table, years, settings](const FileSink& sink) {
+        auto error = writeScheduleWorkbook(sink.path, table, years, settings);
+        return error ? error : checkWorkbook(sink.path);
+    };
 }
 
 } // namespace output

@@ -1,10 +1,12 @@
 #include "SpreadsheetExport.h"
 
+#include "SafeFile.h"
 #include "ScheduleWorkbook.h"
-#include "WorkbookFile.h"
 #include "calc/Messages.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -12,13 +14,17 @@ namespace output {
 
 namespace {
 
-const QString workbookSuffix = QStringLiteral(".xlsx");
+constexpr const char* workbookSuffix = ".xlsx";
+const QString exportFolderName = QStringLiteral("Calvorin");
 
-FileWriter scheduleWriter(const calc::ScheduleTable& table, const calc::FormatSettings& settings)
+std::string nativePath(const QString& path)
 {
-    return [&table, &settings](const QString& path) {
-        return writeScheduleWorkbook(path, table, settings);
-    };
+    return QFile::encodeName(path).toStdString();
+}
+
+QString shownPath(const std::string& path)
+{
+    return QFile::decodeName(path.c_str());
 }
 
 // Where a read of every row, one by one, leaves the cursor.
@@ -49,11 +55,12 @@ bool openWithDesktop(const QString& path)
 
 QString defaultExportFolder()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return cache.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : cache;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(exportFolderName);
 }
 
 std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTable& table,
+                                      std::span<const calc::YearTotals> years,
                                       const calc::FormatSettings& settings, const QString& folder,
                                       const WorkbookOpener& open)
 {
@@ -61,25 +68,20 @@ std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTab
         ui.showMessage(calc::message::noRecords);
         return std::nullopt;
     }
-    const auto saved = saveAsNewFile(folder, detail::workbookStem(QDateTime::currentDateTime()),
-                                     workbookSuffix, scheduleWriter(table, settings));
+    const auto saved = saveAsNewFile(
+        nativePath(folder), nativePath(detail::workbookStem(QDateTime::currentDateTime())),
+        workbookSuffix, scheduleWorkbookWriter(table, years, settings));
     leaveCursorAtEnd(table);
     if (const auto* error = std::get_if<SaveError>(&saved)) {
-        show(ui, QStringLiteral("The workbook could not be saved in \"%1\": %2")
-                     .arg(folder, error->reason));
+        show(ui, QStringLiteral("The workbook could not be saved as \"%1\": %2")
+                     .arg(shownPath(error->path), QString::fromStdString(error->reason)));
         return std::nullopt;
     }
-    const QString& path = std::get<QString>(saved);
+    const QString path = shownPath(std::get<std::string>(saved));
     if (!open(path))
         show(ui, QStringLiteral("No application could open the workbook. It was saved as \"%1\".")
                      .arg(path));
     return path;
-}
-
-std::optional<SaveError> exportScheduleTo(const QString& path, const calc::ScheduleTable& table,
-                                          const calc::FormatSettings& settings)
-{
-    return saveReplacing(path, scheduleWriter(table, settings));
 }
 
 } // namespace output

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SaveError.h"
 #include "calc/FormatSettings.h"
+#include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
 #include "calc/UserInterface.h"
 
@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace output {
 
@@ -19,23 +20,23 @@ using WorkbookOpener = std::function<bool(const QString& path)>;
 // Opens a file with the desktop's default application for its type.
 bool openWithDesktop(const QString& path);
 
-// Where exported workbooks are kept: the user's cache folder, or the
-// temporary folder when there is none.
+// Where exported workbooks are kept: "Calvorin" in the user's documents
+// folder (XDG_DOCUMENTS_DIR, else ~/Documents), or in the home folder when
+// there is no such place.
 QString defaultExportFolder();
 
-// "Excel Format": saves the schedule as a new workbook in folder, under a
-// name made from the time of the export and never replacing a file, then
-// opens it. With no rows it shows "ADVISORY : No records to process".
-// Otherwise the cursor is left on the last row, at the end of the table.
-// A failure to save shows why, and leaves no file; a failure to open shows
-// where the workbook was saved. Returns the saved workbook's path.
+// "Excel Format": saves the schedule, with the by-year table of the
+// computation that made it on a second sheet, as a new workbook in folder
+// (made when missing), under a name made from the time of the export and
+// never replacing a file ("... (2).xlsx" when the name is taken), then opens
+// it. With no rows it shows "ADVISORY : No records to process". Otherwise the
+// cursor is left on the last row, at the end of the table. A failure to save
+// shows the file's full path and why, and leaves no file; a failure to open
+// shows where the workbook was saved. Returns the saved workbook's path.
 std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTable& table,
+                                      std::span<const calc::YearTotals> years,
                                       const calc::FormatSettings& settings, const QString& folder,
                                       const WorkbookOpener& open);
-
-// The same workbook at path, replacing any file there once it is complete.
-std::optional<SaveError> exportScheduleTo(const QString& path, const calc::ScheduleTable& table,
-                                          const calc::FormatSettings& settings);
 
 namespace detail {
 // "Amortization 2026-12-11 14-35-07": the name of a workbook without its

@@ -1,6 +1,13 @@
 #include "WorkbookCheck.h"
 
-#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -10,157 +17,245 @@ namespace {
 
 // One file of a zip package, as its central directory lists it.
 struct ZipEntry {
-    QByteArray name;
-    quint16 method = 0;
-    quint32 crc = 0;
-    quint32 compressedSize = 0;
-    quint32 size = 0;
-    quint32 headerOffset = 0;
+    std::string name;
+    std::uint16_t method = 0;
+    std::uint32_t crc = 0;
+    std::uint32_t compressedSize = 0;
+    std::uint32_t size = 0;
+    std::uint32_t headerOffset = 0;
 };
 
-constexpr quint32 endRecordSignature = 0x06054b50;
-constexpr quint32 directorySignature = 0x02014b50;
-constexpr quint32 localHeaderSignature = 0x04034b50;
-constexpr qsizetype endRecordSize = 22;
-constexpr qsizetype directoryHeaderSize = 46;
-constexpr qsizetype localHeaderSize = 30;
-constexpr quint16 stored = 0;
-constexpr quint16 deflated = 8;
+constexpr std::uint32_t endRecordSignature = 0x06054b50;
+constexpr std::uint32_t directorySignature = 0x02014b50;
+constexpr std::uint32_t localHeaderSignature = 0x04034b50;
+constexpr std::size_t endRecordSize = 22;
+constexpr std::size_t maxCommentSize = 0xffff;
+constexpr std::size_t directoryHeaderSize = 46;
+constexpr std::size_t localHeaderSize = 30;
+constexpr std::uint16_t stored = 0;
+constexpr std::uint16_t deflated = 8;
+// The file is read in pieces of this size, never whole.
+constexpr std::size_t pieceSize = 64 * 1024;
+// How much of an XML part's start and end is kept to see that it is whole.
+constexpr std::size_t xmlEdgeSize = 4096;
 
-// Little-endian fields of a byte array, read within its bounds only.
+// Little-endian fields of bytes, read within their bounds only.
 class Fields {
 public:
-    explicit Fields(const QByteArray& bytes) : bytes_(bytes) {}
+    explicit Fields(std::string_view bytes) : bytes_(bytes) {}
 
-    bool has(qsizetype at, qsizetype size) const
+    bool has(std::size_t at, std::size_t size) const
     {
-        return at >= 0 && size >= 0 && at <= bytes_.size() - size;
+        return at <= bytes_.size() && size <= bytes_.size() - at;
     }
-    quint32 u16(qsizetype at) const { return byte(at) | byte(at + 1) << 8; }
-    quint32 u32(qsizetype at) const { return u16(at) | u16(at + 2) << 16; }
+    std::uint32_t u16(std::size_t at) const { return byte(at) | byte(at + 1) << 8; }
+    std::uint32_t u32(std::size_t at) const { return u16(at) | u16(at + 2) << 16; }
 
 private:
-    quint32 byte(qsizetype at) const { return static_cast<quint8>(bytes_[at]); }
-    const QByteArray& bytes_;
+    std::uint32_t byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
+    std::string_view bytes_;
 };
 
-QString damaged(const QString& what)
+std::string damaged(const std::string& what)
 {
-    return QStringLiteral("The written workbook is damaged (%1); the disk may be full.").arg(what);
+    return "The written workbook is damaged (" + what + "); the disk may be full.";
 }
 
-std::optional<qsizetype> findEndRecord(const QByteArray& zip)
-{
-    const Fields fields(zip);
-    for (qsizetype at = zip.size() - endRecordSize; at >= 0; --at)
-        if (fields.u32(at) == endRecordSignature)
-            return at;
-    return std::nullopt;
-}
+// Reads given stretches of an open file.
+class FileReader {
+public:
+    explicit FileReader(int descriptor) : descriptor_(descriptor) {}
 
-std::optional<std::vector<ZipEntry>> readDirectory(const QByteArray& zip)
+    // Empty when the file ends before the stretch does or cannot be read.
+    std::optional<std::string> read(std::uint64_t at, std::size_t size) const
+    {
+        std::string bytes(size, '\0');
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t got = ::pread(descriptor_, bytes.data() + done, size - done,
+                                        static_cast<off_t>(at + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return std::nullopt;
+            done += static_cast<std::size_t>(got);
+        }
+        return bytes;
+    }
+
+private:
+    int descriptor_;
+};
+
+// The central directory, found through the end record in the file's tail.
+std::optional<std::vector<ZipEntry>> readDirectory(const FileReader& file, std::uint64_t fileSize)
 {
-    const auto end = findEndRecord(zip);
-    if (!end)
+    const std::size_t tailSize =
+        static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, endRecordSize + maxCommentSize));
+    const auto tail = file.read(fileSize - tailSize, tailSize);
+    if (!tail || tailSize < endRecordSize)
         return std::nullopt;
-    const Fields fields(zip);
-    const quint32 count = fields.u16(*end + 10);
-    qsizetype at = fields.u32(*end + 16);
+    const Fields end(*tail);
+    std::size_t at = tailSize - endRecordSize;
+    while (end.u32(at) != endRecordSignature)
+        if (at-- == 0)
+            return std::nullopt;
+    const std::uint32_t count = end.u16(at + 10);
+    const std::uint32_t directorySize = end.u32(at + 12);
+    const std::uint64_t directoryStart = end.u32(at + 16);
+    if (directoryStart + directorySize > fileSize - tailSize + at)
+        return std::nullopt;
+    const auto directory = file.read(directoryStart, directorySize);
+    if (!directory)
+        return std::nullopt;
+    const Fields fields(*directory);
     std::vector<ZipEntry> entries;
-    for (quint32 i = 0; i < count; ++i) {
+    at = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
         if (!fields.has(at, directoryHeaderSize) || fields.u32(at) != directorySignature)
             return std::nullopt;
-        const qsizetype nameSize = fields.u16(at + 28);
+        const std::size_t nameSize = fields.u16(at + 28);
         if (!fields.has(at + directoryHeaderSize, nameSize))
             return std::nullopt;
-        entries.push_back({zip.mid(at + directoryHeaderSize, nameSize),
-                           quint16(fields.u16(at + 10)), fields.u32(at + 16), fields.u32(at + 20),
-                           fields.u32(at + 24), fields.u32(at + 42)});
+        entries.push_back({directory->substr(at + directoryHeaderSize, nameSize),
+                           static_cast<std::uint16_t>(fields.u16(at + 10)), fields.u32(at + 16),
+                           fields.u32(at + 20), fields.u32(at + 24), fields.u32(at + 42)});
         at += directoryHeaderSize + nameSize + fields.u16(at + 30) + fields.u16(at + 32);
     }
     return entries;
 }
 
-std::optional<QByteArray> inflateRaw(const QByteArray& compressed, quint32 size)
-{
-    QByteArray out(size, Qt::Uninitialized);
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()));
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = size;
-    const int status = inflate(&stream, Z_FINISH);
-    const bool whole = status == Z_STREAM_END && stream.total_out == size;
-    inflateEnd(&stream);
-    return whole ? std::optional(out) : std::nullopt;
-}
+// What is learnt of an entry's content as it passes: its size, checksum,
+// first and last bytes.
+class ContentDigest {
+public:
+    void add(std::string_view piece)
+    {
+        size_ += piece.size();
+        crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(piece.data()),
+                     static_cast<uInt>(piece.size()));
+        if (head_.size() < xmlEdgeSize)
+            head_.append(piece.substr(0, xmlEdgeSize - head_.size()));
+        tail_.append(piece.substr(piece.size() - std::min(piece.size(), xmlEdgeSize)));
+        if (tail_.size() > xmlEdgeSize)
+            tail_.erase(0, tail_.size() - xmlEdgeSize);
+    }
 
-// The content of an entry, when it is all there and its checksum holds.
-std::optional<QByteArray> readEntry(const QByteArray& zip, const ZipEntry& entry)
-{
-    const Fields fields(zip);
-    const qsizetype header = entry.headerOffset;
-    if (!fields.has(header, localHeaderSize) || fields.u32(header) != localHeaderSignature)
-        return std::nullopt;
-    const qsizetype start =
-        header + localHeaderSize + fields.u16(header + 26) + fields.u16(header + 28);
-    if (!fields.has(start, entry.compressedSize))
-        return std::nullopt;
-    const QByteArray data = zip.mid(start, entry.compressedSize);
-    std::optional<QByteArray> content;
-    if (entry.method == stored)
-        content = data;
-    else if (entry.method == deflated)
-        content = inflateRaw(data, entry.size);
-    const auto crc = [](const QByteArray& bytes) {
-        return crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()),
-                     static_cast<uInt>(bytes.size()));
-    };
-    if (!content || content->size() != entry.size || crc(*content) != entry.crc)
-        return std::nullopt;
-    return content;
-}
+    bool matches(const ZipEntry& entry) const { return size_ == entry.size && crc_ == entry.crc; }
 
-// An XML document cut short does not end with its root element's end tag.
-bool isCompleteXml(const QByteArray& xml)
+    // An XML document cut short does not end with its root element's end tag.
+    bool isCompleteXml() const
+    {
+        std::size_t start = head_.find('<');
+        if (head_.compare(start == std::string::npos ? head_.size() : start, 2, "<?") == 0)
+            start = head_.find('<', head_.find("?>", start));
+        if (start == std::string::npos)
+            return false;
+        const std::size_t nameEnd = head_.find_first_of(" \t\r\n/>", start + 1);
+        const std::string root = head_.substr(start + 1, nameEnd - start - 1);
+        const std::size_t last = tail_.find_last_not_of(" \t\r\n");
+        const std::string endTag = "</" + root + ">";
+        return !root.empty() && last != std::string::npos && last + 1 >= endTag.size() &&
+               tail_.compare(last + 1 - endTag.size(), endTag.size(), endTag) == 0;
+    }
+
+private:
+    std::uint64_t size_ = 0;
+    uLong crc_ = crc32(0, nullptr, 0);
+    std::string head_;
+    std::string tail_;
+};
+
+// Passes compressed pieces through inflate into the digest.
+class Inflater {
+public:
+    Inflater() { ok_ = inflateInit2(&stream_, -MAX_WBITS) == Z_OK; }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater()
+    {
+        if (ok_)
+            inflateEnd(&stream_);
+    }
+
+    // False when the data are not a deflate stream or give more than limit.
+    bool add(std::string_view piece, ContentDigest& digest, std::uint64_t limit)
+    {
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        stream_.avail_in = static_cast<uInt>(piece.size());
+        while (ok_ && !finished_ && stream_.avail_in > 0) {
+            stream_.next_out = reinterpret_cast<Bytef*>(out_.data());
+            stream_.avail_out = static_cast<uInt>(out_.size());
+            const int status = inflate(&stream_, Z_NO_FLUSH);
+            finished_ = status == Z_STREAM_END;
+            ok_ = (status == Z_OK || finished_) && stream_.total_out <= limit;
+            digest.add(std::string_view(out_.data(), out_.size() - stream_.avail_out));
+        }
+        return ok_;
+    }
+
+    bool finished() const { return finished_; }
+
+private:
+    z_stream stream_{};
+    std::string out_ = std::string(pieceSize, '\0');
+    bool ok_ = false;
+    bool finished_ = false;
+};
+
+// Whether an entry's content is all there, its checksum holds and, for an
+// XML part, its document is complete; read a piece at a time.
+bool isWhole(const FileReader& file, const ZipEntry& entry, bool xml)
 {
-    qsizetype start = xml.indexOf('<');
-    if (xml.mid(start, 2) == "<?")
-        start = xml.indexOf('<', xml.indexOf("?>", start));
-    if (start < 0)
+    const auto header = file.read(entry.headerOffset, localHeaderSize);
+    if (!header || Fields(*header).u32(0) != localHeaderSignature ||
+        (entry.method != stored && entry.method != deflated))
         return false;
-    qsizetype nameEnd = start + 1;
-    while (nameEnd < xml.size() && !QByteArray(" \t\r\n/>").contains(xml[nameEnd]))
-        ++nameEnd;
-    const QByteArray root = xml.mid(start + 1, nameEnd - start - 1);
-    return !root.isEmpty() && xml.trimmed().endsWith("</" + root + ">");
+    const std::uint64_t start = std::uint64_t(entry.headerOffset) + localHeaderSize +
+                                Fields(*header).u16(26) + Fields(*header).u16(28);
+    ContentDigest digest;
+    Inflater inflater;
+    for (std::uint64_t done = 0; done < entry.compressedSize;) {
+        const auto piece = file.read(start + done, static_cast<std::size_t>(std::min<std::uint64_t>(
+                                                       pieceSize, entry.compressedSize - done)));
+        if (!piece)
+            return false;
+        done += piece->size();
+        if (entry.method == stored)
+            digest.add(*piece);
+        else if (!inflater.add(*piece, digest, entry.size))
+            return false;
+    }
+    if (entry.method == deflated && !inflater.finished())
+        return false;
+    return digest.matches(entry) && (!xml || digest.isCompleteXml());
 }
 
-bool isXmlPart(const QByteArray& name)
+bool isXmlPart(std::string_view name)
 {
-    return name.endsWith(".xml") || name.endsWith(".rels");
+    return name.ends_with(".xml") || name.ends_with(".rels");
 }
 
 } // namespace
 
-std::optional<SaveError> checkWorkbook(const QString& path)
+std::optional<std::string> checkWorkbook(const std::string& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SaveError{file.errorString()};
-    const QByteArray zip = file.readAll();
-    const auto entries = readDirectory(zip);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::strerror(errno);
+    struct stat status;
+    std::optional<std::vector<ZipEntry>> entries;
+    if (::fstat(descriptor, &status) == 0)
+        entries = readDirectory(FileReader(descriptor), static_cast<std::uint64_t>(status.st_size));
+    std::optional<std::string> error;
     if (!entries || entries->empty())
-        return SaveError{damaged(QStringLiteral("no table of contents"))};
-    for (const ZipEntry& entry : *entries) {
-        const auto content = readEntry(zip, entry);
-        if (!content || (isXmlPart(entry.name) && !isCompleteXml(*content)))
-            return SaveError{
-                damaged(QString::fromUtf8(entry.name) + QStringLiteral(" is cut short"))};
+        error = damaged("no table of contents");
+    for (std::size_t i = 0; !error && i < entries->size(); ++i) {
+        const ZipEntry& entry = (*entries)[i];
+        if (!isWhole(FileReader(descriptor), entry, isXmlPart(entry.name)))
+            error = damaged(entry.name + " is cut short");
     }
-    return std::nullopt;
+    ::close(descriptor);
+    return error;
 }
 
 } // namespace output

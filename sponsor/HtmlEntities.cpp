@@ -2,18 +2,19 @@
 
 #include "TextDecoding.h"
 
-#include <QLatin1StringView>
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace sponsor::detail {
 
 namespace {
 
 // U+00A0 to U+00FF in order.
-constexpr std::array<const char*, 96> latin1Names = {
+constexpr std::array<std::string_view, 96> latin1Names = {
     "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",
     "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn",
     "sup2",   "sup3",   "acute",  "micro",  "para",   "middot", "cedil",  "sup1",   "ordm",
@@ -26,7 +27,7 @@ constexpr std::array<const char*, 96> latin1Names = {
     "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave",
     "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
 
-constexpr std::array<std::pair<const char*, char32_t>, 55> otherNames = {{
+constexpr std::array<std::pair<std::string_view, char32_t>, 55> otherNames = {{
     {"quot", 34},     {"amp", 38},      {"apos", 39},     {"lt", 60},       {"gt", 62},
     {"OElig", 338},   {"oelig", 339},   {"Scaron", 352},  {"scaron", 353},  {"Yuml", 376},
     {"fnof", 402},    {"circ", 710},    {"tilde", 732},   {"ensp", 8194},   {"emsp", 8195},
@@ -43,32 +44,55 @@ constexpr std::array<std::pair<const char*, char32_t>, 55> otherNames = {{
 constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr qsizetype longestName = 6;
 
+using NamedCharacters = std::vector<std::pair<std::string_view, char32_t>>;
+
+// Every name with its character, sorted by name for a binary search: a page
+// may hold a reference every few characters.
+const NamedCharacters& namedCharacters()
+{
+    static const NamedCharacters sorted = [] {
+        NamedCharacters names(otherNames.begin(), otherNames.end());
+        for (std::size_t i = 0; i < latin1Names.size(); ++i)
+            names.emplace_back(latin1Names[i], static_cast<char32_t>(0xA0 + i));
+        std::sort(names.begin(), names.end());
+        return names;
+    }();
+    return sorted;
+}
+
 std::optional<char32_t> namedCharacter(QStringView name)
 {
-    for (std::size_t i = 0; i < latin1Names.size(); ++i) {
-        if (name == QLatin1StringView(latin1Names[i]))
-            return static_cast<char32_t>(0xA0 + i);
+    std::array<char, longestName> ascii{};
+    if (name.size() > longestName)
+        return std::nullopt;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].unicode() >= 0x80)
+            return std::nullopt;
+        ascii[i] = static_cast<char>(name[i].unicode());
     }
-    for (const auto& [entity, code] : otherNames) {
-        if (name == QLatin1StringView(entity))
-            return code;
-    }
-    return std::nullopt;
+    const std::string_view key(ascii.data(), static_cast<std::size_t>(name.size()));
+    const NamedCharacters& names = namedCharacters();
+    const auto found =
+        std::lower_bound(names.begin(), names.end(), key,
+                         [](const auto& entry, std::string_view k) { return entry.first < k; });
+    if (found == names.end() || found->first != key)
+        return std::nullopt;
+    return found->second;
 }
 
 // Browsers read the C1 range as Windows-1252 and refuse what is no character.
-QString numericCharacter(char32_t code)
+char32_t numericCharacter(char32_t code)
 {
     if (code >= 0x80 && code < 0xA0)
-        return fromWindows1252(QByteArray(1, static_cast<char>(code)));
+        return fromWindows1252(static_cast<unsigned char>(code));
     const bool surrogate = code >= 0xD800 && code < 0xE000;
     if (code == 0 || code > 0x10FFFF || surrogate)
-        code = replacementCharacter;
-    return QString::fromUcs4(&code, 1);
+        return replacementCharacter;
+    return code;
 }
 
 struct Reference {
-    QString text;
+    char32_t code = 0;
     qsizetype length = 0; // characters consumed, "&" included
 };
 
@@ -104,8 +128,15 @@ std::optional<Reference> numericReference(QStringView text)
     return Reference{numericCharacter(code), end};
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
 std::optional<Reference> namedReference(QStringView text)
 {
+    if (text.size() < 2 || !isAsciiLetter(text[1]))
+        return std::nullopt;
     // Looking no further than the longest name keeps a page full of "&"
     // linear.
     const qsizetype semicolon = text.first(std::min(text.size(), longestName + 2)).indexOf(u';');
@@ -114,7 +145,7 @@ std::optional<Reference> namedReference(QStringView text)
     const std::optional<char32_t> code = namedCharacter(text.sliced(1, semicolon - 1));
     if (!code)
         return std::nullopt;
-    return Reference{QString::fromUcs4(&*code, 1), semicolon + 1};
+    return Reference{*code, semicolon + 1};
 }
 
 std::optional<Reference> reference(QStringView text)
@@ -124,19 +155,20 @@ std::optional<Reference> reference(QStringView text)
 
 } // namespace
 
-QString decodeEntities(QStringView text)
+void appendDecodedEntities(QStringView text, QString& decoded)
 {
-    QString decoded;
-    decoded.reserve(text.size());
-    qsizetype start = 0;
-    for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = text.indexOf(u'&', start)) {
-        decoded += text.sliced(start, amp - start);
+    // Text is copied in runs: an "&" that starts no reference stays in its run.
+    qsizetype copied = 0;
+    for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = text.indexOf(u'&', amp + 1)) {
         const std::optional<Reference> found = reference(text.sliced(amp));
-        decoded += found ? found->text : QStringLiteral("&");
-        start = amp + (found ? found->length : 1);
+        if (!found)
+            continue;
+        decoded += text.sliced(copied, amp - copied);
+        decoded += QStringView(QChar::fromUcs4(found->code));
+        copied = amp + found->length;
+        amp = copied - 1;
     }
-    decoded += text.sliced(start);
-    return decoded;
+    decoded += text.sliced(copied);
 }
 
 } // namespace sponsor::detail

@@ -2,45 +2,100 @@
 
 #include "HtmlEntities.h"
 
-#include <QLatin1StringView>
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <string_view>
 
 namespace sponsor {
 
 namespace {
 
-using namespace Qt::StringLiterals;
+// What an element does to the rendered text.
+enum class Role {
+    none,
+    hidden, // its content is never shown
+    block,
+    preformatted, // a block that keeps its blanks
+    lineBreak,
+    paragraph,
+    row,
+    cell,
+};
 
-// Elements whose content is never shown as text.
-constexpr std::array<QLatin1StringView, 8> hiddenElements = {
-    "iframe"_L1, "noembed"_L1,  "noframes"_L1, "script"_L1,
-    "style"_L1,  "template"_L1, "textarea"_L1, "title"_L1};
+struct KnownElement {
+    std::string_view name; // lower case
+    Role role;
+};
 
-constexpr std::array<QLatin1StringView, 40> blockElements = {
-    "address"_L1, "article"_L1, "aside"_L1,    "blockquote"_L1, "body"_L1,   "caption"_L1,
-    "center"_L1,  "dd"_L1,      "details"_L1,  "dialog"_L1,     "dir"_L1,    "div"_L1,
-    "dl"_L1,      "dt"_L1,      "fieldset"_L1, "figcaption"_L1, "figure"_L1, "footer"_L1,
-    "form"_L1,    "h1"_L1,      "h2"_L1,       "h3"_L1,         "h4"_L1,     "h5"_L1,
-    "h6"_L1,      "header"_L1,  "hgroup"_L1,   "hr"_L1,         "html"_L1,   "legend"_L1,
-    "li"_L1,      "listing"_L1, "main"_L1,     "menu"_L1,       "nav"_L1,    "ol"_L1,
-    "pre"_L1,     "section"_L1, "table"_L1,    "ul"_L1};
+// Sorted by name.
+constexpr auto knownElements = std::to_array<KnownElement>({
+    {"address", Role::block},    {"article", Role::block},
+    {"aside", Role::block},      {"blockquote", Role::block},
+    {"body", Role::block},       {"br", Role::lineBreak},
+    {"caption", Role::block},    {"center", Role::block},
+    {"dd", Role::block},         {"details", Role::block},
+    {"dialog", Role::block},     {"dir", Role::block},
+    {"div", Role::block},        {"dl", Role::block},
+    {"dt", Role::block},         {"fieldset", Role::block},
+    {"figcaption", Role::block}, {"figure", Role::block},
+    {"footer", Role::block},     {"form", Role::block},
+    {"h1", Role::block},         {"h2", Role::block},
+    {"h3", Role::block},         {"h4", Role::block},
+    {"h5", Role::block},         {"h6", Role::block},
+    {"header", Role::block},     {"hgroup", Role::block},
+    {"hr", Role::block},         {"html", Role::block},
+    {"iframe", Role::hidden},    {"legend", Role::block},
+    {"li", Role::block},         {"listing", Role::preformatted},
+    {"main", Role::block},       {"menu", Role::block},
+    {"nav", Role::block},        {"noembed", Role::hidden},
+    {"noframes", Role::hidden},  {"ol", Role::block},
+    {"p", Role::paragraph},      {"pre", Role::preformatted},
+    {"script", Role::hidden},    {"section", Role::block},
+    {"style", Role::hidden},     {"table", Role::block},
+    {"td", Role::cell},          {"template", Role::hidden},
+    {"textarea", Role::hidden},  {"th", Role::cell},
+    {"title", Role::hidden},     {"tr", Role::row},
+    {"ul", Role::block},
+});
+static_assert(std::is_sorted(knownElements.begin(), knownElements.end(),
+                             [](const auto& a, const auto& b) { return a.name < b.name; }));
 
-template <std::size_t N>
-bool isOneOf(QStringView name, const std::array<QLatin1StringView, N>& names)
+constexpr std::size_t longestKnownName = 10;
+
+char16_t asciiLower(char16_t c)
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
+}
+
+// Tag names match without regard to ASCII case only, as in browsers.
+bool sameTagName(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](QChar x, QChar y) {
+               return asciiLower(x.unicode()) == asciiLower(y.unicode());
+           });
+}
+
+Role roleOf(QStringView name)
+{
+    if (name.size() > qsizetype{longestKnownName})
+        return Role::none;
+    std::array<char, longestKnownName> lower{};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = asciiLower(name[i].unicode());
+        if (c >= 0x80)
+            return Role::none;
+        lower[static_cast<std::size_t>(i)] = static_cast<char>(c);
+    }
+    const std::string_view key(lower.data(), static_cast<std::size_t>(name.size()));
+    const auto found = std::lower_bound(
+        knownElements.begin(), knownElements.end(), key,
+        [](const KnownElement& element, std::string_view k) { return element.name < k; });
+    return found != knownElements.end() && found->name == key ? found->role : Role::none;
 }
 
 bool isHtmlBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
-}
-
-bool isPreformatted(QStringView name)
-{
-    return name == "pre"_L1 || name == "listing"_L1;
 }
 
 // Collects rendered text: blanks collapse to one space within a line, and
@@ -49,20 +104,35 @@ class RenderedText {
 public:
     void appendText(QStringView text)
     {
-        for (QChar c : text) {
-            if (isHtmlBlank(c))
+        qsizetype at = 0;
+        while (at < text.size()) {
+            if (isHtmlBlank(text[at])) {
                 pendingSpace_ = true;
-            else
-                appendCharacter(c);
+                ++at;
+                continue;
+            }
+            const qsizetype end =
+                std::find_if(text.begin() + at, text.end(), isHtmlBlank) - text.begin();
+            appendRun(text.sliced(at, end - at));
+            at = end;
         }
     }
 
+    // Line ends as they are, CR LF and CR made LF.
     void appendPreformatted(QStringView text)
     {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const bool crlf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        qsizetype at = 0;
+        while (at < text.size()) {
+            const qsizetype cr = text.indexOf(u'\r', at);
+            const qsizetype end = cr < 0 ? text.size() : cr;
+            if (end > at)
+                appendRun(text.sliced(at, end - at));
+            if (cr < 0)
+                break;
+            const bool crlf = cr + 1 < text.size() && text[cr + 1] == u'\n';
             if (!crlf)
-                appendCharacter(text[i] == u'\r' ? QChar(u'\n') : text[i]);
+                appendRun(u"\n");
+            at = cr + 1;
         }
     }
 
@@ -97,13 +167,14 @@ public:
     QString take() { return std::move(text_); }
 
 private:
-    void appendCharacter(QChar c)
+    // Characters of text, blanks included, after any space or breaks due.
+    void appendRun(QStringView run)
     {
         writePendingBreaks();
         if (pendingSpace_ && !text_.isEmpty() && !text_.endsWith(u'\n') && !text_.endsWith(u'\t'))
             text_ += u' ';
         pendingSpace_ = false;
-        text_ += c;
+        text_ += run;
     }
 
     void writePendingBreaks()
@@ -129,7 +200,7 @@ private:
 };
 
 struct Tag {
-    QString name; // lower case
+    QStringView name; // as written
     bool closing = false;
     qsizetype end = 0; // index just past the tag
 };
@@ -161,19 +232,30 @@ qsizetype tagEnd(QStringView html, qsizetype from)
     return std::min(i + 1, html.size());
 }
 
-// A start or end tag at position at ("<" there), or none when the "<" is
-// plain text.
-std::optional<Tag> readTag(QStringView html, qsizetype at)
+// Past the tag name that starts at from.
+qsizetype tagNameEnd(QStringView html, qsizetype from)
 {
-    const bool closing = at + 1 < html.size() && html[at + 1] == u'/';
+    return std::find_if_not(html.begin() + from, html.end(), isTagNameCharacter) - html.begin();
+}
+
+// Whether the "<" at position at opens markup rather than being text: a tag
+// name, "!" or "?" must follow.
+bool startsMarkup(QStringView html, qsizetype at)
+{
+    const QStringView rest = html.sliced(at + 1);
+    if (rest.startsWith(u'!') || rest.startsWith(u'?'))
+        return true;
+    const QStringView name = rest.startsWith(u'/') ? rest.sliced(1) : rest;
+    return !name.isEmpty() && name.front().isLetter();
+}
+
+// The start or end tag at position at, where startsMarkup holds.
+Tag readTag(QStringView html, qsizetype at)
+{
+    const bool closing = html[at + 1] == u'/';
     const qsizetype nameStart = at + (closing ? 2 : 1);
-    if (nameStart >= html.size() || !html[nameStart].isLetter())
-        return std::nullopt;
-    qsizetype nameEnd = nameStart;
-    while (nameEnd < html.size() && isTagNameCharacter(html[nameEnd]))
-        ++nameEnd;
-    return Tag{html.sliced(nameStart, nameEnd - nameStart).toString().toLower(), closing,
-               tagEnd(html, nameEnd)};
+    const qsizetype nameEnd = tagNameEnd(html, nameStart);
+    return Tag{html.sliced(nameStart, nameEnd - nameStart), closing, tagEnd(html, nameEnd)};
 }
 
 // Past a comment, a doctype or a processing instruction starting at at, or
@@ -192,13 +274,17 @@ qsizetype markupDeclarationEnd(QStringView html, qsizetype at)
     return at;
 }
 
-// Past the end tag of a hidden element whose content starts at from.
+// Past the end tag of a hidden element whose content starts at from. Only
+// an end tag of that name is read to its ">": reading every "</" so would
+// make content full of "</x" without a ">" quadratic.
 qsizetype hiddenContentEnd(QStringView html, qsizetype from, QStringView name)
 {
     for (qsizetype at = html.indexOf(u"</", from); at >= 0; at = html.indexOf(u"</", at + 2)) {
-        const std::optional<Tag> tag = readTag(html, at);
-        if (tag && tag->name == name)
-            return tag->end;
+        const qsizetype nameStart = at + 2;
+        const qsizetype nameEnd = nameStart + name.size();
+        if (nameEnd <= html.size() && sameTagName(html.sliced(nameStart, name.size()), name) &&
+            (nameEnd == html.size() || !isTagNameCharacter(html[nameEnd])))
+            return tagEnd(html, nameEnd);
     }
     return html.size();
 }
@@ -209,13 +295,21 @@ public:
 
     QString run()
     {
-        qsizetype at = 0;
-        while (at < html_.size()) {
-            const qsizetype open = html_.indexOf(u'<', at);
-            const qsizetype textEnd = open < 0 ? html_.size() : open;
-            appendText(html_.sliced(at, textEnd - at));
-            at = textEnd < html_.size() ? markup(textEnd) : textEnd;
+        // A "<" that opens no markup stays in the text around it.
+        qsizetype textStart = 0;
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype open = html_.indexOf(u'<', from);
+            if (open < 0)
+                break;
+            if (!startsMarkup(html_, open)) {
+                from = open + 1;
+                continue;
+            }
+            appendText(html_.sliced(textStart, open - textStart));
+            textStart = from = markup(open);
         }
+        appendText(html_.sliced(textStart));
         return text_.take();
     }
 
@@ -225,34 +319,44 @@ private:
     {
         if (const qsizetype end = markupDeclarationEnd(html_, at); end != at)
             return end;
-        const std::optional<Tag> tag = readTag(html_, at);
-        if (!tag) {
-            appendText(u"<");
-            return at + 1;
-        }
-        if (!tag->closing && isOneOf(tag->name, hiddenElements))
-            return hiddenContentEnd(html_, tag->end, tag->name);
-        applyTag(*tag);
+        const Tag tag = readTag(html_, at);
+        const Role role = roleOf(tag.name);
+        if (!tag.closing && role == Role::hidden)
+            return hiddenContentEnd(html_, tag.end, tag.name);
+        apply(role, tag.closing);
         // The line break right after <pre> belongs to the markup.
-        if (!tag->closing && isPreformatted(tag->name))
-            return skipLeadingNewline(tag->end);
-        return tag->end;
+        if (!tag.closing && role == Role::preformatted)
+            return skipLeadingNewline(tag.end);
+        return tag.end;
     }
 
-    void applyTag(const Tag& tag)
+    void apply(Role role, bool closing)
     {
-        if (isPreformatted(tag.name))
-            preformatted_ = std::max(0, preformatted_ + (tag.closing ? -1 : 1));
-        if (tag.name == "br"_L1)
-            text_.lineBreak();
-        else if (tag.name == "p"_L1)
-            text_.requireBreaks(2);
-        else if (tag.name == "tr"_L1)
-            text_.startRow();
-        else if (!tag.closing && (tag.name == "td"_L1 || tag.name == "th"_L1))
-            text_.startCell();
-        else if (isOneOf(tag.name, blockElements))
+        switch (role) {
+        case Role::preformatted:
+            preformatted_ = std::max(0, preformatted_ + (closing ? -1 : 1));
             text_.requireBreaks(1);
+            break;
+        case Role::block:
+            text_.requireBreaks(1);
+            break;
+        case Role::lineBreak:
+            text_.lineBreak();
+            break;
+        case Role::paragraph:
+            text_.requireBreaks(2);
+            break;
+        case Role::row:
+            text_.startRow();
+            break;
+        case Role::cell:
+            if (!closing)
+                text_.startCell();
+            break;
+        case Role::hidden:
+        case Role::none:
+            break;
+        }
     }
 
     qsizetype skipLeadingNewline(qsizetype at) const
@@ -266,15 +370,21 @@ private:
 
     void appendText(QStringView raw)
     {
-        const QString decoded = detail::decodeEntities(raw);
+        if (raw.isEmpty())
+            return;
+        // One buffer for every piece of text: a page of tiny texts between
+        // tags would otherwise allocate for each of them.
+        decoded_.resize(0);
+        detail::appendDecodedEntities(raw, decoded_);
         if (preformatted_ > 0)
-            text_.appendPreformatted(decoded);
+            text_.appendPreformatted(decoded_);
         else
-            text_.appendText(decoded);
+            text_.appendText(decoded_);
     }
 
     QStringView html_;
     RenderedText text_;
+    QString decoded_;
     int preformatted_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 namespace sponsor {
 
@@ -11,6 +12,11 @@ namespace {
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
 }
 
 QByteArrayView trimmed(QByteArrayView text)
@@ -29,9 +35,25 @@ QByteArrayView unquoted(QByteArrayView value)
     return quoted ? value.sliced(1, value.size() - 2) : value;
 }
 
-QByteArray lowered(QByteArrayView name)
+char asciiLower(char c)
 {
-    return name.toByteArray().toLower();
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return asciiLower(x) == asciiLower(y);
+           });
+}
+
+// The name of a "[name]" line, or none for any other line.
+std::optional<QByteArrayView> sectionName(QByteArrayView line)
+{
+    if (!line.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = line.indexOf(']');
+    return trimmed(close < 0 ? line.sliced(1) : line.sliced(1, close - 1));
 }
 
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
@@ -41,43 +63,51 @@ QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 
 } // namespace
 
-IniFile IniFile::parse(QByteArrayView bytes)
+IniFile::IniFile(const QByteArrayList& keys)
 {
-    IniFile file;
+    for (const QByteArray& key : keys)
+        entries_.push_back({key, {}});
+}
+
+IniFile IniFile::parse(QByteArrayView bytes, QByteArrayView section, const QByteArrayList& keys)
+{
+    IniFile file(keys);
+    bool inSection = false;
     const QByteArrayView text = withoutByteOrderMark(bytes);
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        file.addLine(text.sliced(start, end - start));
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
+        const qsizetype end =
+            std::find_if(text.begin() + start, text.end(), isLineEnd) - text.begin();
+        const QByteArrayView line = trimmed(text.sliced(start, end - start));
+        if (const std::optional<QByteArrayView> name = sectionName(line)) {
+            // The first section of the name counts, and nothing after it.
+            if (inSection)
+                break;
+            inSection = sameName(*name, section);
+        } else if (inSection) {
+            file.addValue(line);
+        }
+        const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
     }
     return file;
 }
 
-void IniFile::addLine(QByteArrayView rawLine)
+void IniFile::addValue(QByteArrayView line)
 {
-    const QByteArrayView line = trimmed(rawLine);
-    if (line.isEmpty() || line.front() == ';')
-        return;
-    if (line.front() == '[') {
-        const qsizetype close = line.indexOf(']');
-        const QByteArrayView name = close < 0 ? line.sliced(1) : line.sliced(1, close - 1);
-        sections_.push_back({lowered(trimmed(name)), {}});
-        return;
-    }
     const qsizetype equals = line.indexOf('=');
-    if (equals <= 0 || sections_.empty())
+    if (line.startsWith(';') || equals <= 0)
         return;
     const QByteArrayView key = trimmed(line.first(equals));
-    const QByteArrayView value = unquoted(trimmed(line.sliced(equals + 1)));
-    sections_.back().entries.push_back({lowered(key), value.toByteArray()});
+    for (Entry& entry : entries_) {
+        if (!entry.found && sameName(key, entry.key)) {
+            entry.value = unquoted(trimmed(line.sliced(equals + 1))).toByteArray();
+            entry.found = true;
+        }
+    }
 }
 
-IniFile IniFile::load(const QString& path)
+IniFile IniFile::load(const QString& path, QByteArrayView section, const QByteArrayList& keys)
 {
     // Only a regular file of sane size: opening a pipe would wait for a
     // writer forever, and a device such as /dev/zero never ends.
@@ -87,19 +117,17 @@ IniFile IniFile::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return parse(file.read(maxFileBytes));
+    // A file that grew since it was measured is as large as its cap allows.
+    const QByteArray bytes = file.read(maxFileBytes + 1);
+    if (bytes.size() > maxFileBytes)
+        return {};
+    return parse(bytes, section, keys);
 }
 
-QByteArray IniFile::value(QByteArrayView section, QByteArrayView key) const
+QByteArray IniFile::value(QByteArrayView key) const
 {
-    const QByteArray sectionName = lowered(section);
-    const auto found = std::find_if(sections_.begin(), sections_.end(),
-                                    [&](const Section& s) { return s.name == sectionName; });
-    if (found == sections_.end())
-        return {};
-    const QByteArray keyName = lowered(key);
-    for (const Entry& entry : found->entries) {
-        if (entry.key == keyName)
+    for (const Entry& entry : entries_) {
+        if (sameName(entry.key, key))
             return entry.value;
     }
     return {};

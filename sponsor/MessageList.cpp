@@ -2,6 +2,8 @@
 
 #include "FirstCharacters.h"
 
+#include <algorithm>
+
 namespace sponsor {
 
 namespace {
@@ -11,46 +13,57 @@ bool isControlOrBlank(QChar c)
     return c.unicode() <= 32;
 }
 
-QStringView stripped(QStringView text)
+bool isLineEnd(QChar c)
 {
-    while (!text.isEmpty() && isControlOrBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isControlOrBlank(text.back()))
-        text.chop(1);
-    return text;
+    return c == u'\r' || c == u'\n';
 }
 
 } // namespace
 
-MessageList MessageList::fromPageText(QStringView pageText)
+MessageList MessageList::fromPageText(const QString& pageText)
 {
-    const QStringView text = stripped(pageText);
     MessageList list;
-    qsizetype start = 0;
+    list.text_ = pageText;
+    const QStringView text = pageText;
+    const auto first = std::find_if_not(text.begin(), text.end(), isControlOrBlank);
+    const auto last =
+        std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isControlOrBlank);
+    qsizetype start = first - text.begin();
+    list.textEnd_ = last.base() - text.begin();
     for (;;) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        list.lines_.append(text.sliced(start, end - start).toString());
-        if (end >= text.size())
+        list.lineStarts_.push_back(start);
+        const qsizetype end =
+            std::find_if(text.begin() + start, text.begin() + list.textEnd_, isLineEnd) -
+            text.begin();
+        if (end >= list.textEnd_)
             break;
-        const bool crlf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
+        const bool crlf = text[end] == u'\r' && end + 1 < list.textEnd_ && text[end + 1] == u'\n';
         start = end + (crlf ? 2 : 1);
     }
     return list;
 }
 
+QStringView MessageList::lineStart(qsizetype index, qsizetype limit) const
+{
+    const qsizetype start = lineStarts_[static_cast<std::size_t>(index)];
+    const QStringView rest = QStringView(text_).sliced(start, textEnd_ - start);
+    const QStringView candidate = rest.first(std::min(rest.size(), limit));
+    return candidate.first(std::find_if(candidate.begin(), candidate.end(), isLineEnd) -
+                           candidate.begin());
+}
+
 QString MessageList::line(qsizetype index) const
 {
-    return index >= 0 && index < lines_.size() ? firstCharacters(lines_[index], maxLineLength)
-                                               : QString();
+    if (index < 0 || index >= lineCount())
+        return QString();
+    return firstCharacters(lineStart(index, maxLineLength + 1), maxLineLength);
 }
 
 std::optional<int> MessageList::messageCount() const
 {
-    static const QString marker = QStringLiteral("##AdsEnd##");
-    for (int index = 0; index <= maxMarkerIndex && index < lines_.size(); ++index) {
-        if (lines_[index] == marker)
+    static constexpr QStringView marker = u"##AdsEnd##";
+    for (int index = 0; index <= maxMarkerIndex && index < lineCount(); ++index) {
+        if (lineStart(index, marker.size() + 1) == marker)
             return index;
     }
     return std::nullopt;

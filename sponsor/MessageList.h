@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 #include <optional>
+#include <vector>
 
 namespace sponsor {
 
@@ -20,10 +21,10 @@ public:
     // A completed page's rendered text: characters of code 0 to 32 stripped
     // from both ends, then split at CR LF, CR or LF. Always holds at least
     // one line, even for an empty page.
-    static MessageList fromPageText(QStringView pageText);
+    static MessageList fromPageText(const QString& pageText);
 
-    bool hasText() const { return !lines_.isEmpty(); }
-    qsizetype lineCount() const { return lines_.size(); }
+    bool hasText() const { return !lineStarts_.empty(); }
+    qsizetype lineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
     // The line's first 4096 characters (4095 where the cut would split a
     // surrogate pair); empty past the end.
     QString line(qsizetype index) const;
@@ -33,7 +34,14 @@ public:
     std::optional<int> messageCount() const;
 
 private:
-    QStringList lines_;
+    // The line's first characters, at most limit of them.
+    QStringView lineStart(qsizetype index, qsizetype limit) const;
+
+    // The page's text is kept whole and its lines are positions in it, so
+    // that a page of many short lines costs no allocation for each.
+    QString text_;
+    qsizetype textEnd_ = 0;
+    std::vector<qsizetype> lineStarts_;
 };
 
 } // namespace sponsor

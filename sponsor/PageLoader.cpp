@@ -7,7 +7,9 @@
 #include <QMimeDatabase>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QtConcurrent/QtConcurrentRun>
 #include <optional>
+#include <utility>
 
 namespace sponsor {
 
@@ -26,7 +28,7 @@ bool isLoadable(const QUrl& url)
 } // namespace
 
 PageLoader::PageLoader(QString baseFolder, PageLimits limits, QObject* parent)
-    : QObject(parent), baseFolder_(std::move(baseFolder)), limits_(limits)
+    : QObject(parent), baseFolder_(std::move(baseFolder)), limits_(limits), converter_(pageText)
 {
     // An https page must not be sent on to plain http.
     manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -41,7 +43,7 @@ PageLoader::PageLoader(QString baseFolder, PageLimits limits, QObject* parent)
 
 PageLoader::~PageLoader()
 {
-    dropReply();
+    dropLoad();
 }
 
 QUrl PageLoader::resolve(const QString& address) const
@@ -54,7 +56,7 @@ QUrl PageLoader::resolve(const QString& address) const
 
 void PageLoader::navigate(const QString& address)
 {
-    dropReply();
+    dropLoad();
     const QUrl url = address.isEmpty() ? QUrl() : resolve(address);
     if (!isLoadable(url)) {
         failSoon_.start();
@@ -89,7 +91,25 @@ void PageLoader::finishReply()
         fail();
         return;
     }
-    const std::optional<QString> text = pageText(body_, mimeTypeOf(*reply_));
+    const QString mimeType = mimeTypeOf(*reply_);
+    convert(std::exchange(body_, {}), mimeType);
+}
+
+void PageLoader::convert(QByteArray body, QString mimeType)
+{
+    dropLoad();
+    // A hostile page may take a while even to a linear converter; the
+    // window goes on meanwhile and gets the text through a queued signal.
+    conversion_ = new Conversion(this);
+    connect(conversion_, &Conversion::finished, this, &PageLoader::finishConversion);
+    conversion_->setFuture(
+        QtConcurrent::run([converter = converter_, body = std::move(body),
+                           mimeType = std::move(mimeType)] { return converter(body, mimeType); }));
+}
+
+void PageLoader::finishConversion()
+{
+    const std::optional<QString> text = conversion_->result();
     if (!text) {
         fail();
         return;
@@ -112,15 +132,21 @@ void PageLoader::fail()
 
 void PageLoader::complete(const QString& pageText)
 {
-    dropReply();
+    dropLoad();
     emit documentComplete(pageText);
 }
 
-void PageLoader::dropReply()
+void PageLoader::dropLoad()
 {
     deadline_.stop();
     failSoon_.stop();
     body_.clear();
+    // A superseded conversion runs to its end, unheard.
+    if (Conversion* conversion = conversion_.data()) {
+        conversion_ = nullptr;
+        conversion->disconnect(this);
+        conversion->deleteLater();
+    }
     if (QNetworkReply* reply = reply_.data()) {
         reply_ = nullptr;
         disconnect(reply, nullptr, this, nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -8,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 class QNetworkReply;
 
@@ -26,6 +30,10 @@ class PageLoader : public QObject {
     Q_OBJECT
 
 public:
+    // Turns a page's bytes and MIME type into its text, or none when the
+    // type has no text. Runs on a worker thread.
+    using TextConverter = std::function<std::optional<QString>(QByteArrayView, QStringView)>;
+
     // An address without a scheme names a file in baseFolder.
     explicit PageLoader(QString baseFolder, PageLimits limits = {}, QObject* parent = nullptr);
     ~PageLoader() override;
@@ -36,23 +44,34 @@ public:
 
     QUrl resolve(const QString& address) const;
 
+    // The page text is made by pageText unless a test puts another
+    // converter in its place.
+    void setTextConverter(TextConverter converter) { converter_ = std::move(converter); }
+
 signals:
     // Once for every navigation that no later one replaced: the page's
     // rendered text, or an empty text when the page could not be loaded.
     void documentComplete(const QString& pageText);
 
 private:
+    using Conversion = QFutureWatcher<std::optional<QString>>;
+
     void readBody();
     void finishReply();
+    void convert(QByteArray body, QString mimeType);
+    void finishConversion();
     void fail();
     void complete(const QString& pageText);
-    void dropReply();
+    void dropLoad();
     QString mimeTypeOf(const QNetworkReply& reply) const;
 
     QString baseFolder_;
     PageLimits limits_;
     QNetworkAccessManager manager_;
     QPointer<QNetworkReply> reply_;
+    TextConverter converter_;
+    // The page of the last navigation, being turned into text.
+    QPointer<Conversion> conversion_;
     QByteArray body_;
     QTimer deadline_;
     QTimer failSoon_;

@@ -1,9 +1,8 @@
 #include "Settings.h"
 
-#include "FirstCharacters.h"
+#include "InvertText.h"
 #include "TextDecoding.h"
 #include "calc/NumberReader.h"
-#include "InvertText.h"
 
 #include <array>
 #include <optional>
@@ -14,6 +13,7 @@ namespace sponsor {
 namespace {
 
 constexpr qsizetype maxValueLength = 2047;
+constexpr const char* encodingKey = "ECR";
 const QString defaultRotateSeconds = QStringLiteral("30");
 
 constexpr std::array<std::pair<const char*, QString Settings::*>, 8> keys = {{
@@ -43,18 +43,30 @@ Settings& Settings::process()
     return settings;
 }
 
+QByteArrayList Settings::keyNames()
+{
+    QByteArrayList names{encodingKey};
+    for (const auto& [key, field] : keys)
+        names << key;
+    return names;
+}
+
 Settings Settings::read(const IniFile& ini)
 {
-    const bool inverted = ini.value("GENERAL", "ECR") == "ECR";
+    const bool inverted = ini.value(encodingKey) == "ECR";
     Settings settings;
     for (const auto& [key, field] : keys) {
-        const QByteArray stored = ini.value("GENERAL", key);
-        settings.*field =
-            firstCharacters(decodeText(inverted ? invertText(stored) : stored), maxValueLength);
+        const QByteArray stored = ini.value(key);
+        settings.*field = decodeTextStart(inverted ? invertText(stored) : stored, maxValueLength);
     }
     if (!toInteger(settings.AdRotateSeconds))
         settings.AdRotateSeconds = defaultRotateSeconds;
     return settings;
+}
+
+Settings Settings::load(const QString& path)
+{
+    return read(IniFile::load(path, section, keyNames()));
 }
 
 std::int32_t Settings::rotateSeconds() const

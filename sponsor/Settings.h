@@ -3,6 +3,8 @@
 #include "AdMessage.h"
 #include "IniFile.h"
 
+#include <QByteArrayList>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -23,9 +25,15 @@ struct Settings {
 
     static Settings& process();
 
+    // The section and keys an IniFile must keep for read.
+    static constexpr QByteArrayView section = "GENERAL";
+    static QByteArrayList keyNames();
+
     // Section "GENERAL", inverted when "ECR" is exactly "ECR"; a rotation
     // value that is no integer becomes "30".
     static Settings read(const IniFile& ini);
+    // The same from the file at path.
+    static Settings load(const QString& path);
 
     std::int32_t rotateSeconds() const;
     AdMessage fallbackAd() const;

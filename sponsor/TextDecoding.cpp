@@ -1,6 +1,9 @@
 #include "TextDecoding.h"
 
+#include "FirstCharacters.h"
+
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace sponsor {
@@ -15,25 +18,58 @@ constexpr std::array<char16_t, 32> windows1252High = {
 
 } // namespace
 
+char16_t fromWindows1252(unsigned char byte)
+{
+    const bool remapped = byte >= 0x80 && byte < 0xA0;
+    return remapped ? windows1252High[byte - 0x80] : char16_t{byte};
+}
+
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        const bool remapped = byte >= 0x80 && byte < 0xA0;
-        text[i] = QChar(remapped ? windows1252High[byte - 0x80] : char16_t{byte});
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = QChar(fromWindows1252(static_cast<unsigned char>(bytes[i])));
     return text;
 }
 
-QString decodeText(QByteArrayView bytes)
+namespace {
+
+QStringDecoder utf8Decoder()
 {
     // A byte-order mark is content here, not a signal to drop it silently;
     // stateless, so that bytes cut off at the end count as an error.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
-                                                    QStringConverter::Flag::Stateless);
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                      QStringConverter::Flag::Stateless);
+}
+
+bool isUtf8Continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+QString decodeText(QByteArrayView bytes)
+{
+    QStringDecoder utf8 = utf8Decoder();
     QString text = utf8(bytes);
     return utf8.hasError() ? fromWindows1252(bytes) : text;
+}
+
+QString decodeTextStart(QByteArrayView bytes, qsizetype count)
+{
+    // One character more than kept shows whether the cut splits a pair.
+    const qsizetype wanted = count + 1;
+    if (!bytes.isValidUtf8())
+        return fromWindows1252(bytes.first(std::min(bytes.size(), count)));
+    // No character takes more than four bytes; the cut goes back to the
+    // start of the character it falls in.
+    qsizetype cut = std::min(bytes.size(), 4 * wanted);
+    while (cut < bytes.size() && isUtf8Continuation(bytes[cut]))
+        --cut;
+    QStringDecoder utf8 = utf8Decoder();
+    const QString start = utf8(bytes.first(cut));
+    return firstCharacters(start, count);
 }
 
 } // namespace sponsor

@@ -1,6 +1,5 @@
 #include "WindowConfiguration.h"
 
-#include "IniFile.h"
 #include "ProgramFolder.h"
 #include "Settings.h"
 
@@ -16,7 +15,7 @@ QString configFilePath()
 void applyConfiguration(const QString& configFile, ConfiguredWindow& window, AdPanel& panel)
 {
     Settings& settings = Settings::process();
-    settings = Settings::read(IniFile::load(configFile));
+    settings = Settings::load(configFile);
     window.setCaption(settings.Title.isEmpty() ? QStringLiteral("Calvorin") : settings.Title);
     window.setCompanyLinkCaption(settings.CompanyCaption);
     panel.activate(settings);

@@ -1,29 +1,42 @@
 #include "CalculatorWindow.h"
 
 #include "ActivationTracker.h"
+#include "ChartLabels.h"
 #include "ChartPoints.h"
+#include "ChartsModule.h"
 #include "Controls.h"
+#include "GridCopy.h"
+#include "LoanDocument.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
+#include "ScheduleCsv.h"
 #include "ScheduleModel.h"
-#include "StackedAreaChart.h"
+#include "ScreenPlacement.h"
+#include "TotalsPage.h"
+#include "WindowMenus.h"
+#include "calc/Affordability.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
 #include "output/Report.h"
 
-#include <QAreaSeries>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -42,9 +55,12 @@ using detail::TabStyle;
 
 namespace {
 
-const QColor chartRed(255, 0, 0);
-const QColor chartGreen(0, 128, 0);
+constexpr QSize clientSize(517, 533);
+
 const QColor linkBlue(0, 0, 255);
+// The classic face of buttons: the panel's black and blue texts read on it
+// whatever the desktop's palette, dark ones included.
+const QColor sponsorFace(240, 240, 240);
 
 // The summary's lines in the order of its figures: caption, value label,
 // and the tops of both.
@@ -75,6 +91,24 @@ void setTextColor(QLabel* label, const QColor& color)
     label->setPalette(palette);
 }
 
+// The control paints its own light background instead of showing its
+// parent's.
+void setSponsorFace(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, sponsorFace);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+// The window title that shows text exactly: Qt takes "[*]" for the place of
+// the unsaved-change mark and shows "[*][*]" as "[*]". A mark of the window's
+// own goes after this text as a "[*]" of its own.
+QString literalWindowTitle(QString text)
+{
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 // A label whose text is set later: as wide as the room to its parent's
 // right edge. Its text is never read as markup: the configuration file and
 // the sponsor's page fill some of these labels.
@@ -98,10 +132,12 @@ QString toQString(std::string_view text)
 }
 
 // The term is checked when the focus moves to another control of the
-// window, not when the window itself loses the focus.
+// window, not when the window itself loses the focus, nor while the keyboard
+// opens the menus.
 bool movesWithinWindow(const QFocusEvent& event)
 {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+    return event.reason() != Qt::ActiveWindowFocusReason &&
+           event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
 }
 
 bool isCtrlDelete(const QEvent& event)
@@ -110,6 +146,15 @@ bool isCtrlDelete(const QEvent& event)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     return key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier;
+}
+
+// The label of a page that shows the caption.
+QLabel* captionLabel(const QWidget* page, const QString& caption)
+{
+    for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == caption)
+            return label;
+    return nullptr;
 }
 
 // A click ends when the left button is released over the control.
@@ -124,28 +169,38 @@ bool isLeftClick(const QEvent& event)
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
-    : QWidget(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
+    : QMainWindow(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
       model_(std::make_unique<ScheduleModel>(scheduleTable, settings_))
 {
-    setWindowTitle(QStringLiteral("Compute Amortization"));
     loanReport = new output::Report(this);
     setFont(formFont());
-    resize(517, 533);
-    move(414, 77);
-    inputTabs = addTabs(this, "inputTabs", {8, 8, 505, 171});
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->resize(clientSize);
+    setCentralWidget(clientArea);
+    inputTabs = addTabs(clientArea, "inputTabs", {8, 8, 505, 171});
     buildMainTab();
     buildGraphTab();
     buildSponsorPanel();
     computeButton =
-        addButton(this, "computeButton", "Compute Amortization", {8, 240, 393, 33}, true);
-    compareButton = addButton(this, "compareButton", "Compare Loan", {408, 240, 105, 33}, true);
-    resultTabs = addTabs(this, "resultTabs", {8, 280, 505, 233});
+        addButton(clientArea, "computeButton", "Compute Amortization", {8, 240, 393, 33}, true);
+    compareButton =
+        addButton(clientArea, "compareButton", "Compare Loan", {408, 240, 105, 33}, true);
+    resultTabs = addTabs(clientArea, "resultTabs", {8, 280, 505, 233});
     buildSummaryTab();
     buildScheduleTab();
+    buildTotalsTab();
     buildFooter();
     orderTabStops();
+    nameControls();
+    menus_ = std::make_unique<WindowMenus>(*this);
+    // The window grows by the menu bar, so that the client area keeps its size.
+    resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
+    placeOnScreen(*this, {414, 77}, frameGeometry().size());
     computeButton->setFocus();
     initialize();
+    loan_ = std::make_unique<LoanDocument>(*this);
+    setCaption(QStringLiteral("Compute Amortization"));
     connectEvents();
 }
 
@@ -201,30 +256,51 @@ void CalculatorWindow::buildGraphTab()
 {
     graphPage = addPage(inputTabs, "graphPage", "Graph");
     chartTabs = addTabs(graphPage, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
-    const auto addChart = [&](const char* page, const char* title, const char* name,
-                              const QList<StackedAreaChart::Layer>& layers) {
-        QWidget* tab = addPage(chartTabs, page, title);
-        auto* chart = new StackedAreaChart(layers, settings_, tab);
-        chart->setObjectName(QString::fromLatin1(name));
-        auto* fill = new QVBoxLayout(tab);
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(chart);
-        return chart;
-    };
-    amortizationChart = addChart("amortizationChartPage", "Amortization", "amortizationChart",
-                                 {{"Principal", chartRed}, {"Interest", chartGreen}});
-    repaymentChart =
-        addChart("repaymentChartPage", "Repayment", "repaymentChart", {{"Repayment", chartGreen}});
-    repaymentChart->chart()->legend()->hide();
-    principalSeries = amortizationChart->area(0);
-    interestSeries = amortizationChart->area(1);
-    repaymentSeries = repaymentChart->area(0);
+    amortizationChartPage = addPage(chartTabs, "amortizationChartPage", "Amortization");
+    repaymentChartPage = addPage(chartTabs, "repaymentChartPage", "Repayment");
+    connect(inputTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (inputTabs->widget(index) == graphPage)
+            charts();
+    });
+}
+
+ScheduleCharts* CalculatorWindow::charts()
+{
+    if (charts_)
+        return charts_.get();
+    QString error;
+    const MakeScheduleCharts make = ChartsModule::entry(error);
+    if (!make) {
+        if (!amortizationChartPage->findChild<QLabel*>()) {
+            QLabel* why = addTextLabel(amortizationChartPage, "chartsError",
+                                       QStringLiteral("The charts cannot be shown: ") + error,
+                                       {8, 8}, chartTabs->width() - 16);
+            why->setWordWrap(true);
+            why->resize(why->width(), why->heightForWidth(why->width()));
+        }
+        return nullptr;
+    }
+    charts_.reset(make(amortizationChartPage, repaymentChartPage, axisLabels(settings_)));
+    if (!plotted_.empty())
+        charts_->plot(plotted_);
+    return charts_.get();
+}
+
+StackedAreaChart* CalculatorWindow::amortizationChart()
+{
+    return charts() ? charts_->amortizationChart() : nullptr;
+}
+
+StackedAreaChart* CalculatorWindow::repaymentChart()
+{
+    return charts() ? charts_->repaymentChart() : nullptr;
 }
 
 void CalculatorWindow::buildSponsorPanel()
 {
-    sponsorPanel = addPanel(this, "sponsorPanel", {8, 180, 505, 57});
+    sponsorPanel = addPanel(clientArea, "sponsorPanel", {8, 180, 505, 57});
     sponsorPanel->setCursor(Qt::PointingHandCursor);
+    setSponsorFace(sponsorPanel);
     const int width = sponsorPanel->width() - 16;
     adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
     adDescription = addTextLabel(sponsorPanel, "adDescription", "Ads Description", {8, 20}, width);
@@ -254,7 +330,9 @@ void CalculatorWindow::buildScheduleTab()
     scheduleGrid->setGeometry(0, 3, 489, 161);
     scheduleGrid->setModel(model_.get());
     scheduleGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    scheduleGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be selected, to be copied together; Ctrl+Delete
+    // deletes the current one.
+    scheduleGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     scheduleGrid->setWordWrap(false);
     QHeaderView* rows = scheduleGrid->verticalHeader();
@@ -264,6 +342,7 @@ void CalculatorWindow::buildScheduleTab()
     // Columns as wide as their titles, and at least the width of ten digits.
     scheduleGrid->horizontalHeader()->setMinimumSectionSize(64);
     scheduleGrid->resizeColumnsToContents();
+    scheduleCopy_ = new GridCopy(scheduleGrid);
     excelFormatButton =
         addButton(schedulePanel, "excelFormatButton", "Excel Format", {0, 167, 75, 25});
     showReportButton =
@@ -272,12 +351,31 @@ void CalculatorWindow::buildScheduleTab()
         addButton(schedulePanel, "designReportButton", "Design Report", {400, 167, 91, 25});
 }
 
+void CalculatorWindow::buildTotalsTab()
+{
+    totalsPage = new TotalsPage(settings_);
+    totalsPage->setObjectName(QStringLiteral("totalsPage"));
+    resultTabs->addTab(totalsPage, QStringLiteral("Totals"));
+    QWidget::setTabOrder(excelFormatButton, totalsPage->budgetEdit);
+    connect(totalsPage->findButton, &QPushButton::clicked, this,
+            &CalculatorWindow::findAffordableAmount);
+    connect(totalsPage->useAmountButton, &QPushButton::clicked, this,
+            &CalculatorWindow::useAffordableAmount);
+    connect(model_.get(), &QAbstractItemModel::rowsRemoved, totalsPage,
+            &TotalsPage::noteDeletedRows);
+}
+
 void CalculatorWindow::buildFooter()
 {
-    sponsorCreditLabel = addLabel(this, "Software Brought To You By:", {8, 518});
+    sponsorCreditLabel = addLabel(clientArea, "Software Brought To You By:", {8, 518});
     sponsorCreditLabel->setObjectName("sponsorCreditLabel");
-    companyLinkLabel = addTextLabel(this, "companyLinkLabel", "", {186, 518}, width() - 186 - 8);
+    companyLinkLabel =
+        addTextLabel(clientArea, "companyLinkLabel", "", {186, 518}, clientSize.width() - 186 - 8);
     setTextColor(companyLinkLabel, linkBlue);
+    setSponsorFace(companyLinkLabel);
+    // Sized to its caption, so that its face and its click cover the
+    // caption and not the empty room beside it.
+    companyLinkLabel->setMaximumWidth(companyLinkLabel->width());
     companyLinkLabel->setCursor(Qt::PointingHandCursor);
     companyLinkLabel->installEventFilter(this);
 }
@@ -296,8 +394,66 @@ void CalculatorWindow::orderTabStops()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// What a screen reader announces: each input by the caption beside it (the
+// caption's label names the first input of its row, the others take its
+// text), the grid by what it shows (the charts name themselves when built).
+void CalculatorWindow::nameControls()
+{
+    const std::pair<QWidget*, QString> captions[] = {
+        {loanAmountEdit, "Loan Amount"},
+        {termEdit, "Term"},
+        {termUnitList, "Term"},
+        {interestRateEdit, "Interest Rate"},
+        {startDatePicker, "Start Date"},
+        {extraMonthlyEdit, "Montly Payment"},
+        {extraYearlyEdit, "Specified Month"},
+        {extraMonthList, "Specified Month"},
+        {extraOnceEdit, "Specified Date"},
+        {extraOnceDatePicker, "Specified Date"},
+        {downPaymentEdit, "Down Payment"},
+        {tradeInEdit, "Trade-in Value"},
+        {salesTaxEdit, "Sales Tax (%)"},
+    };
+    for (const auto& [control, caption] : captions) {
+        QLabel* label = captionLabel(control->parentWidget(), caption);
+        if (label && !label->buddy())
+            label->setBuddy(control);
+        else
+            control->setAccessibleName(caption);
+    }
+    scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
+}
+
+bool CalculatorWindow::isLoanInput(const QWidget* widget) const
+{
+    const QWidget* const inputs[] = {
+        loanAmountEdit,   termEdit,        termUnitList,   interestRateEdit, startDatePicker,
+        extraMonthlyEdit, extraYearlyEdit, extraMonthList, extraOnceEdit,    extraOnceDatePicker,
+        downPaymentEdit,  tradeInEdit,     salesTaxEdit,
+    };
+    // A date picker's focus is on the edit inside it.
+    return widget &&
+           std::any_of(std::begin(inputs), std::end(inputs), [widget](const QWidget* input) {
+               return input == widget || input->isAncestorOf(widget);
+           });
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The fields leave Enter to their window: in a field of the loan it
+    // computes, as "Compute Amortization" does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        isLoanInput(QApplication::focusWidget())) {
+        computeButton->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void CalculatorWindow::connectEvents()
 {
+    connect(loan_.get(), &LoanDocument::stateChanged, this, &CalculatorWindow::updateTitle);
     ActivationTracker::instance().track(this, [this] { applyConfiguration(); });
     connect(computeButton, &QPushButton::clicked, this, &CalculatorWindow::runComputation);
     connect(compareButton, &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
@@ -311,22 +467,34 @@ void CalculatorWindow::connectEvents()
             &CalculatorWindow::checkTermOnListChange);
     scheduleGrid->installEventFilter(this);
     connect(scheduleGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { scheduleTable.moveTo(current.row()); });
+            [this](const QModelIndex& current) {
+                // The grid moves off a deleted row on its own; the table's
+                // cursor already says which row took its place.
+                if (!model_->removingRow())
+                    scheduleTable.moveTo(current.row());
+            });
     connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid, &QTableView::selectRow);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == termEdit && event->type() == QEvent::FocusOut &&
-        movesWithinWindow(*static_cast<QFocusEvent*>(event)))
-        checkTermOnExit();
+        movesWithinWindow(*static_cast<QFocusEvent*>(event))) {
+        // Choosing another tab hides the term's page, which takes the focus
+        // away in the middle of the page switch; the check waits until the
+        // switch is done, or it could not bring the term back into sight.
+        if (!termEdit->isVisible())
+            QTimer::singleShot(0, this, &CalculatorWindow::checkTermOnExit);
+        else
+            checkTermOnExit();
+    }
     if (watched == companyLinkLabel && isLeftClick(*event))
         openCompanyLink();
     if (watched == scheduleGrid && isCtrlDelete(*event)) {
         deleteSelectedRow();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 calc::LoanChoices CalculatorWindow::loanChoices() const
@@ -359,12 +527,27 @@ void CalculatorWindow::openCompanyLink()
 
 void CalculatorWindow::setCaption(const QString& caption)
 {
-    setWindowTitle(caption);
+    caption_ = caption;
+    updateTitle();
+}
+
+// The configured title exactly, then the loan file's name and a mark while
+// its inputs have changes that are not saved.
+void CalculatorWindow::updateTitle()
+{
+    QString title = literalWindowTitle(caption_);
+    if (!loan_->filePath().isEmpty())
+        title += QStringLiteral(" - ") +
+                 literalWindowTitle(QFileInfo(loan_->filePath()).fileName()) +
+                 QStringLiteral("[*]");
+    setWindowTitle(title);
+    setWindowModified(loan_->isModified());
 }
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)
 {
     companyLinkLabel->setText(caption);
+    companyLinkLabel->adjustSize();
 }
 
 void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
@@ -376,11 +559,48 @@ void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
 
 void CalculatorWindow::runComputation()
 {
-    const auto summary = calc::runComputation(ui_, loanChoices(), settings_, scheduleTable);
-    if (!summary)
+    auto results = calc::computeLoan(ui_, loanChoices(), settings_, scheduleTable);
+    if (!results)
         return;
     fillCharts();
-    showSummary(*summary);
+    showSummary(results->summary);
+    totalsPage->showTotals(results->totals);
+    yearTotals_ = std::move(results->totals.years);
+}
+
+bool CalculatorWindow::readLoanTerms(calc::LoanInputs& in)
+{
+    using calc::InputField;
+    in.choices = loanChoices();
+    return calc::checkFloatInput(ui_, InputField::interestRate, settings_, in.interestRate) &&
+           calc::checkIntInput(ui_, InputField::term, in.term) &&
+           calc::checkFloatInput(ui_, InputField::downPayment, settings_, in.downPayment) &&
+           calc::checkFloatInput(ui_, InputField::tradeIn, settings_, in.tradeIn) &&
+           calc::checkFloatInput(ui_, InputField::salesTax, settings_, in.salesTax);
+}
+
+void CalculatorWindow::findAffordableAmount()
+{
+    const auto budget = totalsPage->readBudget(this);
+    calc::LoanInputs terms;
+    if (!budget || !readLoanTerms(terms))
+        return;
+    const auto answer = calc::affordableLoan(*budget, terms, settings_);
+    if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
+        totalsPage->clearAffordability();
+        ModalBoxes::showMessage(this, toQString(failure->message));
+        return;
+    }
+    totalsPage->showAffordability(std::get<calc::Affordability>(answer));
+}
+
+void CalculatorWindow::useAffordableAmount()
+{
+    const QString amount = totalsPage->affordableAmountText();
+    if (amount.isEmpty())
+        return;
+    WindowFields::typeOver(loanAmountEdit, amount);
+    computeButton->click();
 }
 
 void CalculatorWindow::showSummary(const calc::Summary& summary)
@@ -402,26 +622,48 @@ void CalculatorWindow::checkTermOnListChange()
 void CalculatorWindow::openComparisonWindow()
 {
     auto comparison = std::make_unique<CalculatorWindow>();
-    // Only the first window ends the program when it closes; the others hide.
+    // Only the first window ends the program when it closes; the others go.
     comparison->setAttribute(Qt::WA_QuitOnClose, false);
-    move(1, 1);
-    comparison->move(1 + frameGeometry().width(), 1);
+    // The frame the new window will have is that of this one.
+    const QSize frame = frameGeometry().size() - size();
+    placeOnScreen(*this, {1, 1}, frameGeometry().size());
+    placeOnScreen(*comparison, {frameGeometry().right() + 1, 1}, comparison->size() + frame);
     comparison->show();
+    adoptComparison(std::move(comparison));
+}
+
+void CalculatorWindow::adoptComparison(std::unique_ptr<CalculatorWindow> comparison)
+{
+    CalculatorWindow* adopted = comparison.get();
+    // Released once the close is over, so that whoever is walking the list
+    // of comparison windows to close them finds it as it was.
+    connect(
+        adopted, &CalculatorWindow::closedForGood, this,
+        [this, adopted] { releaseComparison(adopted); }, Qt::QueuedConnection);
     comparisons_.push_back(std::move(comparison));
+}
+
+void CalculatorWindow::releaseComparison(CalculatorWindow* closed)
+{
+    const auto found = std::find_if(comparisons_.begin(), comparisons_.end(),
+                                    [closed](const auto& owned) { return owned.get() == closed; });
+    if (found == comparisons_.end())
+        return;
+    std::unique_ptr<CalculatorWindow> leaving = std::move(*found);
+    comparisons_.erase(found);
+    // The windows it opened stay open, in this window's care.
+    for (auto& orphan : leaving->comparisons_) {
+        disconnect(orphan.get(), &CalculatorWindow::closedForGood, leaving.get(), nullptr);
+        adoptComparison(std::move(orphan));
+    }
+    leaving->comparisons_.clear();
 }
 
 void CalculatorWindow::fillCharts()
 {
-    QList<QPointF> principal;
-    QList<QPointF> interest;
-    QList<QPointF> remaining;
-    for (const PlottedRow& point : plotSchedule(scheduleTable.rows())) {
-        principal.append({point.x, point.principal});
-        interest.append({point.x, point.interest});
-        remaining.append({point.x, point.remaining});
-    }
-    amortizationChart->setPoints({principal, interest});
-    repaymentChart->setPoints({remaining});
+    plotted_ = plotSchedule(scheduleTable.rows());
+    if (charts_)
+        charts_->plot(plotted_);
 }
 
 void CalculatorWindow::deleteSelectedRow()
@@ -434,9 +676,14 @@ void CalculatorWindow::deleteSelectedRow()
         scheduleTable.deleteCurrent();
 }
 
+void CalculatorWindow::copySchedule()
+{
+    scheduleCopy_->copyRows();
+}
+
 void CalculatorWindow::exportWorkbook()
 {
-    output::exportWorkbook(ui_, scheduleTable, settings_, exportFolder, openWorkbook);
+    output::exportWorkbook(ui_, scheduleTable, yearTotals_, settings_, exportFolder, openWorkbook);
 }
 
 output::ReportContext CalculatorWindow::reportContext()
@@ -473,23 +720,53 @@ void CalculatorWindow::previewDesignedReport()
     });
 }
 
+void CalculatorWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is on the screen: it may take the
+    // window past the screen's edge.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
+}
+
 void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing the first window ends the program: each open designer first
-    // asks what to do with a layout that is not saved.
-    if (testAttribute(Qt::WA_QuitOnClose) && !closeDesigners()) {
+    // Closing the first window ends the program, and closing a comparison
+    // window frees it: either way each window that goes first asks what to do
+    // with a loan or a layout that is not saved.
+    const bool first = testAttribute(Qt::WA_QuitOnClose);
+    const bool mayClose = first ? mayEndProgram() : loan_->maySaveChanges() && closeOwnDesigner();
+    if (!mayClose) {
         event->ignore();
         return;
     }
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
+    if (!first)
+        emit closedForGood();
 }
 
-bool CalculatorWindow::closeDesigners()
+bool CalculatorWindow::closeOwnDesigner()
 {
-    if (designer_ && designer_->isVisible() && !designer_->close())
+    return !designer_ || !designer_->isVisible() || designer_->close();
+}
+
+bool CalculatorWindow::mayEndProgram()
+{
+    if (isVisible() && !loan_->maySaveChanges())
         return false;
-    return std::all_of(comparisons_.begin(), comparisons_.end(),
-                       [](const auto& comparison) { return comparison->closeDesigners(); });
+    return closeOwnDesigner() &&
+           std::all_of(comparisons_.begin(), comparisons_.end(),
+                       [](const auto& comparison) { return comparison->mayEndProgram(); });
+}
+
+void CalculatorWindow::exportScheduleCsv()
+{
+    const QFileInfo loan(loan_->filePath());
+    const QString suggested =
+        loan_->filePath().isEmpty()
+            ? QStringLiteral("Schedule.csv")
+            : loan.absoluteDir().filePath(loan.completeBaseName() + QStringLiteral(".csv"));
+    ScheduleCsv::save(this, scheduleTable, settings_, suggested);
 }
 
 } // namespace window

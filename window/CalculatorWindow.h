@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartPoints.h"
 #include "WindowFields.h"
 #include "calc/FormatSettings.h"
 #include "calc/LoanInputs.h"
@@ -14,12 +15,11 @@
 #include "sponsor/CompanyLink.h"
 #include "sponsor/WindowConfiguration.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QAreaSeries;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -31,12 +31,18 @@ class QTableView;
 
 namespace window {
 
+class GridCopy;
+class LoanDocument;
+class ScheduleCharts;
 class ScheduleModel;
 class StackedAreaChart;
+class TotalsPage;
+class WindowMenus;
 
-// The calculator window. Its controls are public members, so that the parts
-// that extend it and the tests reach them by name.
-class CalculatorWindow : public QWidget,
+// The calculator window: a menu bar over the client area that holds the
+// controls. Its controls are public members, so that the parts that extend
+// it and the tests reach them by name.
+class CalculatorWindow : public QMainWindow,
                          private sponsor::ConfiguredWindow,
                          private sponsor::AdView {
     Q_OBJECT
@@ -51,7 +57,8 @@ public:
     const calc::FormatSettings& formatSettings() const { return settings_; }
     // The term unit, the month of the yearly extra payment and both dates.
     calc::LoanChoices loanChoices() const;
-    // The windows "Compare Loan" opened from this one, oldest first.
+    // The open windows "Compare Loan" opened from this one, oldest first,
+    // and those they opened that outlived them.
     const std::vector<std::unique_ptr<CalculatorWindow>>& comparisonWindows() const
     {
         return comparisons_;
@@ -62,12 +69,20 @@ public:
     // from another non-modal window of the program.
     void applyConfiguration();
     void runComputation();
+    // "Find" on the Totals tab: the highest loan amount the monthly budget
+    // buys with the loan's other terms as typed.
+    void findAffordableAmount();
+    // "Use this amount": that amount into "Loan Amount", then computed.
+    void useAffordableAmount();
     void checkTermOnExit();
     void checkTermOnListChange();
     void openComparisonWindow();
     void fillCharts();
     // Ctrl+Delete on the grid: deletes the selected row once confirmed.
     void deleteSelectedRow();
+    // Ctrl+C or "Copy" on the grid: the selected rows (every row when none
+    // is) with the column titles, as tab-separated text on the clipboard.
+    void copySchedule();
     // "Excel Format": the schedule as a new workbook, handed to the user's
     // spreadsheet application.
     void exportWorkbook();
@@ -107,6 +122,16 @@ public:
     // Where the designer keeps its placement; tests use a file of their own.
     QString designerSettingsFile = output::ReportDesigner::defaultSettingsFile();
 
+    // The menu bar's items.
+    WindowMenus& menus() { return *menus_; }
+    // The loan file the window shows, if any.
+    LoanDocument& loanDocument() { return *loan_; }
+    // "Export Schedule as CSV...": the rows the grid shows, to a file the
+    // user chooses.
+    void exportScheduleCsv();
+
+    // Every control below sits at its place in here, whatever the menu bar.
+    QWidget* clientArea;
     QTabWidget* inputTabs;
     QWidget* mainPage;
     QLineEdit* loanAmountEdit;
@@ -127,11 +152,12 @@ public:
     QLineEdit* salesTaxEdit;
     QWidget* graphPage;
     QTabWidget* chartTabs;
-    StackedAreaChart* amortizationChart;
-    QAreaSeries* principalSeries;
-    QAreaSeries* interestSeries;
-    StackedAreaChart* repaymentChart;
-    QAreaSeries* repaymentSeries;
+    QWidget* amortizationChartPage;
+    QWidget* repaymentChartPage;
+    // The charts, built the first time they show or are asked for; null
+    // when their module cannot be loaded (the Graph tab then says why).
+    StackedAreaChart* amortizationChart();
+    StackedAreaChart* repaymentChart();
     QFrame* sponsorPanel;
     QLabel* adHeadline;
     QLabel* adDescription;
@@ -155,14 +181,19 @@ public:
     QPushButton* showReportButton;
     QPushButton* designReportButton;
     QPushButton* excelFormatButton;
+    TotalsPage* totalsPage;
     QLabel* sponsorCreditLabel;
     QLabel* companyLinkLabel;
 
 signals:
     void activated();
+    // A comparison window was closed; it can never be shown again.
+    void closedForGood();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -170,16 +201,25 @@ private:
     void buildAdditionalPayments();
     void buildMiscellaneous();
     void buildGraphTab();
+    ScheduleCharts* charts();
     void buildSponsorPanel();
     void buildSummaryTab();
     void buildScheduleTab();
+    void buildTotalsTab();
+    bool readLoanTerms(calc::LoanInputs& inputs);
     void buildFooter();
     void orderTabStops();
+    void nameControls();
+    bool isLoanInput(const QWidget* widget) const;
     void connectEvents();
     void showSummary(const calc::Summary& summary);
     output::ReportContext reportContext();
     void previewDesignedReport();
-    bool closeDesigners();
+    bool closeOwnDesigner();
+    bool mayEndProgram();
+    void updateTitle();
+    void releaseComparison(CalculatorWindow* closed);
+    void adoptComparison(std::unique_ptr<CalculatorWindow> comparison);
 
     void setCaption(const QString& caption) override;
     void setCompanyLinkCaption(const QString& caption) override;
@@ -187,10 +227,21 @@ private:
 
     calc::FormatSettings settings_;
     WindowFields ui_;
+    // The by-year table of the last computation, for the workbook's second
+    // sheet; it describes the computation even after rows are deleted.
+    std::vector<calc::YearTotals> yearTotals_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
+    GridCopy* scheduleCopy_ = nullptr;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
+    std::unique_ptr<WindowMenus> menus_;
+    std::unique_ptr<LoanDocument> loan_;
+    std::unique_ptr<ScheduleCharts> charts_;
+    // What the charts show, kept while they are not built.
+    std::vector<PlottedRow> plotted_;
+    // The title the configuration gives; the loan file's name follows it.
+    QString caption_;
     // Declared last, so that it goes before the report it edits.
     std::unique_ptr<output::ReportDesigner> designer_;
 };

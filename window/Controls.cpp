@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "CaptionedList.h"
 #include "CompactComboStyle.h"
 #include "LocaleFormats.h"
 
@@ -50,7 +51,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, const QString& text, const
 QComboBox* addList(QWidget* parent, const char* name, const QStringList& items,
                    const QRect& geometry)
 {
-    auto* list = place(new QComboBox(parent), name, geometry);
+    auto* list = place(new CaptionedList(parent), name, geometry);
     list->addItems(items);
     list->setStyle(CompactComboStyle::instance());
     return list;
@@ -70,6 +71,8 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text,
     auto* button = place(new QPushButton(text, parent), name, geometry);
     if (bold)
         button->setFont(formFont(11, true));
+    // Enter on a focused button presses it, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "ModalBoxes.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -16,6 +17,18 @@ ModalBoxes::MessageHook& messageHook()
 ModalBoxes::ConfirmHook& confirmHook()
 {
     static ModalBoxes::ConfirmHook hook;
+    return hook;
+}
+
+ModalBoxes::SaveQuestionHook& saveQuestionHook()
+{
+    static ModalBoxes::SaveQuestionHook hook;
+    return hook;
+}
+
+ModalBoxes::FileHook& fileHook()
+{
+    static ModalBoxes::FileHook hook;
     return hook;
 }
 
@@ -48,6 +61,34 @@ bool ModalBoxes::confirm(QWidget* parent, const QString& text)
                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+ModalBoxes::SaveAnswer ModalBoxes::askToSave(QWidget* parent, const QString& text)
+{
+    if (saveQuestionHook())
+        return saveQuestionHook()(parent, text);
+    const int answer =
+        runBox(parent, QGuiApplication::applicationDisplayName(), text, QMessageBox::Question,
+               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return SaveAnswer::save;
+    return answer == QMessageBox::Discard ? SaveAnswer::discard : SaveAnswer::cancel;
+}
+
+QString ModalBoxes::askForFile(QWidget* parent, const FileQuestion& question)
+{
+    if (fileHook())
+        return fileHook()(parent, question);
+    QFileDialog dialog(parent, question.title, question.suggested, question.filter);
+    if (question.purpose == FileQuestion::Purpose::save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(question.defaultSuffix);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 void ModalBoxes::setMessageHook(MessageHook hook)
 {
     messageHook() = std::move(hook);
@@ -56,6 +97,16 @@ void ModalBoxes::setMessageHook(MessageHook hook)
 void ModalBoxes::setConfirmHook(ConfirmHook hook)
 {
     confirmHook() = std::move(hook);
+}
+
+void ModalBoxes::setSaveQuestionHook(SaveQuestionHook hook)
+{
+    saveQuestionHook() = std::move(hook);
+}
+
+void ModalBoxes::setFileHook(FileHook hook)
+{
+    fileHook() = std::move(hook);
 }
 
 } // namespace window

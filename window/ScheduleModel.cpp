@@ -79,11 +79,13 @@ void ScheduleModel::rowsReset()
 
 void ScheduleModel::rowRemoved(int row)
 {
+    removingRow_ = true;
     beginRemoveRows({}, row, row);
     rowCount_ = table_.recordCount();
     if (indicatorRow_ >= rowCount_)
         indicatorRow_ = -1;
     endRemoveRows();
+    removingRow_ = false;
     followCursorLater();
 }
 

@@ -23,6 +23,10 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // True while the grid hears of a deleted row: the table has already
+    // lost it, so a row number the grid reports then is not yet the table's.
+    bool removingRow() const { return removingRow_; }
+
 signals:
     // The table's cursor moved. Sent once the current event is handled, so
     // that a reader walking every row does not move the grid at each one.
@@ -40,6 +44,7 @@ private:
     int rowCount_ = 0;
     int indicatorRow_ = -1;
     bool followPending_ = false;
+    bool removingRow_ = false;
 };
 
 } // namespace window

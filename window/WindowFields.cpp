@@ -40,14 +40,24 @@ std::string WindowFields::fieldText(calc::InputField field) const
 
 void WindowFields::setFieldText(calc::InputField field, std::string_view text)
 {
-    edit(field)->setText(toQString(text));
+    typeOver(edit(field), toQString(text));
 }
 
 void WindowFields::focusField(calc::InputField field)
 {
-    QLineEdit* target = edit(field);
-    bringPagesForward(target);
-    target->setFocus(Qt::OtherFocusReason);
+    focusEdit(edit(field));
+}
+
+void WindowFields::typeOver(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->insert(text);
+}
+
+void WindowFields::focusEdit(QLineEdit* edit)
+{
+    bringPagesForward(edit);
+    edit->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowFields::showMessage(std::string_view text)

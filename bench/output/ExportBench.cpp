@@ -5,10 +5,19 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <variant>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -57,10 +66,10 @@ void setRows(benchmark::State& state, const calc::ScheduleTable& table)
 void writeWorkbook(benchmark::State& state, const calc::ScheduleTable& table)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("schedule.xlsx");
+    const std::string path = folder.filePath("schedule.xlsx").toStdString();
     for (auto _ : state)
-        if (const auto error = output::writeScheduleWorkbook(path, table, {}))
-            state.SkipWithError(error->reason.toStdString().c_str());
+        if (const auto error = output::writeScheduleWorkbook(path, table, {}, {}))
+            state.SkipWithError(error->c_str());
     setRows(state, table);
 }
 
@@ -68,8 +77,8 @@ void writeWorkbook(benchmark::State& state, const calc::ScheduleTable& table)
 void checkWorkbook(benchmark::State& state, const calc::ScheduleTable& table)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("schedule.xlsx");
-    output::writeScheduleWorkbook(path, table, {});
+    const std::string path = folder.filePath("schedule.xlsx").toStdString();
+    output::writeScheduleWorkbook(path, table, {}, {});
     for (auto _ : state)
         benchmark::DoNotOptimize(output::checkWorkbook(path));
     setRows(state, table);
@@ -84,13 +93,174 @@ void excelFormat(benchmark::State& state, calc::ScheduleTable table)
     const auto noApplication = [](const QString&) { return true; };
     for (auto _ : state) {
         const auto path =
-            output::exportWorkbook(ui, table, {}, folder.filePath("cache"), noApplication);
+            output::exportWorkbook(ui, table, {}, {}, folder.filePath("cache"), noApplication);
         state.PauseTiming();
         QFile::remove(path.value());
         state.ResumeTiming();
     }
     setRows(state, table);
 }
+
+// ---- Whole processes -------------------------------------------------------
+
+// What one run of a program cost: wall time and processor time (user and
+// system).
+struct ProcessCost {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    bool succeeded = false;
+};
+
+double seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+ProcessCost runProcess(const std::vector<std::string>& command)
+{
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    return {wall.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
+            WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
+// Where the processes write, and the rows the peer reads.
+const QTemporaryDir& scratch()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
+
+std::string scratchPath(const char* name)
+{
+    return scratch().filePath(name).toStdString();
+}
+
+// The 1,201 rows as amortize prints them, for the peer to read.
+std::string longLoanCsv()
+{
+    static const std::string path = [] {
+        const std::string csv = scratchPath("rows.csv");
+        const calc::ScheduleTable table = longLoan();
+        std::ofstream out(csv);
+        out << "DATE,PAYMENT,PRINCIPAL_PAID,INTEREST_PAID,TOTAL_INTEREST,BALANCE\n";
+        for (int row = 0; row < table.recordCount(); ++row)
+            for (int field = 0; field < calc::scheduleFieldCount; ++field)
+                out << table.fieldText(row, static_cast<calc::ScheduleField>(field), {})
+                    << (field + 1 < calc::scheduleFieldCount ? ',' : '\n');
+        return csv;
+    }();
+    return path;
+}
+
+std::vector<std::string> ourWorkbook(const char* amount, const char* rate, const char* months)
+{
+    return {WRITE_WORKBOOK, amount, rate, months, scratchPath("ours.xlsx")};
+}
+
+std::vector<std::string> pythonWorkbook()
+{
+    return {PYTHON3, PEER_SCRIPT, longLoanCsv(), scratchPath("python.xlsx")};
+}
+
+// Sums of the runs of one command.
+struct CostSums {
+    double wall = 0;
+    double cpu = 0;
+
+    bool add(const ProcessCost& cost)
+    {
+        wall += cost.wallSeconds;
+        cpu += cost.cpuSeconds;
+        return cost.succeeded;
+    }
+};
+
+// One program from start to exit; the time shown is wall time.
+void wholeProcess(benchmark::State& state, const std::vector<std::string>& command)
+{
+    CostSums sums;
+    for (auto _ : state) {
+        const ProcessCost cost = runProcess(command);
+        if (!sums.add(cost)) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+        state.SetIterationTime(cost.wallSeconds);
+    }
+    state.counters["cpu_ms"] =
+        benchmark::Counter(sums.cpu * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+// The peak resident memory of one run, in MB. A child's own peak is not to be
+// had from this process: a child started from it counts this process's memory
+// as its own until it starts its program. GNU time, small itself, reports it.
+void peakMemory(benchmark::State& state, std::vector<std::string> command)
+{
+    const std::string report = scratchPath("peak");
+    command.insert(command.begin(), {"/usr/bin/time", "-f", "%M", "-o", report, "--"});
+    for (auto _ : state)
+        if (!runProcess(command).succeeded)
+            state.SkipWithError("the program failed");
+    std::ifstream in(report);
+    double kilobytes = 0;
+    in >> kilobytes;
+    state.counters["peak_MB"] = kilobytes / 1000;
+}
+
+// Our workbook program and Python's xlsxwriter in turns, on the same 1,201
+// rows and the same layout, so that both see the same load: the ratios are
+// ours over Python's.
+void workbookAgainstPython(benchmark::State& state)
+{
+    const auto ours = ourWorkbook("10000", "6", "1200");
+    const auto python = pythonWorkbook();
+    CostSums ourSums;
+    CostSums pythonSums;
+    for (auto _ : state) {
+        const ProcessCost ourCost = runProcess(ours);
+        if (!ourSums.add(ourCost) || !pythonSums.add(runProcess(python))) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        state.SetIterationTime(ourCost.wallSeconds);
+    }
+    const auto perRun = benchmark::Counter::kAvgIterations;
+    state.counters["ours_ms"] = benchmark::Counter(ourSums.wall * 1e3, perRun);
+    state.counters["python_ms"] = benchmark::Counter(pythonSums.wall * 1e3, perRun);
+    state.counters["wall_ratio"] = pythonSums.wall > 0 ? ourSums.wall / pythonSums.wall : 0;
+    state.counters["cpu_ratio"] = pythonSums.cpu > 0 ? ourSums.cpu / pythonSums.cpu : 0;
+}
+
+BENCHMARK_CAPTURE(wholeProcess, workbook_longLoan, ourWorkbook("10000", "6", "1200"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholeProcess, pythonXlsxwriter_longLoan, pythonWorkbook())
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholeProcess, workbook_longestWalk, ourWorkbook("95676", "0", "95676"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(workbookAgainstPython)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peakMemory, workbook_longLoan, ourWorkbook("10000", "6", "1200"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peakMemory, workbook_longestWalk, ourWorkbook("95676", "0", "95676"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peakMemory, pythonXlsxwriter_longLoan, pythonWorkbook())
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(writeWorkbook, longLoan, longLoan())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(checkWorkbook, longLoan, longLoan())->Unit(benchmark::kMillisecond);

@@ -14,12 +14,16 @@ struct Loan {
     const char* rate;
     const char* term;
     QDate start;
+    const char* extraMonthly = "0";
 };
 
 // 1,200 months at 6 % on 10000: 1,201 rows.
 const Loan longLoan{"10000", "6", "1200", QDate(2011, 8, 15)};
 // No interest, one unit a month: the longest walk, 95,676 rows to 12/9999.
 const Loan longestWalk{"95676", "0", "95676", QDate(2026, 12, 15)};
+// A cent more each month: 94,787 rows, and the totals walk the loan without
+// it a second time, 95,676 months.
+const Loan longestWithExtras{"100000", "0", "95676", QDate(2026, 12, 15), "0.01"};
 
 // The window with the loan typed in, showing its grid and its first chart.
 std::unique_ptr<window::CalculatorWindow> shownWindow(const Loan& loan)
@@ -31,13 +35,15 @@ std::unique_ptr<window::CalculatorWindow> shownWindow(const Loan& loan)
     form->interestRateEdit->setText(loan.rate);
     form->termEdit->setText(loan.term);
     form->startDatePicker->setDate(loan.start);
+    form->extraMonthlyEdit->setText(loan.extraMonthly);
     form->show();
     QApplication::processEvents();
     return form;
 }
 
-// A whole "Compute Amortization": engine, grid model reset, both charts and
-// the summary; with repaint, also until the window has drawn the results.
+// A whole "Compute Amortization": engine, grid model reset, both charts, the
+// summary and the totals (with a second walk when there are extra payments);
+// with repaint, also until the window has drawn the results.
 void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
 {
     const auto form = shownWindow(loan);
@@ -49,18 +55,18 @@ void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
     state.counters["rows"] = form->scheduleTable.recordCount();
 }
 
-// What a probe process printed: its peak memory and the processor time it
-// took to show its window, which unlike the wall time hardly depends on what
-// else the machine is doing.
+// What a probe process printed: its memory (peak or left in use) and the
+// processor time it took to show its window, which unlike the wall time
+// hardly depends on what else the machine is doing.
 struct ProbeReport {
-    long peakKilobytes = -1;
+    long memoryKilobytes = -1;
     long processorMicroseconds = 0;
 };
 
-ProbeReport runProbe(const QStringList& arguments)
+ProbeReport runProbe(const QString& program, const QStringList& arguments)
 {
     QProcess probe;
-    probe.start(QStringLiteral(WINDOW_PROBE), arguments);
+    probe.start(program, arguments);
     if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
         return {};
     const QList<QByteArray> fields = probe.readAllStandardOutput().simplified().split(' ');
@@ -69,30 +75,39 @@ ProbeReport runProbe(const QStringList& arguments)
     return {fields[0].toLong(), fields[1].toLong()};
 }
 
-void runProbes(benchmark::State& state, const QStringList& arguments)
+void runProbes(benchmark::State& state, const QString& program, const QStringList& arguments,
+               const char* memoryCounter = "peak_kB")
 {
     ProbeReport last;
     double processor = 0;
     for (auto _ : state) {
-        last = runProbe(arguments);
+        last = runProbe(program, arguments);
         processor += static_cast<double>(last.processorMicroseconds);
     }
-    if (last.peakKilobytes < 0)
+    if (last.memoryKilobytes < 0)
         state.SkipWithError("the probe failed");
-    state.counters["peak_kB"] = static_cast<double>(last.peakKilobytes);
+    state.counters[memoryCounter] = static_cast<double>(last.memoryKilobytes);
     state.counters["cpu_ms"] =
         benchmark::Counter(processor / 1000.0, benchmark::Counter::kAvgIterations);
 }
 
 // Start-up to a shown idle window, the whole process measured from outside.
-void startUp(benchmark::State& state, const QStringList& arguments)
+void startUp(benchmark::State& state, const char* program, const char* argument)
 {
-    runProbes(state, arguments);
+    runProbes(state, QString::fromLatin1(program), {QString::fromLatin1(argument)});
 }
 
 void peakMemory(benchmark::State& state)
 {
-    runProbes(state, {QStringLiteral("calculator"), QString::number(state.range(0))});
+    runProbes(state, QStringLiteral(WINDOW_PROBE), {QString::number(state.range(0))});
+}
+
+// The memory still in use after opening and closing that many comparison
+// windows one after another: closed windows must not pile up.
+void comparisonCycles(benchmark::State& state)
+{
+    runProbes(state, QStringLiteral(WINDOW_PROBE),
+              {QStringLiteral("cycles"), QString::number(state.range(0))}, "resident_kB");
 }
 
 } // namespace
@@ -102,16 +117,21 @@ BENCHMARK_CAPTURE(computeClick, rows1201_repainted, longLoan, true)->Unit(benchm
 BENCHMARK_CAPTURE(computeClick, rows95676, longestWalk, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(computeClick, rows95676_repainted, longestWalk, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUp, emptyQtWindow, QStringList{QStringLiteral("empty")})
+BENCHMARK_CAPTURE(computeClick, rows94787_withExtras, longestWithExtras, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(computeClick, rows94787_withExtras_repainted, longestWithExtras, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUp, emptyQtWindow, QT_PROBE, "empty")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(startUp, textQtWindow, QStringList{QStringLiteral("text")})
+BENCHMARK_CAPTURE(startUp, textQtWindow, QT_PROBE, "text")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(startUp, calculatorWindow, QStringList{QStringLiteral("calculator")})
+BENCHMARK_CAPTURE(startUp, calculatorWindow, WINDOW_PROBE, "1")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(peakMemory)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(comparisonCycles)->Arg(0)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {

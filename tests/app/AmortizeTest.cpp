@@ -1,55 +1,32 @@
 // Runs the amortize program as a user would and reads what it prints.
+#include "AmortizeRun.h"
 #include "CaseName.h"
 
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
+#include <sstream>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testsupport::lines;
 
-Outcome amortize(const std::string& arguments)
+// The arguments of a command line written with blanks between them.
+std::vector<std::string> words(const std::string& commandLine)
 {
-    // One file per test process: ctest runs the cases in parallel.
-    const std::string errFile =
-        testing::TempDir() + "amortize_stderr_" + std::to_string(getpid()) + ".txt";
-    const std::string command =
-        std::string(AMORTIZE_PATH) + " " + arguments + " 2>" + errFile + " </dev/null";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer;
-    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        run.out.append(buffer.data(), n);
-    run.status = WEXITSTATUS(pclose(pipe));
-    if (FILE* err = fopen(errFile.c_str(), "r")) {
-        for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), err)) > 0;)
-            run.err.append(buffer.data(), n);
-        fclose(err);
-    }
-    return run;
+    std::istringstream in(commandLine);
+    std::vector<std::string> result;
+    for (std::string word; in >> word;)
+        result.push_back(word);
+    return result;
 }
 
-std::vector<std::string> lines(const std::string& text)
+testsupport::ProcessResult amortize(const std::string& commandLine)
 {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        result.push_back(text.substr(start, end - start));
-    return result;
+    return testsupport::amortize(words(commandLine));
 }
 
 TEST(Amortize, PrintsTheScheduleAsCsv)
 {
-    const Outcome run = amortize("--start 2011-08-15");
+    const auto run = amortize("--start 2011-08-15");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = lines(run.out);
     ASSERT_EQ(rows.size(), 46u);
@@ -60,8 +37,7 @@ TEST(Amortize, PrintsTheScheduleAsCsv)
 
 TEST(Amortize, PrintsTheSummary)
 {
-    const Outcome run =
-        amortize("--start=2011-08-15 --term 4 --years --extra-monthly 100 --summary");
+    const auto run = amortize("--start=2011-08-15 --term 4 --years --extra-monthly 100 --summary");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto summary = lines(run.out);
     ASSERT_EQ(summary.size(), 9u);
@@ -73,8 +49,8 @@ TEST(Amortize, PrintsTheSummary)
 
 TEST(Amortize, ExtrasInTheirMonths)
 {
-    const Outcome run = amortize("--start 2011-08-15 --extra-yearly 500 --extra-month 9 "
-                                 "--extra-once 1000 --extra-once-date 2011-10-01");
+    const auto run = amortize("--start 2011-08-15 --extra-yearly 500 --extra-month 9 "
+                              "--extra-once 1000 --extra-once-date 2011-10-01");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = lines(run.out);
     EXPECT_TRUE(rows[1].starts_with("09/2011,748.712,")) << rows[1];
@@ -96,7 +72,7 @@ class AmortizeRefuses : public testing::TestWithParam<Refusal> {};
 
 TEST_P(AmortizeRefuses, SaysWhyOnStderr)
 {
-    const Outcome run = amortize(GetParam().arguments);
+    const auto run = amortize(GetParam().arguments);
     EXPECT_EQ(run.status, GetParam().status);
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
@@ -111,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"--term 2309", 1, "ADVISORY : The payments never pay off the loan."},
                     Refusal{"--start 2011-02-30", 1, "--start: not a date"},
                     Refusal{"--extra-month 13", 1, "--extra-month: not a month"},
-                    Refusal{"--frobnicate", 2, "Usage: amortize"},
-                    Refusal{"--amount", 2, "needs a value"},
-                    Refusal{"--summary=yes", 2, "Usage: amortize"}));
+                    Refusal{"--frobnicate", 2, "unrecognized option '--frobnicate'"},
+                    Refusal{"--amount", 2, "option '--amount' requires an argument"},
+                    Refusal{"--summary=yes", 2, "option '--summary' doesn't allow an argument"}));
 
 TEST(Amortize, HelpGoesToStdout)
 {
-    const Outcome run = amortize("--help");
+    const auto run = amortize("--help");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("--extra-once-date"), std::string::npos);
 }

@@ -216,11 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
                     calc::message::neverPaysOff},
         FailureCase{"NegativeExtra", [](LoanInputs& in) { in.addMonthlyPayment = -300; },
                     calc::message::neverPaysOff},
-        // Twelve times this many years does not fit 32 bits; it must not wrap to 8 months.
+        // Twelve times this many years does not fit 32 bits; it must not wrap
+        // to 8 months. 1.005 to the power of so many months overflows.
         FailureCase{"TermOfManyYears",
                     [](LoanInputs& in) {
                         in.term = 357913942;
                         in.choices.termType = calc::TermType::perYear;
+                    },
+                    "Floating point overflow"},
+        FailureCase{"TermOfManyYearsWithoutInterest",
+                    [](LoanInputs& in) {
+                        in.term = 357913942;
+                        in.choices.termType = calc::TermType::perYear;
+                        in.interestRate = 0;
                     },
                     calc::message::neverPaysOff},
         FailureCase{"StartInDecember9999",
@@ -243,6 +251,37 @@ INSTANTIATE_TEST_SUITE_P(
                         in.salesTax = 1e4931L;
                     },
                     "Floating point overflow"},
+        // (1 + rate) to the power of the months beyond the long double range.
+        FailureCase{"PowerOverflows",
+                    [](LoanInputs& in) {
+                        in.interestRate = 1.2e13L;
+                        in.term = 1000;
+                    },
+                    "Floating point overflow"},
+        FailureCase{"HugeRate", [](LoanInputs& in) { in.interestRate = 1e300L; },
+                    "Floating point overflow"},
+        FailureCase{"PowerOverflowsForANegativeTerm",
+                    [](LoanInputs& in) {
+                        in.interestRate = 1.2e13L;
+                        in.term = -1000;
+                    },
+                    "Floating point overflow"},
+        // After a one-time payment that adds to the debt, the interest
+        // outgrows the payment for good.
+        FailureCase{"NegativeOneTimePaymentThatNeverEnds",
+                    [](LoanInputs& in) {
+                        in.addSpecPayment = -100000;
+                        in.choices.dateSpec = {2012, 6, 1};
+                    },
+                    calc::message::neverPaysOff},
+        // The walk waits for the one-time payment, which is too small to help.
+        FailureCase{"OneTimePaymentTooSmallToHelp",
+                    [](LoanInputs& in) {
+                        in.addMonthlyPayment = -220;
+                        in.addSpecPayment = 1000;
+                        in.choices.dateSpec = {2014, 9, 1};
+                    },
+                    calc::message::neverPaysOff},
         FailureCase{"RateMinusTwoHundredPercentAMonth",
                     [](LoanInputs& in) {
                         in.interestRate = -2400;
@@ -262,6 +301,57 @@ TEST(Amortization, OneTimePaymentAheadIsAwaited)
     const auto rows = compute(in).rows;
     EXPECT_EQ(rows.back().date.view(), "09/2014");
 }
+
+// Loans whose amount owed does not fall every month, yet pays off.
+struct PaysOffCase {
+    const char* name;
+    void (*change)(LoanInputs&);
+    std::size_t rows;
+    std::string_view lastDate;
+    double totalInterest;
+};
+
+void PrintTo(const PaysOffCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AmortizationPaysOff : public testing::TestWithParam<PaysOffCase> {};
+
+TEST_P(AmortizationPaysOff, IsNotRefused)
+{
+    const PaysOffCase& c = GetParam();
+    LoanInputs in = defaults();
+    c.change(in);
+    const auto rows = compute(in).rows;
+    ASSERT_EQ(rows.size(), c.rows);
+    EXPECT_EQ(rows.back().date.view(), c.lastDate);
+    EXPECT_NEAR(rows.back().totalInterest, c.totalInterest, 5e-7);
+    EXPECT_EQ(rows.back().balance, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AmortizationPaysOff,
+                         testing::Values(
+                             // The one-time payment raises the debt by about 1,800 in February
+                             // 2021; it falls every month after, and more than twelve months pass
+                             // before it is back below its level of January 2021.
+                             PaysOffCase{"NegativeOneTimePayment",
+                                         [](LoanInputs& in) {
+                                             in.term = 60;
+                                             in.choices.dateStart = {2020, 1, 15};
+                                             in.addSpecPayment = -2000;
+                                             in.choices.dateSpec = {2021, 2, 1};
+                                         },
+                                         74, "03/2026", 2221.122},
+                             // Eleven months of payments below the interest, then a yearly payment.
+                             PaysOffCase{"YearlyPaymentAfterElevenMonthsOfGrowth",
+                                         [](LoanInputs& in) {
+                                             in.addMonthlyPayment = -230;
+                                             in.addSpecMonthPayment = 4000;
+                                             in.choices.monthPay = 7;
+                                         },
+                                         36, "08/2014", 1149.03}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Amortization, ScheduleMayEndInDecember9999)
 {

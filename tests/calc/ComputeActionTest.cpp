@@ -96,4 +96,39 @@ TEST_F(ComputeAction, AnyFailureLeavesThePreviousScheduleAlone)
     }
 }
 
+TEST_F(ComputeAction, ComputeLoanAddsTheTotalsToTheSameResults)
+{
+    ui.texts[InputField::extraMonthly] = "100";
+    ui.texts[InputField::salesTax] = "10";
+    const auto summary = compute();
+    ASSERT_TRUE(summary);
+    const auto rows = table.rows();
+
+    calc::ScheduleTable second;
+    const auto results = calc::computeLoan(ui, choices, settings, second);
+    ASSERT_TRUE(results);
+    EXPECT_EQ(values(results->summary), values(*summary));
+    EXPECT_EQ(results->inputs.addMonthlyPayment, 100);
+    EXPECT_EQ(results->inputs.salesTax, 10);
+    ASSERT_EQ(second.recordCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(second.row(31).balance, rows[31].balance);
+    EXPECT_EQ(second.cursor(), 0);
+    EXPECT_EQ(results->totals.end.payments, 32);
+    EXPECT_EQ(results->totals.end.payoffText, rows.back().date.view());
+    EXPECT_EQ(results->totals.amountFinanced, 11000);
+    ASSERT_TRUE(results->totals.withoutExtras);
+    EXPECT_EQ(results->totals.withoutExtras->payments, 45);
+    EXPECT_EQ(results->totals.monthsSaved, 13);
+    EXPECT_GT(results->totals.interestSaved, 0);
+}
+
+TEST_F(ComputeAction, ComputeLoanFailureShowsItsMessageAndKeepsTheTable)
+{
+    ASSERT_TRUE(compute());
+    ui.texts[InputField::term] = "0";
+    EXPECT_FALSE(calc::computeLoan(ui, choices, settings, table));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Invalid floating point operation"});
+    EXPECT_EQ(table.recordCount(), 45);
+}
+
 } // namespace

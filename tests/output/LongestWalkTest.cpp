@@ -1,13 +1,16 @@
 // The longest schedule the engine walks, 95,676 rows from January 2027 to
 // December 9999, through the printed report and the spreadsheet export.
 #include "ReportTestSupport.h"
+#include "calc/ComputeAction.h"
 #include "calc/Messages.h"
 #include "output/FilledReport.h"
 #include "output/ReportPdf.h"
 #include "output/ReportTemplate.h"
-#include "output/SpreadsheetExport.h"
+#include "output/SafeFile.h"
+#include "output/ScheduleWorkbook.h"
 #include "output/WorkbookCheck.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,20 +20,45 @@ using namespace output;
 namespace {
 
 constexpr int rows = 95676;
+constexpr int years = 9999 - 2027 + 1;
 
-// No interest, one unit a month.
-const calc::ScheduleTable& longestWalk()
+// No interest, one unit a month: the rows and the totals of the computation.
+struct LongestLoan {
+    calc::ScheduleTable table;
+    calc::LoanResults results;
+};
+
+const LongestLoan& longestLoan()
 {
-    static const calc::ScheduleTable table = [] {
+    static const LongestLoan loan = [] {
         FakeUi ui;
         ui.texts[calc::InputField::loanAmount] = "95676";
         ui.texts[calc::InputField::interestRate] = "0";
         ui.texts[calc::InputField::term] = "95676";
         calc::LoanChoices choices;
         choices.dateStart = choices.dateSpec = {2026, 12, 15};
-        return computeSchedule(ui, choices);
+        LongestLoan computed;
+        computed.results = *calc::computeLoan(ui, choices, usSettings(), computed.table);
+        return computed;
     }();
-    return table;
+    return loan;
+}
+
+const calc::ScheduleTable& longestWalk()
+{
+    return longestLoan().table;
+}
+
+// The last row of a sheet and its number of cells, "ROW CELLS", read by an
+// independent reader.
+QByteArray lastSheetRow(const QString& path, int sheet)
+{
+    QProcess reader;
+    reader.start(QStringLiteral(PYTHON3),
+                 {QStringLiteral(LAST_SHEET_ROW_SCRIPT), path, QString::number(sheet)});
+    if (!reader.waitForFinished(60000))
+        return "timeout";
+    return reader.readAllStandardOutput().trimmed() + reader.readAllStandardError();
 }
 
 } // namespace
@@ -63,19 +91,21 @@ TEST(LongestWalk, PrintsEveryRowToTheLastPage)
     EXPECT_FALSE(lastPage.contains("06/9999")) << lastPage.toStdString();
 }
 
-// The five header rows, then one sheet row per schedule row, six cells each.
-TEST(LongestWalk, FillsAWorkbookRowForEveryScheduleRow)
+// The five header rows, then one sheet row per schedule row, six cells each;
+// on the second sheet a heading row, then one row per year.
+TEST(LongestWalk, FillsAWorkbookRowForEveryScheduleRowAndYear)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("longest.xlsx");
-    const auto error = exportScheduleTo(path, longestWalk(), usSettings());
-    ASSERT_FALSE(error) << error->reason.toStdString();
-    const auto damage = checkWorkbook(path);
-    ASSERT_FALSE(damage) << damage->reason.toStdString();
+    const std::string native = QFile::encodeName(path).toStdString();
+    const auto& byYear = longestLoan().results.totals.years;
+    ASSERT_EQ(byYear.size(), std::size_t(years));
+    const auto error =
+        replaceFile(native, scheduleWorkbookWriter(longestWalk(), byYear, usSettings()));
+    ASSERT_FALSE(error) << error->reason;
+    const auto damage = checkWorkbook(native);
+    ASSERT_FALSE(damage) << *damage;
 
-    QProcess reader;
-    reader.start(QStringLiteral(PYTHON3), {QStringLiteral(LAST_SHEET_ROW_SCRIPT), path});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    EXPECT_EQ(reader.readAllStandardOutput().trimmed(), QByteArray::number(rows + 5) + " 6")
-        << reader.readAllStandardError().toStdString();
+    EXPECT_EQ(lastSheetRow(path, 1), QByteArray::number(rows + 5) + " 6");
+    EXPECT_EQ(lastSheetRow(path, 2), QByteArray::number(years + 1) + " 6");
 }

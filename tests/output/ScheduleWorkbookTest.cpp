@@ -4,9 +4,13 @@
 #include "WorkbookDump.h"
 #include "calc/NumberFormat.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 
 namespace {
@@ -16,14 +20,18 @@ using calc::ScheduleField;
 constexpr int headingRow = 5;
 constexpr int firstRow = 6;
 
-// Writes the table and reads it back with the independent reader.
-WorkbookDump exported(const calc::ScheduleTable& table, const calc::FormatSettings& settings = {})
+// Writes the table and the years and reads one sheet back with the
+// independent reader.
+WorkbookDump exported(const calc::ScheduleTable& table,
+                      std::span<const calc::YearTotals> years = {},
+                      const calc::FormatSettings& settings = {}, int sheet = 1)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("schedule.xlsx");
-    const auto error = output::writeScheduleWorkbook(path, table, settings);
-    EXPECT_FALSE(error) << error->reason.toStdString();
-    WorkbookDump dump = WorkbookDump::read(path);
+    const auto error = output::writeScheduleWorkbook(QFile::encodeName(path).toStdString(), table,
+                                                     years, settings);
+    EXPECT_FALSE(error) << *error;
+    WorkbookDump dump = WorkbookDump::read(path, sheet);
     EXPECT_EQ(dump.error(), QString());
     return dump;
 }
@@ -35,13 +43,23 @@ std::string text(const QJsonObject& cell)
 
 class DefaultScheduleWorkbook : public testing::Test {
 protected:
-    static void SetUpTestSuite() { dump_ = new WorkbookDump(exported(defaultSchedule())); }
+    // With its second sheet, as every export writes it.
+    static void SetUpTestSuite()
+    {
+        const ComputedLoan loan = computedLoan(10000, 6, 45, {2011, 8, 15});
+        dump_ = new WorkbookDump(exported(loan.table, loan.years));
+    }
     static void TearDownTestSuite() { delete dump_; }
     static const WorkbookDump& dump() { return *dump_; }
 
 private:
     static inline WorkbookDump* dump_ = nullptr;
 };
+
+TEST_F(DefaultScheduleWorkbook, HoldsTheScheduleThenTheYears)
+{
+    EXPECT_EQ(dump().sheetNames(), (QStringList{"Sheet1", "By Year"}));
+}
 
 TEST_F(DefaultScheduleWorkbook, HeaderIsMergedBoldAndCentred)
 {
@@ -138,7 +156,7 @@ TEST_P(CellNumbers, HoldTheValueOfTheTableText)
     calc::ScheduleTable table;
     table.replaceRows({row});
 
-    const WorkbookDump dump = exported(table, c.settings);
+    const WorkbookDump dump = exported(table, {}, c.settings);
     const QJsonObject date = dump.cell(firstRow, 1);
     EXPECT_EQ(date.value("type").toString(), "s");
     EXPECT_EQ(text(date), "09" + c.settings.dateSeparator + "2011");
@@ -160,6 +178,79 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"SmallScientific", 1e-6, 1e-6, {}},
                     NumberCase{"CommaSeparator", 1234567.891, 1234567.891, commaDecimals},
                     NumberCase{"CommaScientific", 2.5e-7, 2.5e-7, commaDecimals}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The "By Year" sheet -------------------------------------------------
+
+struct YearCase {
+    const char* name;
+    long double amount;
+    long double rate;
+    int months;
+    calc::Date start;
+};
+
+void PrintTo(const YearCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ByYearSheet : public testing::TestWithParam<YearCase> {};
+
+// One row a year under bold centred headings; amounts as "#,0.00"; every
+// column at least as wide as its longest text shown, and not much wider.
+TEST_P(ByYearSheet, ListsEveryYearInColumnsThatFit)
+{
+    const YearCase& c = GetParam();
+    const ComputedLoan loan = computedLoan(c.amount, c.rate, c.months, c.start);
+    const WorkbookDump dump = exported(loan.table, loan.years, {}, 2);
+    const char* headings[] = {"YEAR",           "MONTHS",        "PAYMENTS",
+                              "PRINCIPAL PAID", "INTEREST PAID", "BALANCE"};
+    ASSERT_EQ(dump.rowCount(), 1 + static_cast<int>(loan.years.size()));
+    ASSERT_EQ(dump.columnCount(), 6);
+    std::vector<std::size_t> longest;
+    for (int column = 1; column <= 6; ++column) {
+        const QJsonObject cell = dump.cell(1, column);
+        EXPECT_EQ(text(cell), headings[column - 1]);
+        EXPECT_TRUE(cell.value("bold").toBool()) << column;
+        EXPECT_EQ(cell.value("align").toString(), "center") << column;
+        longest.push_back(std::strlen(headings[column - 1]));
+    }
+    for (std::size_t index = 0; index < loan.years.size(); ++index) {
+        const calc::YearTotals& year = loan.years[index];
+        const int row = 2 + static_cast<int>(index);
+        // What a "#,0.00" text shows of each amount, and what its cell holds.
+        const std::string shown[] = {std::to_string(year.year),
+                                     std::to_string(year.months),
+                                     calc::formatFloat("#,0.00", year.payments, {}),
+                                     calc::formatFloat("#,0.00", year.principal, {}),
+                                     calc::formatFloat("#,0.00", year.interest, {}),
+                                     calc::formatFloat("#,0.00", year.balance, {})};
+        for (int column = 1; column <= 6; ++column) {
+            const QJsonObject cell = dump.cell(row, column);
+            QString number = QString::fromStdString(shown[column - 1]);
+            EXPECT_EQ(cell.value("type").toString(), "n") << row << ", " << column;
+            EXPECT_EQ(cell.value("value").toDouble(), number.remove(',').toDouble())
+                << row << ", " << column;
+            EXPECT_EQ(cell.value("format").toString(), column > 2 ? "#,0.00" : "General")
+                << row << ", " << column;
+            longest[column - 1] = std::max(longest[column - 1], shown[column - 1].size());
+        }
+    }
+    for (int column = 1; column <= 6; ++column) {
+        const double width = dump.column(column).value("width").toDouble();
+        EXPECT_GE(width, double(longest[column - 1]) + 1) << "column " << column;
+        EXPECT_LE(width, double(longest[column - 1]) + 4) << "column " << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ByYearSheet,
+    testing::Values(YearCase{"DefaultLoan", 10000, 6, 45, {2011, 8, 15}},
+                    YearCase{"FirstPaymentInJanuary", 10000, 6, 24, {2026, 12, 11}},
+                    YearCase{"OnePaymentOnly", 500, 6, 1, {2026, 3, 1}},
+                    YearCase{"BillionsToRepay", 1234567891.5, 9.5, 360, {2026, 6, 30}},
+                    YearCase{"HundredYears", 10000, 6, 1200, {2026, 12, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

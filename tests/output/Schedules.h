@@ -1,14 +1,14 @@
 #pragma once
 
 #include "calc/Amortization.h"
+#include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
 
 #include <variant>
 #include <vector>
 
-// The rows the engine computes for a loan, in the default locale's settings.
-inline std::vector<calc::ScheduleRow> computedRows(long double amount, long double rate, int months,
-                                                   calc::Date start)
+inline calc::LoanInputs loanInputs(long double amount, long double rate, int months,
+                                   calc::Date start)
 {
     calc::LoanInputs inputs;
     inputs.loanAmount = amount;
@@ -16,7 +16,32 @@ inline std::vector<calc::ScheduleRow> computedRows(long double amount, long doub
     inputs.term = months;
     inputs.choices.dateStart = start;
     inputs.choices.dateSpec = start;
-    return std::get<calc::Amortization>(calc::computeAmortization(inputs, {})).rows;
+    return inputs;
+}
+
+// The rows the engine computes for a loan, in the default locale's settings.
+inline std::vector<calc::ScheduleRow> computedRows(long double amount, long double rate, int months,
+                                                   calc::Date start)
+{
+    return std::get<calc::Amortization>(
+               calc::computeAmortization(loanInputs(amount, rate, months, start), {}))
+        .rows;
+}
+
+// A loan's rows and its by-year table, as one computation gives them.
+struct ComputedLoan {
+    calc::ScheduleTable table;
+    std::vector<calc::YearTotals> years;
+};
+
+inline ComputedLoan computedLoan(long double amount, long double rate, int months, calc::Date start)
+{
+    const calc::LoanInputs inputs = loanInputs(amount, rate, months, start);
+    const auto amortization = std::get<calc::Amortization>(calc::computeAmortization(inputs, {}));
+    ComputedLoan loan;
+    loan.years = calc::computeLoanTotals(inputs, amortization, {}).years;
+    loan.table.replaceRows(amortization.rows);
+    return loan;
 }
 
 // The schedule of the default inputs (10000 at 6 % over 45 months) starting

@@ -5,6 +5,7 @@
 #include "Schedules.h"
 #include "WorkbookDump.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -63,15 +64,20 @@ class ExcelFormat : public testing::Test {
 protected:
     std::optional<QString> click()
     {
-        return output::exportWorkbook(ui, table, settings, folder, opener.function());
+        return output::exportWorkbook(ui, table, loan.years, settings, folder, opener.function());
     }
 
-    // One message naming the folder and saying why; nothing opened, no file.
+    // One message naming the workbook's full path and saying why; nothing
+    // opened, no file.
     void expectSaveFailureReported()
     {
         ASSERT_EQ(ui.messages.size(), 1u);
         const QString message = QString::fromStdString(ui.messages[0]);
-        EXPECT_TRUE(message.contains(folder)) << ui.messages[0];
+        EXPECT_TRUE(QRegularExpression("\"" + QRegularExpression::escape(folder) +
+                                       R"(/Amortization [-0-9 ]+\.xlsx": )")
+                        .match(message)
+                        .hasMatch())
+            << ui.messages[0];
         EXPECT_FALSE(message.section("\": ", 1).isEmpty()) << "no reason: " << ui.messages[0];
         EXPECT_TRUE(opener.opened.isEmpty());
         EXPECT_EQ(filesUnder(root.path()), blockers);
@@ -82,7 +88,8 @@ protected:
     QStringList blockers; // files the test put under root
     RecordingUi ui;
     FakeOpener opener;
-    calc::ScheduleTable table = defaultSchedule();
+    ComputedLoan loan = computedLoan(10000, 6, 45, {2011, 8, 15});
+    calc::ScheduleTable& table = loan.table;
     const calc::FormatSettings settings;
 };
 
@@ -110,6 +117,8 @@ TEST_F(ExcelFormat, SavesANewWorkbookAndOpensIt)
     const WorkbookDump dump = WorkbookDump::read(*path);
     EXPECT_EQ(dump.error(), QString());
     EXPECT_EQ(dump.rowCount(), 50);
+    EXPECT_EQ(dump.sheetNames(), (QStringList{"Sheet1", "By Year"}));
+    EXPECT_EQ(WorkbookDump::read(*path, 2).rowCount(), 1 + 5) << "2011 to 2015";
 }
 
 TEST_F(ExcelFormat, LeavesTheCursorOnTheLastRow)
@@ -168,6 +177,72 @@ TEST_F(ExcelFormat, FullDiskSaysWhyAndLeavesNoPartialFile)
     EXPECT_FALSE(path);
     expectSaveFailureReported();
 }
+
+// Sets an environment variable for the test's time.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QString& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+    ~EnvironmentVariable()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// Where "Excel Format" saves: "Calvorin" in the documents folder that the
+// user's XDG configuration names, else in ~/Documents.
+struct FolderCase {
+    const char* name;
+    const char* userDirs; // the content of user-dirs.dirs; nullptr: there is none
+    const char* expected; // under the home folder
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ExportFolder : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(ExportFolder, IsCalvorinInTheDocumentsFolder)
+{
+    const FolderCase& c = GetParam();
+    QTemporaryDir home;
+    const EnvironmentVariable homeVariable("HOME", home.path());
+    const EnvironmentVariable configVariable("XDG_CONFIG_HOME", home.filePath(".config"));
+    if (c.userDirs) {
+        ASSERT_TRUE(QDir(home.path()).mkdir(".config"));
+        QFile dirs(home.filePath(".config/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(c.userDirs);
+    }
+    EXPECT_EQ(output::defaultExportFolder(), home.filePath(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExportFolder,
+                         testing::Values(FolderCase{"NotConfigured", nullptr, "Documents/Calvorin"},
+                                         FolderCase{"Configured",
+                                                    "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n",
+                                                    "Papers/Calvorin"},
+                                         FolderCase{"ConfiguredWithSpaces",
+                                                    "# written by xdg-user-dirs-update\n"
+                                                    "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                    "XDG_DOCUMENTS_DIR=\"$HOME/My Documents\"\n",
+                                                    "My Documents/Calvorin"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorkbookStem, NamesTheTimeOfTheExport)
 {

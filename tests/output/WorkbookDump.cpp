@@ -4,11 +4,12 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-WorkbookDump WorkbookDump::read(const QString& path)
+WorkbookDump WorkbookDump::read(const QString& path, int sheet)
 {
     WorkbookDump dump;
     QProcess reader;
-    reader.start(QStringLiteral(PYTHON3), {QStringLiteral(DUMP_WORKBOOK_SCRIPT), path});
+    reader.start(QStringLiteral(PYTHON3),
+                 {QStringLiteral(DUMP_WORKBOOK_SCRIPT), path, QString::number(sheet - 1)});
     if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||
         reader.exitCode() != 0) {
         dump.error_ = QStringLiteral("the reader failed: ") + reader.errorString() + "\n" +
@@ -22,12 +23,24 @@ WorkbookDump WorkbookDump::read(const QString& path)
     return dump;
 }
 
+namespace {
+QStringList texts(const QJsonValue& array)
+{
+    QStringList list;
+    for (const auto& text : array.toArray())
+        list << text.toString();
+    return list;
+}
+} // namespace
+
 QStringList WorkbookDump::merged() const
 {
-    QStringList ranges;
-    for (const auto& range : root_.value("merged").toArray())
-        ranges << range.toString();
-    return ranges;
+    return texts(root_.value("merged"));
+}
+
+QStringList WorkbookDump::sheetNames() const
+{
+    return texts(root_.value("sheets"));
 }
 
 QJsonObject WorkbookDump::cell(int row, int column) const

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints what a spreadsheet reader sees in a workbook, as JSON.
 
-Usage: dump_workbook.py FILE.xlsx
+Usage: dump_workbook.py FILE.xlsx [SHEET]     (SHEET: its index, 0 by default)
 """
 import json
 import sys
@@ -34,7 +34,7 @@ def column_facts(sheet, count):
 
 def main():
     book = openpyxl.load_workbook(sys.argv[1])
-    sheet = book.worksheets[0]
+    sheet = book.worksheets[int(sys.argv[2]) if len(sys.argv) > 2 else 0]
     columns = max(sheet.max_column, 6)
     json.dump({
         "sheets": book.sheetnames,

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Prints the number of the last row of a workbook's first sheet and how many
-cells that row holds, reading the sheet's XML as a stream, so that a sheet of
-a hundred thousand rows takes well under a second.
+"""Prints the number of the last row of a workbook's sheet and how many cells
+that row holds, reading the sheet's XML as a stream, so that a sheet of a
+hundred thousand rows takes well under a second.
 
-Usage: last_sheet_row.py FILE.xlsx
+Usage: last_sheet_row.py FILE.xlsx [SHEET]     (SHEET: its number, 1 by default)
 """
 import re
 import sys
@@ -12,7 +12,8 @@ import zipfile
 
 def main():
     with zipfile.ZipFile(sys.argv[1]) as book:
-        sheet = book.read("xl/worksheets/sheet1.xml")
+        number = sys.argv[2] if len(sys.argv) > 2 else "1"
+        sheet = book.read(f"xl/worksheets/sheet{number}.xml")
     start = sheet.rfind(b"<row ")
     end = sheet.find(b"</row>", start)
     number = re.match(rb'<row r="(\d+)"', sheet[start:]).group(1).decode()

@@ -76,30 +76,31 @@ TEST_P(HostileConfig, GivesASaneTitleAndTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileConfig,
     ::testing::Values(
-        ConfigCase{"tenMebibytesOfRandomBytes",
-                   [](const QString& path) { writeFile(path, randomBytes(10 * mebibyte)); },
+        ConfigCase{"aMebibyteOfRandomBytes",
+                   [](const QString& path) { writeFile(path, randomBytes(mebibyte)); },
                    u"Calvorin"_s, QString()},
         ConfigCase{"randomBytesBeforeTheSection",
                    [](const QString& path) {
-                       writeFile(path, randomBytes(10 * mebibyte) +
-                                           "\r\n[GENERAL]\r\nID_13=Survivor\r\nID_2=Acme\r\n");
+                       const QByteArray section =
+                           "\r\n[GENERAL]\r\nID_13=Survivor\r\nID_2=Acme\r\n";
+                       writeFile(path, randomBytes(mebibyte - section.size()) + section);
                    },
                    u"Survivor"_s, u"Acme"_s},
         // A value is cut to its first 2,047 characters.
-        ConfigCase{"oneMebibyteValue",
+        ConfigCase{"aValueAsLargeAsTheFileMayBe",
                    [](const QString& path) {
-                       writeFile(path,
-                                 "[GENERAL]\nID_13=" + QByteArray(mebibyte, 'T') + "\nID_2=Acme\n");
+                       const QByteArray head = "[GENERAL]\nID_2=Acme\nID_13=";
+                       writeFile(path, head + QByteArray(mebibyte - head.size(), 'T'));
                    },
                    QString(2047, u'T'), u"Acme"_s},
-        ConfigCase{"oneMebibyteWithoutALineEnd",
+        ConfigCase{"aMebibyteWithoutALineEnd",
                    [](const QString& path) { writeFile(path, QByteArray(mebibyte, '[')); },
                    u"Calvorin"_s, QString()},
         // Larger than any configuration: not read at all.
-        ConfigCase{"seventeenMebibytes",
+        ConfigCase{"oneByteOverAMebibyte",
                    [](const QString& path) {
-                       writeFile(path,
-                                 "[GENERAL]\nID_13=Too large\n" + QByteArray(17 * mebibyte, ' '));
+                       const QByteArray head = "[GENERAL]\nID_13=Too large\n";
+                       writeFile(path, head + QByteArray(mebibyte + 1 - head.size(), ' '));
                    },
                    u"Calvorin"_s, QString()},
         // Opening a pipe would wait for a writer; a device never ends.

@@ -20,7 +20,7 @@ class IniFileRead : public ::testing::TestWithParam<IniCase> {};
 TEST_P(IniFileRead, GivesTheStoredValue)
 {
     const IniCase& c = GetParam();
-    EXPECT_EQ(IniFile::parse(c.file).value(c.section, c.key), c.expected);
+    EXPECT_EQ(IniFile::parse(c.file, c.section, {c.key}).value(c.key), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,13 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xBE\xFF\x80"},
         IniCase{"sectionHeaderWithoutItsBracket", "[GENERAL\nID_2=Acme\n", "GENERAL", "ID_2",
                 "Acme"},
-        IniCase{"emptyFile", "", "GENERAL", "ID_2", ""}),
+        IniCase{"emptyFile", "", "GENERAL", "ID_2", ""},
+        IniCase{"sectionOfTheNameAfterAnother",
+                "[GENERAL]\nID_2=first\n[OTHER]\nID_3=other\n[GENERAL]\nID_3=second\n", "GENERAL",
+                "ID_3", ""},
+        IniCase{"keyOfAnotherSectionOfTheSameLetters", "[GENERALS]\nID_2=Acme\n", "GENERAL", "ID_2",
+                ""},
+        IniCase{"keyWithoutAName", "[GENERAL]\n=Acme\n \t=Acme\n", "GENERAL", "", ""}),
     test::caseName);
+
+TEST(IniFileKeys, OnlyThoseAskedForAreKept)
+{
+    const IniFile ini =
+        IniFile::parse("[GENERAL]\nID_2=Acme\nID_3=x\nid_4=y\n", "general", {"ID_2", "ID_4"});
+    EXPECT_EQ(ini.value("ID_2"), "Acme");
+    EXPECT_EQ(ini.value("id_2"), "Acme");
+    EXPECT_EQ(ini.value("ID_4"), "y");
+    EXPECT_EQ(ini.value("ID_3"), "");
+}
 
 TEST(IniFileLoad, MissingFileReadsAsEmpty)
 {
     QTemporaryDir folder;
-    EXPECT_TRUE(IniFile::load(folder.filePath("CONFIG.INI")).value("GENERAL", "ID_2").isEmpty());
+    EXPECT_TRUE(
+        IniFile::load(folder.filePath("CONFIG.INI"), "GENERAL", {"ID_2"}).value("ID_2").isEmpty());
 }
 
 TEST(IniFileLoad, ReadsTheFileBytes)
@@ -79,7 +96,7 @@ TEST(IniFileLoad, ReadsTheFileBytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[GENERAL]\r\nID_2=Acme\r\n");
     file.close();
-    EXPECT_EQ(IniFile::load(file.fileName()).value("GENERAL", "ID_2"), "Acme");
+    EXPECT_EQ(IniFile::load(file.fileName(), "GENERAL", {"ID_2"}).value("ID_2"), "Acme");
 }
 
 } // namespace

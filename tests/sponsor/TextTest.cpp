@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "sponsor/TextDecoding.h"
 #include "sponsor/InvertText.h"
+#include "sponsor/TextDecoding.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,39 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"overlongUtf8IsNotUtf8", "\xC0\xAF", u"À¯"_s},
                       DecodeCase{"truncatedUtf8IsNotUtf8", "Caf\xC3", u"CafÃ"_s},
                       DecodeCase{"encodedSurrogateIsNotUtf8", "\xED\xA0\x80", u"í\u00A0€"_s}),
+    test::caseName);
+
+struct DecodeStartCase : test::NamedCase {
+    QByteArray bytes;
+    qsizetype count;
+    QString expected;
+};
+
+class DecodeTextStart : public ::testing::TestWithParam<DecodeStartCase> {};
+
+TEST_P(DecodeTextStart, IsTheStartOfTheWholeDecoded)
+{
+    const DecodeStartCase& c = GetParam();
+    EXPECT_EQ(decodeTextStart(c.bytes, c.count), c.expected);
+}
+
+// U+1F600, two characters of UTF-16.
+const QByteArray face = "\xF0\x9F\x98\x80";
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DecodeTextStart,
+    ::testing::Values(
+        DecodeStartCase{"shorterThanTheCount", "Caf\xC3\xA9", 10, u"Café"_s},
+        DecodeStartCase{"utf8", "Caf\xC3\xA9 au lait", 4, u"Café"_s},
+        DecodeStartCase{"windows1252", "Caf\xE9 au lait", 4, u"Café"_s},
+        // Whether the bytes are UTF-8 depends on all of them, not on the
+        // part that is kept.
+        DecodeStartCase{"notUtf8AfterTheCut", "\xC3\xA9t\xE9", 2, u"Ã©"_s},
+        DecodeStartCase{"pairAcrossTheCutLeftOutWhole", "ab" + face + "c", 3, u"ab"_s},
+        DecodeStartCase{"pairEndsAtTheCut", "ab" + face + "c", 4, u"ab\U0001F600"_s},
+        DecodeStartCase{"byteOrderMarkKept", "\xEF\xBB\xBFx", 5, u"\uFEFFx"_s},
+        DecodeStartCase{"manyThreeByteCharacters", QByteArray("\xE2\x82\xAC").repeated(5000), 2047,
+                        QString(2047, u'€')}),
     test::caseName);
 
 } // namespace

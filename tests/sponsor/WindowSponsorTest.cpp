@@ -2,13 +2,21 @@
 // real calculator window.
 #include "window/CalculatorWindow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 using window::CalculatorWindow;
 
@@ -25,6 +33,42 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// Relative luminance of a screen colour, as contrast ratios measure it.
+double luminance(const QColor& color)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The colour painted behind a control: that of the nearest control, itself
+// included, that paints its own background.
+QColor backgroundBehind(const QWidget* control)
+{
+    const QWidget* painter = control;
+    while (!painter->autoFillBackground() && !painter->isWindow())
+        painter = painter->parentWidget();
+    return painter->palette().color(painter->backgroundRole());
+}
+
+QPalette darkPalette()
+{
+    QPalette dark(QColor(32, 32, 32), QColor(24, 24, 24));
+    dark.setColor(QPalette::WindowText, QColor(224, 224, 224));
+    dark.setColor(QPalette::Text, QColor(224, 224, 224));
+    dark.setColor(QPalette::ButtonText, QColor(224, 224, 224));
+    return dark;
 }
 
 // A calculator window reading the test's configuration, and a count of the
@@ -135,6 +179,75 @@ private slots:
         QVERIFY(show(&a.form));
         QTest::mouseClick(a.form.companyLinkLabel, Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>{QUrl("https://acme.example/")});
+    }
+
+    void configuredTitleShowsExactly_data()
+    {
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("markAlone") << QByteArray("[*]");
+        QTest::newRow("markInside") << QByteArray("My [*] Loans");
+        QTest::newRow("twoMarks") << QByteArray("[*][*]");
+        QTest::newRow("threeMarks") << QByteArray("a[*][*][*]b");
+        QTest::newRow("marksApart") << QByteArray("a[*]b[*]c");
+        QTest::newRow("markInBrackets") << QByteArray("[[*]]");
+        QTest::newRow("halfAMark") << QByteArray("Loans [*");
+    }
+
+    // Qt reads "[*]" as the place of the unsaved-change mark; a configured
+    // title shows as written all the same.
+    void configuredTitleShowsExactly()
+    {
+        QFETCH(QByteArray, title);
+        configure(title);
+        Calculator a(path("CONFIG.INI"));
+        QVERIFY(show(&a.form));
+        QCOMPARE(a.form.windowHandle()->title(), QString::fromUtf8(title));
+    }
+
+    // The window's own unsaved-change mark goes after the configured title.
+    void markOfTheWindowsOwnFollowsTheTitle()
+    {
+        configure("My [*] Loans");
+        Calculator a(path("CONFIG.INI"));
+        QVERIFY(show(&a.form));
+        a.form.setWindowTitle(a.form.windowTitle() + "[*]");
+        a.form.setWindowModified(true);
+        QCOMPARE(a.form.windowHandle()->title(), QStringLiteral("My [*] Loans*"));
+        a.form.setWindowModified(false);
+        QCOMPARE(a.form.windowHandle()->title(), QStringLiteral("My [*] Loans"));
+    }
+
+    void sponsorTextsReadInAnyPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        QTest::newRow("light") << fusion->standardPalette();
+        QTest::newRow("dark") << darkPalette();
+    }
+
+    // Black and blue texts on a face of their own, read at 4.5:1 or better
+    // whatever the desktop's colours.
+    void sponsorTextsReadInAnyPalette()
+    {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        Calculator a(path("CONFIG.INI"));
+        QVERIFY(show(&a.form));
+        QTRY_COMPARE_WITH_TIMEOUT(a.pages.count(), 1, pageWait);
+        const std::pair<QLabel*, QColor> texts[] = {{a.form.adHeadline, Qt::black},
+                                                    {a.form.adDescription, Qt::black},
+                                                    {a.form.adUrlText, QColor(0, 0, 255)},
+                                                    {a.form.companyLinkLabel, QColor(0, 0, 255)}};
+        for (const auto& [label, color] : texts) {
+            const QColor text = label->palette().color(label->foregroundRole());
+            QCOMPARE(text, color);
+            QVERIFY2(contrast(text, backgroundBehind(label)) >= 4.5,
+                     qPrintable(label->objectName() + " " + text.name() + " on " +
+                                backgroundBehind(label).name() + " reads at " +
+                                QString::number(contrast(text, backgroundBehind(label)))));
+        }
+        QApplication::setPalette(before);
     }
 
     void labelsShowMarkupAsText()

@@ -15,11 +15,22 @@ public:
             confirmations << text;
             return confirmAnswer;
         });
+        window::ModalBoxes::setSaveQuestionHook([this](QWidget*, const QString& text) {
+            saveQuestions << text;
+            return saveAnswer;
+        });
+        window::ModalBoxes::setFileHook(
+            [this](QWidget*, const window::ModalBoxes::FileQuestion& question) {
+                fileQuestions << question.title;
+                return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+            });
     }
     ~BoxRecorder()
     {
         window::ModalBoxes::setMessageHook({});
         window::ModalBoxes::setConfirmHook({});
+        window::ModalBoxes::setSaveQuestionHook({});
+        window::ModalBoxes::setFileHook({});
     }
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
@@ -27,4 +38,11 @@ public:
     QStringList messages;
     QStringList confirmations;
     bool confirmAnswer = true;
+    // Questions about unsaved changes, answered with saveAnswer.
+    QStringList saveQuestions;
+    window::ModalBoxes::SaveAnswer saveAnswer = window::ModalBoxes::SaveAnswer::discard;
+    // The titles of the file dialogs, answered in turn from fileAnswers
+    // (cancelled once it is empty).
+    QStringList fileQuestions;
+    QStringList fileAnswers;
 };

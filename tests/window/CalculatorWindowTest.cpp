@@ -3,18 +3,23 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormReadings.h"
-#include "window/StackedAreaChart.h"
+#include "window/charts/StackedAreaChart.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QAreaSeries>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -95,12 +100,12 @@ private slots:
         QCOMPARE(summaryOf(*form), defaultSummary);
         QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 0);
 
-        const QList<QPointF> principal = pointsOf(form->principalSeries);
+        const QList<QPointF> principal = pointsOf(principalSeries(*form));
         QCOMPARE(principal.size(), 13);
         QCOMPARE(principal.front(), QPointF(40787, 198.712)); // 1 September 2011
         QCOMPARE(principal.back().x(), principal[11].x());
-        QCOMPARE(pointsOf(form->interestSeries).front().y(), 248.712); // stacked on the principal
-        QCOMPARE(pointsOf(form->repaymentSeries).front().y(), 1192.024);
+        QCOMPARE(pointsOf(interestSeries(*form)).front().y(), 248.712); // stacked on the principal
+        QCOMPARE(pointsOf(repaymentSeries(*form)).front().y(), 1192.024);
     }
 
     void gridTitlesAreTheFieldNames()
@@ -131,7 +136,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, pageOnTop);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->principalSeries);
+        const QList<QPointF> plotted = pointsOf(principalSeries(*form));
         edit(field)->setText(text);
         if (!pageOnTop.isEmpty())
             showPage(form->findChild<QWidget*>(pageOnTop));
@@ -143,7 +148,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), edit(field));
         QCOMPARE(form->scheduleTable.recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->principalSeries), plotted);
+        QCOMPARE(pointsOf(principalSeries(*form)), plotted);
+    }
+
+    // The reset to "0" is one more edit of the field: Ctrl+Z brings back
+    // what the user typed, to be corrected rather than typed again.
+    void undoBringsBackTheRefusedText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("check");
+        addRow("amount on computing", "loanAmountEdit", "25,000", "compute");
+        addRow("hidden sales tax on computing", "salesTaxEdit", "7 %", "compute");
+        addRow("term on leaving it", "termEdit", "abc", "leave");
+        addRow("term on a list change", "termEdit", "$2D", "list");
+    }
+    void undoBringsBackTheRefusedText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, check);
+        QLineEdit* target = edit(field);
+        showPage(target->parentWidget());
+        QVERIFY(waitForFocus(target));
+        target->selectAll();
+        QTest::keyClicks(target, typed);
+        showPage(form->additionalPaymentsPage);
+        if (check == "compute")
+            compute();
+        else if (check == "leave")
+            QTest::keyClick(target, Qt::Key_Tab);
+        else
+            form->termUnitList->setCurrentIndex(1);
+        QCOMPARE(boxes->messages.size(), 1);
+        QCOMPARE(target->text(), "0");
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->text(), typed);
     }
 
     void onlyTheFirstOfTwoBadFieldsIsReported()
@@ -172,7 +214,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->repaymentSeries);
+        const QList<QPointF> plotted = pointsOf(repaymentSeries(*form));
         const QString typed = edit(field)->text();
         edit(field)->setText(text);
         compute();
@@ -180,7 +222,7 @@ private slots:
         QCOMPARE(edit(field)->text(), text);
         QCOMPARE(form->scheduleTable.recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->repaymentSeries), plotted);
+        QCOMPARE(pointsOf(repaymentSeries(*form)), plotted);
 
         edit(field)->setText(typed);
         compute();
@@ -209,6 +251,46 @@ private slots:
         QCOMPARE(form->termEdit->text(), refused ? "0" : text);
         QCOMPARE(QApplication::focusWidget(),
                  refused ? static_cast<QWidget*>(form->termEdit) : form->interestRateEdit);
+    }
+
+    // Leaving the term by choosing another tab of the window: after the
+    // message the tab bar, the page shown and the focus agree, on the term.
+    void aTermRefusedOnChoosingTheGraphTabStaysInSight_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        addRow("click on the tab", false);
+        addRow("Ctrl+Tab", true);
+    }
+    void aTermRefusedOnChoosingTheGraphTabStaysInSight()
+    {
+        QFETCH(bool, byKeyboard);
+        QTabBar* tabBar = form->inputTabs->tabBar();
+        const auto chooseGraph = [&] {
+            if (byKeyboard)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            else
+                QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center());
+        };
+        QVERIFY(waitForFocus(form->termEdit));
+        form->termEdit->setText("abc");
+        chooseGraph();
+        QTRY_COMPARE(boxes->messages, QStringList{termNotNumeric});
+        QApplication::processEvents();
+        QCOMPARE(form->termEdit->text(), "0");
+        QCOMPARE(tabBar->currentIndex(), 0);
+        QCOMPARE(form->inputTabs->currentWidget(), form->mainPage);
+        QVERIFY(form->mainPage->isVisible());
+        QVERIFY(!form->graphPage->isVisible());
+        QVERIFY(form->termEdit->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->termEdit);
+
+        // "0" passes: the Graph tab can now be chosen.
+        chooseGraph();
+        QApplication::processEvents();
+        QCOMPARE(boxes->messages.size(), 1);
+        QCOMPARE(tabBar->currentIndex(), 1);
+        QVERIFY(form->graphPage->isVisible());
+        QVERIFY(!form->mainPage->isVisible());
     }
 
     void changingAListChecksTheTermForANumber_data()
@@ -256,7 +338,7 @@ private slots:
         QCOMPARE(fresh.extraOnceDatePicker->date(), QDate::currentDate());
         QCOMPARE(fresh.scheduleGrid->model()->rowCount(), 0);
         QCOMPARE(summaryOf(fresh), QStringList(9, "0"));
-        QVERIFY(pointsOf(fresh.principalSeries).isEmpty());
+        QVERIFY(pointsOf(principalSeries(fresh)).isEmpty());
         QCOMPARE(form->scheduleTable.recordCount(), 32);
     }
 
@@ -271,13 +353,39 @@ private slots:
         QCOMPARE(form->comparisonWindows()[1]->pos(), beside);
     }
 
-    void closingAComparisonWindowHidesIt()
+    // A closed comparison window can never be shown again: it goes, and
+    // its message rotation with it.
+    void aClosedComparisonWindowIsFreed()
     {
         QTest::mouseClick(form->compareButton, Qt::LeftButton);
-        CalculatorWindow& comparison = *form->comparisonWindows().front();
-        QVERIFY(comparison.close());
-        QVERIFY(comparison.isHidden());
+        QPointer<CalculatorWindow> comparison = form->comparisonWindows().front().get();
+        QPointer<const QTimer> rotation = &comparison->adPanel().rotationTimer();
+        QVERIFY(comparison->close());
+        QTRY_VERIFY(comparison.isNull());
+        QVERIFY(rotation.isNull());
+        QCOMPARE(form->comparisonWindows().size(), 0u);
+        QVERIFY(form->isVisible());
+    }
+
+    void closingAComparisonWindowKeepsTheOnesItOpened()
+    {
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QPointer<CalculatorWindow> middle = form->comparisonWindows().front().get();
+        QTest::mouseClick(middle->compareButton, Qt::LeftButton);
+        QPointer<CalculatorWindow> last = middle->comparisonWindows().front().get();
+        last->loanAmountEdit->setText("20000");
+
+        QVERIFY(middle->close());
+        QTRY_VERIFY(middle.isNull());
+        QVERIFY(!last.isNull());
+        QVERIFY(last->isVisible());
+        QCOMPARE(last->loanAmountEdit->text(), "20000");
         QCOMPARE(form->comparisonWindows().size(), 1u);
+        QCOMPARE(form->comparisonWindows().front().get(), last.data());
+
+        QVERIFY(last->close());
+        QTRY_VERIFY(last.isNull());
+        QCOMPARE(form->comparisonWindows().size(), 0u);
     }
 
     void ctrlDeleteDeletesTheSelectedRowOnceConfirmed_data()
@@ -290,7 +398,7 @@ private slots:
     {
         QFETCH(bool, confirmed);
         compute();
-        const QList<QPointF> plotted = pointsOf(form->principalSeries);
+        const QList<QPointF> plotted = pointsOf(principalSeries(*form));
         clickRow(2);
         QCOMPARE(form->scheduleTable.cursor(), 2);
         boxes->confirmAnswer = confirmed;
@@ -301,11 +409,123 @@ private slots:
         QCOMPARE(cell(*form, 2, 0), confirmed ? "12/2011" : "11/2011");
         QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 2);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->principalSeries), plotted);
+        QCOMPARE(pointsOf(principalSeries(*form)), plotted);
 
         compute();
         QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 2, 0), "11/2011");
+    }
+
+    // After a delete the row that took the deleted one's place is selected
+    // (the new last row when the last was deleted), so that pressing
+    // Ctrl+Delete again deletes the next row of the schedule.
+    void consecutiveCtrlDeletesRemoveConsecutiveRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<int>("selectedAfter");
+        addRow("first rows", 0, QStringList{"09/2011", "10/2011", "11/2011"}, 0);
+        addRow("middle rows", 18, QStringList{"03/2013", "04/2013", "05/2013"}, 18);
+        addRow("last rows", 44, QStringList{"05/2015", "04/2015", "03/2015"}, 41);
+    }
+    void consecutiveCtrlDeletesRemoveConsecutiveRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, gone);
+        QFETCH(int, selectedAfter);
+        compute();
+        clickRow(row);
+        for (int press = 0; press < gone.size(); ++press) {
+            QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        QStringList left;
+        for (int r = 0; r < form->scheduleGrid->model()->rowCount(); ++r)
+            left << cell(*form, r, 0);
+        QCOMPARE(left.size(), 45 - gone.size());
+        for (const QString& date : gone)
+            QVERIFY2(!left.contains(date), qPrintable(date));
+        const QModelIndexList selected = form->scheduleGrid->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), selectedAfter);
+        QCOMPARE(form->scheduleGrid->currentIndex().row(), selectedAfter);
+        QCOMPARE(form->scheduleTable.cursor(), selectedAfter);
+    }
+
+    void copyTakesTheSelectedRowsWithTheirTitles_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QStringList>("dates");
+        addRow("one row", "click 1", QStringList{"10/2011"});
+        addRow("a range", "click 0, shift 2", QStringList{"09/2011", "10/2011", "11/2011"});
+        addRow("picked rows in grid order", "click 3, ctrl 1", QStringList{"10/2011", "12/2011"});
+        addRow("nothing selected", "none", QStringList{"09/2011", "...", "05/2015"});
+        addRow("every row", "ctrl+a", QStringList{"09/2011", "...", "05/2015"});
+    }
+    void copyTakesTheSelectedRowsWithTheirTitles()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QStringList, dates);
+        compute();
+        QApplication::processEvents();
+        QTableView* grid = form->scheduleGrid;
+        if (selection == "none")
+            grid->clearSelection();
+        else if (selection == "ctrl+a")
+            QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        else
+            for (const QString& step : selection.split(", ")) {
+                const QStringList words = step.split(' ');
+                const Qt::KeyboardModifiers modifier = words[0] == "shift"  ? Qt::ShiftModifier
+                                                       : words[0] == "ctrl" ? Qt::ControlModifier
+                                                                            : Qt::NoModifier;
+                const QModelIndex index = grid->model()->index(words[1].toInt(), 1);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifier,
+                                  grid->visualRect(index).center());
+            }
+        QApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.front(),
+                 "DATE\tPAYMENT\tPRINCIPAL_PAID\tINTEREST_PAID\tTOTAL_INTEREST\tBALANCE");
+        QCOMPARE(lines.back(), QString()); // the last line ends too
+        const bool everyRow = dates.contains("...");
+        QCOMPARE(lines.size() - 2, everyRow ? 45 : dates.size());
+        QStringList copied;
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+            copied << lines[i].section('\t', 0, 0);
+        if (everyRow)
+            copied = QStringList{copied.front(), "...", copied.back()};
+        QCOMPARE(copied, dates);
+        if (dates.front() == "09/2011")
+            QCOMPARE(lines[1], "09/2011\t248.712\t198.712\t50\t50\t9801.288");
+        QCOMPARE(form->scheduleTable.recordCount(), 45);
+    }
+
+    void theGridsContextMenuCopies()
+    {
+        compute();
+        clickRow(44);
+        QApplication::clipboard()->clear();
+        QString offered;
+        QTimer::singleShot(0, form.get(), [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                offered += action->text();
+            if (!menu->actions().isEmpty())
+                menu->actions().front()->trigger();
+            menu->close();
+        });
+        QWidget* viewport = form->scheduleGrid->viewport();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, viewport->rect().center(),
+                                viewport->mapToGlobal(viewport->rect().center()));
+        QApplication::sendEvent(viewport, &click);
+        QCOMPARE(offered, "Copy");
+        QCOMPARE(QApplication::clipboard()->text().split('\n').mid(1),
+                 (QStringList{"05/2015\t247.459\t246.222\t1.237\t1192.024\t0", ""}));
     }
 
     void ctrlDeleteOnAnEmptyGridAsksNothing()
@@ -337,6 +557,116 @@ private slots:
         QCOMPARE(cell(*form, 44, 1), "247.459");
     }
 
+    // What a screen reader says on reaching an input: its name (the caption
+    // beside it), then its value.
+    void everyInputIsNamedByItsCaption_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spoken");
+        addRow("loan amount", "loanAmountEdit", "Loan Amount, 10000");
+        addRow("term", "termEdit", "Term, 45");
+        addRow("term unit", "termUnitList", "Term, per Month");
+        addRow("interest rate", "interestRateEdit", "Interest Rate, 6");
+        addRow("start date", "startDatePicker", "Start Date, 8/15/2011");
+        addRow("monthly extra", "extraMonthlyEdit", "Montly Payment, 0");
+        addRow("yearly extra", "extraYearlyEdit", "Specified Month, 0");
+        addRow("its month", "extraMonthList", "Specified Month, Jan");
+        addRow("one-time extra", "extraOnceEdit", "Specified Date, 0");
+        addRow("its date", "extraOnceDatePicker", "Specified Date, 8/15/2011");
+        addRow("down payment", "downPaymentEdit", "Down Payment, 0");
+        addRow("trade-in", "tradeInEdit", "Trade-in Value, 0");
+        addRow("sales tax", "salesTaxEdit", "Sales Tax (%), 0");
+    }
+    void everyInputIsNamedByItsCaption()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, spoken);
+        form->extraOnceDatePicker->setDate(QDate(2011, 8, 15));
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name) + ", " + accessible->text(QAccessible::Value),
+                 spoken);
+    }
+
+    void theGridAndTheChartsAreNamed_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        addRow("grid", "scheduleGrid", "Amortization schedule");
+        addRow("first chart", "amortizationChart", "Amortization chart");
+        addRow("second chart", "repaymentChart", "Repayment chart");
+    }
+    void theGridAndTheChartsAreNamed()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        // The charts are built when the Graph tab first shows.
+        form->inputTabs->setCurrentWidget(form->graphPage);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void enterInAnInputComputes_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("computes");
+        addRow("loan amount", "loanAmountEdit", int(Qt::Key_Return), true);
+        addRow("term, keypad Enter", "termEdit", int(Qt::Key_Enter), true);
+        addRow("term unit", "termUnitList", int(Qt::Key_Return), true);
+        addRow("interest rate", "interestRateEdit", int(Qt::Key_Return), true);
+        addRow("start date", "startDatePicker", int(Qt::Key_Return), true);
+        addRow("monthly extra", "extraMonthlyEdit", int(Qt::Key_Return), true);
+        addRow("yearly extra", "extraYearlyEdit", int(Qt::Key_Enter), true);
+        addRow("its month", "extraMonthList", int(Qt::Key_Return), true);
+        addRow("one-time extra", "extraOnceEdit", int(Qt::Key_Return), true);
+        addRow("its date", "extraOnceDatePicker", int(Qt::Key_Return), true);
+        addRow("down payment", "downPaymentEdit", int(Qt::Key_Return), true);
+        addRow("trade-in", "tradeInEdit", int(Qt::Key_Return), true);
+        addRow("sales tax", "salesTaxEdit", int(Qt::Key_Return), true);
+        addRow("not the grid", "scheduleGrid", int(Qt::Key_Return), false);
+        addRow("not a tab bar", "resultTabs", int(Qt::Key_Return), false);
+    }
+    void enterInAnInputComputes()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(bool, computes);
+        QWidget* widget = form->findChild<QWidget*>(control);
+        for (QWidget* page = widget->parentWidget(); page; page = page->parentWidget())
+            if (qobject_cast<QTabWidget*>(
+                    page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+                showPage(page);
+        QVERIFY(waitForFocus(widget));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(form->scheduleTable.recordCount(), computes ? 45 : 0);
+    }
+
+    void enterOnAFocusedButtonPressesIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        addRow("Compute Amortization", "computeButton", int(Qt::Key_Return));
+        addRow("Compare Loan", "compareButton", int(Qt::Key_Enter));
+        addRow("Show Report", "showReportButton", int(Qt::Key_Return));
+    }
+    void enterOnAFocusedButtonPressesIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        showPage(form->schedulePage);
+        auto* pressed = form->findChild<QPushButton*>(button);
+        int clicks = 0;
+        connect(pressed, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+        QVERIFY(waitForFocus(pressed));
+        QTest::keyClick(pressed, Qt::Key(key));
+        QCOMPARE(clicks, 1);
+    }
+
     void tabMovesThroughTheDesignOrder()
     {
         QCOMPARE(QApplication::focusWidget(), form->computeButton);
@@ -360,6 +690,7 @@ private slots:
     void everyControlLiesWithinItsParent()
     {
         const QList<QWidget*> parents = {form.get(),
+                                         form->clientArea,
                                          form->mainPage,
                                          form->graphPage,
                                          form->additionalPaymentsPage,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/CalculatorWindow.h"
+#include "window/charts/StackedAreaChart.h"
 
 #include <QAbstractItemModel>
 #include <QAreaSeries>
@@ -33,4 +34,18 @@ inline QString cell(const window::CalculatorWindow& form, int row, int column)
 inline QList<QPointF> pointsOf(const QAreaSeries* series)
 {
     return series->upperSeries()->points();
+}
+
+// The charts' areas: principal and interest stacked, and the repayment.
+inline QAreaSeries* principalSeries(window::CalculatorWindow& form)
+{
+    return form.amortizationChart()->area(0);
+}
+inline QAreaSeries* interestSeries(window::CalculatorWindow& form)
+{
+    return form.amortizationChart()->area(1);
+}
+inline QAreaSeries* repaymentSeries(window::CalculatorWindow& form)
+{
+    return form.repaymentChart()->area(0);
 }

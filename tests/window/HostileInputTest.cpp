@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -216,7 +217,7 @@ private slots:
         QFETCH(int, rows);
         compute();
         QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
-        const QList<QPointF> plotted = pointsOf(form->repaymentSeries);
+        const QList<QPointF> plotted = pointsOf(repaymentSeries(*form));
 
         edit(field)->setText(text);
         QCOMPARE(edit(field)->text(), text); // the edit keeps every character
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(form->scheduleGrid->model()->rowCount(), defaultRows);
         QCOMPARE(cell(*form, defaultRows - 1, 1), "247.459");
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QCOMPARE(pointsOf(form->repaymentSeries), plotted);
+        QCOMPARE(pointsOf(repaymentSeries(*form)), plotted);
         if (message == notNumeric) {
             QCOMPARE(edit(field)->text(), "0");
             QCOMPARE(QApplication::focusWidget(), edit(field));
@@ -263,13 +264,13 @@ private slots:
 
         // Every 9,567th row, the last of them row 95,670 (July 9999), then
         // the last row once more.
-        const QList<QPointF> principal = pointsOf(form->principalSeries);
+        const QList<QPointF> principal = pointsOf(principalSeries(*form));
         QCOMPARE(principal.size(), 12);
         QCOMPARE(principal.front(), QPointF(monthStart(2027, 1), 1));
         QCOMPARE(principal[10].x(), monthStart(9999, 7));
         QCOMPARE(principal.back().x(), monthStart(9999, 12));
-        QCOMPARE(pointsOf(form->repaymentSeries).size(), 12);
-        QCOMPARE(pointsOf(form->interestSeries).back().x(), monthStart(9999, 12));
+        QCOMPARE(pointsOf(repaymentSeries(*form)).size(), 12);
+        QCOMPARE(pointsOf(interestSeries(*form)).back().x(), monthStart(9999, 12));
 
         QTemporaryDir folder;
         QStringList opened;
@@ -282,8 +283,8 @@ private slots:
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).size() > 0);
-        const auto damage = output::checkWorkbook(opened.first());
-        QVERIFY2(!damage, damage ? qPrintable(damage->reason) : "");
+        const auto damage = output::checkWorkbook(QFile::encodeName(opened.first()).toStdString());
+        QVERIFY2(!damage, damage ? damage->c_str() : "");
         QCOMPARE(form->scheduleTable.cursor(), rows - 1);
     }
 
@@ -307,11 +308,14 @@ private slots:
         QCOMPARE(boxes->messages, QStringList());
         QVERIFY(form->scheduleTable.isEmpty());
 
-        for (const auto& comparison : windows)
+        QList<QPointer<CalculatorWindow>> closed;
+        for (const auto& comparison : windows) {
+            closed << comparison.get();
             QVERIFY(comparison->close());
-        QApplication::processEvents();
-        for (const auto& comparison : windows)
-            QVERIFY(comparison->isHidden());
+        }
+        QTRY_VERIFY(windows.empty());
+        for (const auto& comparison : closed)
+            QVERIFY(comparison.isNull());
 
         QVERIFY(form->isVisible());
         compute();
@@ -319,7 +323,7 @@ private slots:
         QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
         QCOMPARE(summaryOf(*form), defaultSummary);
         QTest::mouseClick(form->compareButton, Qt::LeftButton);
-        QCOMPARE(windows.size(), std::size_t{count + 1});
+        QCOMPARE(windows.size(), std::size_t{1});
         QVERIFY(windows.back()->isVisible());
     }
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -217,6 +218,30 @@ private slots:
         answer = output::ReportDesigner::UnsavedAnswer::discard;
         QVERIFY(form->close());
         QVERIFY(!designer.isVisible());
+    }
+
+    void aClosedComparisonWindowGoesWithItsDesignerOnceItsLayoutIsSettled()
+    {
+        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QPointer<CalculatorWindow> comparison = form->comparisonWindows().front().get();
+        comparison->templateFile = form->templateFile;
+        comparison->designerSettingsFile = form->designerSettingsFile;
+        QTest::mouseClick(comparison->designReportButton, Qt::LeftButton);
+        QPointer<output::ReportDesigner> designer = comparison->designer();
+        QVERIFY(designer);
+        designer->add(output::ComponentKind::label);
+        auto answer = output::ReportDesigner::UnsavedAnswer::cancel;
+        designer->askToSave = [&](QWidget*, const QString&) { return answer; };
+
+        QVERIFY(!comparison->close());
+        QTest::qWait(0);
+        QVERIFY(comparison && comparison->isVisible() && designer->isVisible());
+
+        answer = output::ReportDesigner::UnsavedAnswer::discard;
+        QVERIFY(comparison->close());
+        QTRY_VERIFY(comparison.isNull());
+        QVERIFY(designer.isNull());
+        QVERIFY(form->isVisible());
     }
 
     // Each refusal shows one message and shows nothing else.

@@ -1,8 +1,10 @@
-#include "window/StackedAreaChart.h"
+#include "window/charts/StackedAreaChart.h"
 
-#include "window/TickLabelAxis.h"
+#include "window/ChartLabels.h"
+#include "window/charts/TickLabelAxis.h"
 
 #include <QAreaSeries>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QTest>
 
@@ -52,7 +54,7 @@ private slots:
     {
         chart = std::make_unique<StackedAreaChart>(
             QList<StackedAreaChart::Layer>{{"Principal", Qt::red}, {"Interest", Qt::green}},
-            calc::FormatSettings{});
+            window::axisLabels(calc::FormatSettings{}));
         chart->resize(489, 112);
         chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
@@ -99,6 +101,43 @@ private slots:
         QFETCH(QStringList, labels);
         chart->setPoints({line(40787, lastX, 100), line(40787, lastX, 5)});
         QCOMPARE(shownLabels(chart->dateAxis()), labels);
+    }
+
+    void labelsNoMonthBeforeThereArePoints()
+    {
+        QCOMPARE(shownLabels(chart->dateAxis()), QStringList());
+        chart->setPoints({line(40787, 42125, 100), line(40787, 42125, 5)});
+        QVERIFY(!shownLabels(chart->dateAxis()).isEmpty());
+    }
+
+    // Labels centred on the axes' ends reach past the plot area; the chart
+    // leaves them room.
+    void everyLabelLiesWholeWithinTheChart_data()
+    {
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::newRow("before any points") << QList<QPointF>();
+        QTest::newRow("top amount on a tick") << line(40787, 42125, 2000);
+        QTest::newRow("first and last month on ticks") << line(40000, 41000, 248.712);
+        QTest::newRow("wide amounts") << line(40000, 41000, 123456789.0);
+    }
+    void everyLabelLiesWholeWithinTheChart()
+    {
+        QFETCH(QList<QPointF>, points);
+        if (!points.isEmpty())
+            chart->setPoints({points, line(points.front().x(), points.back().x(), 0)});
+        QApplication::processEvents();
+        int labels = 0;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+                continue;
+            ++labels;
+            const QRect shown = chart->mapFromScene(text->sceneBoundingRect()).boundingRect();
+            QVERIFY2(chart->viewport()->rect().contains(shown),
+                     qPrintable(text->toPlainText() + " at " + QString::number(shown.top()) + "," +
+                                QString::number(shown.left())));
+        }
+        QVERIFY(labels >= 2);
     }
 
     void pansVerticallyWithTheRightButtonOnly()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "output/SafeFile.h"
+#include "output/ScheduleWorkbook.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+// --xlsx for amortize-xlsx and amortize-report: the workbook written by the
+// rule every save of a user's file follows ("-" for standard output).
+inline std::optional<std::string> writeWorkbook(const std::string& path,
+                                                const calc::ScheduleTable& table,
+                                                std::span<const calc::YearTotals> years)
+{
+    const calc::FormatSettings settings;
+    const auto error =
+        output::replaceFile(path, output::scheduleWorkbookWriter(table, years, settings));
+    if (!error)
+        return std::nullopt;
+    return error->reason;
+}

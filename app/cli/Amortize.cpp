@@ -1,0 +1,202 @@
+#include "Amortize.h"
+
+#include "Batch.h"
+#include "CentsText.h"
+#include "ComputedLoan.h"
+#include "HelpText.h"
+#include "JsonWriter.h"
+#include "LoanJson.h"
+#include "OutputStream.h"
+#include "SiblingProgram.h"
+#include "TerminalText.h"
+#include "TextOutputs.h"
+#include "UsageError.h"
+#include "calc/Affordability.h"
+#include "calc/Messages.h"
+#include "calc/NumberReader.h"
+
+#include <unistd.h>
+
+namespace cli {
+
+namespace detail {
+
+// The programs with the libraries of the report, and of the workbook.
+constexpr std::string_view reportProgram = "amortize-report";
+constexpr std::string_view workbookProgram = "amortize-xlsx";
+
+void printError(std::string_view message)
+{
+    OutputStream err(STDERR_FILENO, "standard error");
+    err.write("amortize: ");
+    err.write(message);
+    err.put('\n');
+    err.flush();
+}
+
+int printErrors(const std::vector<std::string>& messages)
+{
+    for (const auto& message : messages)
+        printError(message);
+    return messages.empty() ? 0 : 1;
+}
+
+// Standard output at the end: a failed write is an error like any other.
+int finish(OutputStream& out)
+{
+    if (out.flush())
+        return 0;
+    printError(out.error());
+    return 1;
+}
+
+std::optional<AmortizeOptions> readOptions(int argc, char** argv, int& status)
+{
+    try {
+        return parseAmortizeOptions(std::vector<std::string>(argv + 1, argv + argc), today());
+    } catch (const UsageError& error) {
+        printError(std::string(error.what()) + "\nTry 'amortize --help'.");
+        status = 2;
+    } catch (const ValueError& error) {
+        printError(error.what());
+        status = 1;
+    }
+    return std::nullopt;
+}
+
+// Hands the command to a sibling program when this one lacks a writer it
+// needs. Returns only when that program cannot be started.
+int delegateIfNeeded(const AmortizeOptions& options, const HeavyWriters& writers, char** argv)
+{
+    std::string_view program;
+    std::string_view option;
+    if (options.reportPath && !writers.report)
+        program = reportProgram, option = "--report";
+    else if (options.workbookPath && !writers.workbook)
+        program = workbookProgram, option = "--xlsx";
+    else
+        return 0;
+    printError(std::string(option) + ": " + escapeControls(execSibling(program, argv)));
+    return 1;
+}
+
+// The highest loan amount a monthly budget buys.
+int writeAffordable(AmortizeOptions& options, OutputStream& out)
+{
+    const calc::FormatSettings settings;
+    long double budget = 0;
+    OptionFields& fields = options.loan.fields;
+    const auto inputs = calc::readLoanInputs(fields, options.loan.choices, settings);
+    if (!inputs)
+        return printErrors(fields.messages());
+    if (!calc::tryStrToFloat(*options.budget, settings, budget)) {
+        printError("--afford: " + std::string(calc::message::notNumeric));
+        return 1;
+    }
+    const auto outcome = calc::affordableLoan(budget, *inputs, settings);
+    if (const auto* failure = std::get_if<calc::ComputeFailure>(&outcome)) {
+        printError("--afford: " + failure->message);
+        return 1;
+    }
+    const auto& affordable = std::get<calc::Affordability>(outcome);
+    if (!options.json) {
+        out.write(centsText(affordable.loanAmount) + "\n");
+        return 0;
+    }
+    std::string text;
+    JsonWriter json(text);
+    json.beginObject();
+    json.key("budget");
+    json.real(budget);
+    json.key("amount");
+    json.number(centsText(affordable.loanAmount));
+    json.key("payment");
+    json.real(affordable.payment);
+    json.key("amountFinanced");
+    json.number(centsText(affordable.amountFinanced));
+    json.endObject();
+    out.write(text + "\n");
+    return 0;
+}
+
+void writeLoanJson(const ComputedLoan& loan, const calc::LoanTotals& totals, OutputStream& out)
+{
+    std::string text;
+    JsonWriter json(text);
+    json.beginObject();
+    writeLoanMembers(json, loan, totals, true);
+    json.endObject();
+    text += '\n';
+    out.write(text);
+}
+
+// Writes the workbook and the report the options ask for.
+int writeFiles(AmortizeOptions& options, const HeavyWriters& writers, const ComputedLoan& loan,
+               const std::optional<calc::LoanTotals>& totals)
+{
+    calc::ScheduleTable table;
+    table.replaceRows(loan.amortization.rows);
+    if (options.workbookPath) {
+        if (const auto error = writers.workbook(*options.workbookPath, table, totals->years)) {
+            printError("--xlsx: " + escapeControls(*options.workbookPath) + ": " +
+                       escapeControls(*error));
+            return 1;
+        }
+    }
+    return options.reportPath ? printErrors(writers.report(options, table)) : 0;
+}
+
+// Writes what the options ask of a computed loan.
+int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const ComputedLoan& loan,
+              OutputStream& out)
+{
+    const calc::FormatSettings settings;
+    std::optional<calc::LoanTotals> totals;
+    if (options.workbookPath || options.json || options.yearly)
+        totals = calc::computeLoanTotals(loan.inputs, loan.amortization, settings);
+    if (options.workbookPath || options.reportPath)
+        if (const int status = writeFiles(options, writers, loan, totals))
+            return status;
+    if (options.summary)
+        writeSummary(calc::makeSummary(loan.inputs, loan.amortization, settings), out);
+    else if (options.json)
+        writeLoanJson(loan, *totals, out);
+    else if (options.yearly)
+        writeYearlyCsv(totals->years, out);
+    else if (!options.workbookPath && !options.reportPath)
+        writeScheduleCsv(loan.amortization.rows, out);
+    return 0;
+}
+
+int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, OutputStream& out)
+{
+    if (options.batchPath)
+        return printErrors(runBatch(options, out));
+    if (options.budget)
+        return writeAffordable(options, out);
+    const auto loan = computeLoan(options.loan.fields, options.loan.choices);
+    if (printErrors(options.loan.fields.messages()) || !loan)
+        return 1;
+    return writeLoan(options, writers, *loan, out);
+}
+
+} // namespace detail
+
+int runAmortize(int argc, char** argv, const HeavyWriters& writers)
+{
+    int status = 0;
+    auto options = detail::readOptions(argc, argv, status);
+    if (!options)
+        return status;
+    OutputStream out(STDOUT_FILENO, "standard output");
+    if (options->help || options->version) {
+        out.write(options->help ? helpText : versionText);
+        return detail::finish(out);
+    }
+    if (const int failed = detail::delegateIfNeeded(*options, writers, argv))
+        return failed;
+    status = detail::computeAndWrite(*options, writers, out);
+    return std::max(status, detail::finish(out));
+}
+
+} // namespace cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AmortizeOptions.h"
+#include "calc/FormatSettings.h"
+#include "calc/LoanTotals.h"
+#include "calc/ScheduleTable.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Writes the rows and the by-year table as a workbook at path; returns why
+// it failed, if it did.
+using WorkbookWriter = std::function<std::optional<std::string>(
+    const std::string& path, const calc::ScheduleTable& table,
+    std::span<const calc::YearTotals> years)>;
+
+// Writes the printed report of a computed loan as its options ask; returns
+// the error lines (each naming its option), none on success.
+using ReportWriter =
+    std::function<std::vector<std::string>(AmortizeOptions& options, calc::ScheduleTable& table)>;
+
+// The outputs that need large libraries. A program that lacks one hands the
+// whole command to a sibling program that has it.
+struct HeavyWriters {
+    WorkbookWriter workbook;
+    ReportWriter report;
+};
+
+// The whole amortize command; returns the exit status.
+int runAmortize(int argc, char** argv, const HeavyWriters& writers);
+
+} // namespace cli

@@ -1,0 +1,117 @@
+#include "AmortizeOptions.h"
+
+#include "OptionParser.h"
+#include "SamePath.h"
+#include "TerminalText.h"
+#include "UsageError.h"
+
+#include <ctime>
+#include <set>
+
+namespace cli {
+
+namespace detail {
+
+constexpr OptionSpec optionSpecs[] = {
+    {"amount", true},       {"rate", true},
+    {"term", true},         {"years", false},
+    {"start", true},        {"extra-monthly", true},
+    {"extra-yearly", true}, {"extra-month", true},
+    {"extra-once", true},   {"extra-once-date", true},
+    {"down", true},         {"trade-in", true},
+    {"tax", true},          {"load", true},
+    {"summary", false},     {"json", false},
+    {"yearly", false},      {"afford", true},
+    {"batch", true},        {"xlsx", true},
+    {"report", true},       {"template", true},
+    {"paper", true},        {"landscape", false},
+    {"help", false},        {"version", false},
+};
+
+void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date& today)
+{
+    const std::string_view name = option.name;
+    if (isLoanOption(name))
+        applyLoanOption(name, option.value, options.loan);
+    else if (name == "load")
+        options.loan = loanOfFile(*option.value, today);
+    else if (name == "paper")
+        options.paper = option.value;
+    else if (name == "landscape")
+        options.landscape = true;
+    else if (name == "summary")
+        options.summary = true;
+    else if (name == "json")
+        options.json = true;
+    else if (name == "yearly")
+        options.yearly = true;
+    else if (name == "afford")
+        options.budget = option.value;
+    else if (name == "batch")
+        options.batchPath = option.value;
+    else if (name == "xlsx")
+        options.workbookPath = option.value;
+    else if (name == "report")
+        options.reportPath = option.value;
+    else if (name == "template")
+        options.templatePath = option.value;
+    else if (name == "help")
+        options.help = true;
+    else if (name == "version")
+        options.version = true;
+}
+
+// Options that each decide what the command writes, so that one of them
+// would be dropped.
+constexpr std::pair<std::string_view, std::string_view> exclusivePairs[] = {
+    {"summary", "json"}, {"summary", "yearly"}, {"json", "yearly"},    {"summary", "report"},
+    {"json", "report"},  {"yearly", "report"},  {"afford", "summary"}, {"afford", "yearly"},
+    {"afford", "xlsx"},  {"afford", "report"},  {"batch", "summary"},  {"batch", "yearly"},
+    {"batch", "afford"}, {"batch", "xlsx"},     {"batch", "report"},
+};
+
+void checkCombinations(const AmortizeOptions& options, const std::set<std::string_view>& given)
+{
+    for (const std::string_view reportOnly : {"template", "paper", "landscape"})
+        if (given.contains(reportOnly) && !options.reportPath)
+            throw UsageError("--" + std::string(reportOnly) + " needs --report");
+    for (const auto& [first, second] : exclusivePairs)
+        if (given.contains(first) && given.contains(second))
+            throw UsageError("--" + std::string(first) + " and --" + std::string(second) +
+                             " cannot be used together");
+    if (options.workbookPath && options.reportPath &&
+        samePath(*options.workbookPath, *options.reportPath))
+        throw UsageError("--xlsx and --report name the same file");
+    if (options.workbookPath == "-")
+        for (const std::string_view printout : {"summary", "json", "yearly"})
+            if (given.contains(printout))
+                throw UsageError("--xlsx - and --" + std::string(printout) +
+                                 " both write to standard output");
+}
+
+} // namespace detail
+
+AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
+                                     const calc::Date& today)
+{
+    AmortizeOptions options;
+    options.loan = defaultLoan(today);
+    std::set<std::string_view> given;
+    for (const GivenOption& option : parseOptions(detail::optionSpecs, arguments)) {
+        detail::apply(option, options, today);
+        given.insert(option.name);
+    }
+    if (!options.help && !options.version)
+        detail::checkCombinations(options, given);
+    return options;
+}
+
+calc::Date today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+} // namespace cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "LoanOptions.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace cli {
+
+// What one amortize command asks for.
+struct AmortizeOptions {
+    LoanOptions loan;
+    bool help = false;
+    bool version = false;
+    bool summary = false;
+    bool json = false;
+    bool yearly = false;
+    std::optional<std::string> budget;    // --afford
+    std::optional<std::string> batchPath; // "-" for standard input
+    std::optional<std::string> workbookPath;
+    std::optional<std::string> reportPath;
+    std::optional<std::string> templatePath;
+    std::optional<std::string> paper; // a name, read by the report
+    bool landscape = false;
+};
+
+// Reads the command line (without the program's name) in order, later
+// options overriding earlier ones. Undated choices take today. Throws
+// UsageError for wrong usage, ValueError for a value that is no date or
+// month.
+AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
+                                     const calc::Date& today);
+
+// Today's date where the program runs.
+calc::Date today();
+
+} // namespace cli

@@ -1,0 +1,191 @@
+#include "LoanJson.h"
+
+#include "CentsText.h"
+
+#include <algorithm>
+
+namespace cli {
+
+namespace detail {
+
+void money(JsonWriter& json, std::string_view key, long double value)
+{
+    json.key(key);
+    json.number(centsText(value));
+}
+
+void real(JsonWriter& json, std::string_view key, long double value)
+{
+    json.key(key);
+    json.real(value);
+}
+
+void real(JsonWriter& json, std::string_view key, double value)
+{
+    json.key(key);
+    json.real(value);
+}
+
+void integer(JsonWriter& json, std::string_view key, std::int64_t value)
+{
+    json.key(key);
+    json.integer(value);
+}
+
+void text(JsonWriter& json, std::string_view key, std::string_view value)
+{
+    json.key(key);
+    json.string(value);
+}
+
+void writeInputs(JsonWriter& json, const calc::LoanInputs& in)
+{
+    json.key("inputs");
+    json.beginObject();
+    real(json, "amount", in.loanAmount);
+    real(json, "rate", in.interestRate);
+    integer(json, "term", in.term);
+    text(json, "termUnit", in.choices.termType == calc::TermType::perYear ? "years" : "months");
+    text(json, "start", isoDate(in.choices.dateStart));
+    real(json, "extraMonthly", in.addMonthlyPayment);
+    real(json, "extraYearly", in.addSpecMonthPayment);
+    integer(json, "extraMonth", in.choices.monthPay + 1);
+    real(json, "extraOnce", in.addSpecPayment);
+    text(json, "extraOnceDate", isoDate(in.choices.dateSpec));
+    real(json, "down", in.downPayment);
+    real(json, "tradeIn", in.tradeIn);
+    real(json, "tax", in.salesTax);
+    json.endObject();
+}
+
+void writeSummary(JsonWriter& json, const SummaryValues& values)
+{
+    json.key("summary");
+    json.beginObject();
+    real(json, "loanAmount", values.loanAmount);
+    integer(json, "months", values.months);
+    real(json, "interestRate", values.interestRate);
+    real(json, "monthlyPayment", values.monthlyPayment);
+    real(json, "totalInterest", values.totalInterest);
+    real(json, "totalPayment", values.totalPayment);
+    real(json, "downPayment", values.downPayment);
+    real(json, "tradeIn", values.tradeIn);
+    real(json, "salesTax", values.salesTax);
+    json.endObject();
+}
+
+void writeEnd(JsonWriter& json, const calc::LoanEnd& end)
+{
+    integer(json, "payments", end.payments);
+    text(json, "payoff", isoMonth(end.payoff));
+}
+
+void writeTotals(JsonWriter& json, const calc::LoanTotals& totals)
+{
+    json.key("totals");
+    json.beginObject();
+    money(json, "amountFinanced", totals.amountFinanced);
+    money(json, "salesTax", totals.salesTax);
+    writeEnd(json, totals.end);
+    money(json, "totalPaid", totals.totalPaid);
+    money(json, "totalPrincipal", totals.totalPrincipal);
+    money(json, "totalInterest", totals.end.totalInterest);
+    money(json, "totalCost", totals.totalCost);
+    json.key("withoutExtras");
+    if (totals.withoutExtras) {
+        json.beginObject();
+        writeEnd(json, *totals.withoutExtras);
+        money(json, "totalInterest", totals.withoutExtras->totalInterest);
+        json.endObject();
+    } else {
+        json.null();
+    }
+    money(json, "interestSaved", totals.interestSaved);
+    integer(json, "monthsSaved", totals.monthsSaved);
+    json.endObject();
+}
+
+void writeYears(JsonWriter& json, const std::vector<calc::YearTotals>& years)
+{
+    json.key("years");
+    json.beginArray();
+    for (const calc::YearTotals& year : years) {
+        json.beginObject();
+        integer(json, "year", year.year);
+        integer(json, "months", year.months);
+        money(json, "payments", year.payments);
+        money(json, "principal", year.principal);
+        money(json, "interest", year.interest);
+        money(json, "balance", year.balance);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+// "MM/YYYY" as DATE holds it, to "YYYY-MM".
+std::string isoOfDateText(std::string_view date)
+{
+    return std::string(date.substr(3)) + "-" + std::string(date.substr(0, 2));
+}
+
+void writeRows(JsonWriter& json, const std::vector<calc::ScheduleRow>& rows)
+{
+    json.key("rows");
+    json.beginArray();
+    for (const calc::ScheduleRow& row : rows) {
+        json.beginObject();
+        text(json, "month", isoOfDateText(row.date.view()));
+        real(json, "payment", row.payment);
+        real(json, "principal", row.principalPaid);
+        real(json, "interest", row.interestPaid);
+        real(json, "totalInterest", row.totalInterest);
+        real(json, "balance", row.balance);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+} // namespace detail
+
+namespace detail {
+
+// Appends a number of at least `width` digits, zeros in front.
+void appendDigits(std::string& out, int value, int width)
+{
+    const std::string digits = std::to_string(value);
+    out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0');
+    out += digits;
+}
+
+} // namespace detail
+
+std::string isoDate(const calc::Date& date)
+{
+    std::string text = isoMonth({date.year, date.month});
+    text += '-';
+    detail::appendDigits(text, date.day, 2);
+    return text;
+}
+
+std::string isoMonth(const calc::YearMonth& month)
+{
+    std::string text;
+    detail::appendDigits(text, month.year, 4);
+    text += '-';
+    detail::appendDigits(text, month.month, 2);
+    return text;
+}
+
+void writeLoanMembers(JsonWriter& json, const ComputedLoan& loan, const calc::LoanTotals& totals,
+                      bool withSchedule)
+{
+    detail::writeInputs(json, loan.inputs);
+    detail::writeSummary(json, summaryValues(loan));
+    detail::writeTotals(json, totals);
+    if (withSchedule) {
+        detail::writeYears(json, totals.years);
+        detail::writeRows(json, loan.amortization.rows);
+    }
+}
+
+} // namespace cli

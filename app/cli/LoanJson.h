@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ComputedLoan.h"
+#include "JsonWriter.h"
+#include "calc/LoanTotals.h"
+
+namespace cli {
+
+// The members of a computed loan's JSON object: "inputs" as read, "summary"
+// (the nine values unformatted), "totals" (money in cents), and with the
+// schedule also "years" and "rows". Numbers read back as the stored doubles;
+// months are "YYYY-MM".
+void writeLoanMembers(JsonWriter& json, const ComputedLoan& loan, const calc::LoanTotals& totals,
+                      bool withSchedule);
+
+// "YYYY-MM-DD".
+std::string isoDate(const calc::Date& date);
+// "YYYY-MM".
+std::string isoMonth(const calc::YearMonth& month);
+
+} // namespace cli

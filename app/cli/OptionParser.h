@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// One long option a program accepts, "--name" or "--name VALUE".
+struct OptionSpec {
+    std::string_view name; // without the dashes
+    bool takesValue = false;
+};
+
+// An option as given, resolved to its full name.
+struct GivenOption {
+    std::string_view name;
+    std::optional<std::string> value;
+};
+
+// Reads GNU-style long options: "--name VALUE" or "--name=VALUE", any
+// unambiguous prefix of a name (an exact name wins over the longer names it
+// begins), "-h" for "--help", "--" ends the options. A value may begin with
+// "-". The program takes no operands. Throws UsageError.
+std::vector<GivenOption> parseOptions(std::span<const OptionSpec> specs,
+                                      std::span<const std::string> arguments);
+
+} // namespace cli

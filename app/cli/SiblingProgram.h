@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The path of a program in the folder of the running one (symbolic links to
+// the running program resolved).
+std::string siblingPath(std::string_view program);
+
+// Replaces this process by the program beside it, with the same arguments.
+// Returns only when that fails, with the reason.
+std::string execSibling(std::string_view program, char** argv);
+
+} // namespace cli

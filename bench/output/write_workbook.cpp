@@ -1,0 +1,40 @@
+// Writes a loan's schedule as a workbook the way amortize --xlsx does, in a
+// program that links no Qt: the process whose whole run the export benchmark
+// measures against a peer.
+// Usage: write_workbook AMOUNT RATE MONTHS FILE
+#include "calc/Amortization.h"
+#include "calc/LoanTotals.h"
+#include "output/SafeFile.h"
+#include "output/ScheduleWorkbook.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fputs("Usage: write_workbook AMOUNT RATE MONTHS FILE\n", stderr);
+        return 2;
+    }
+    calc::LoanInputs inputs;
+    inputs.loanAmount = std::strtold(argv[1], nullptr);
+    inputs.interestRate = std::strtold(argv[2], nullptr);
+    inputs.term = std::atoi(argv[3]);
+    inputs.choices.dateStart = inputs.choices.dateSpec = {2026, 12, 11};
+    auto computed = calc::computeAmortization(inputs, {});
+    auto* amortization = std::get_if<calc::Amortization>(&computed);
+    if (!amortization)
+        return 1;
+    const calc::FormatSettings settings;
+    const calc::LoanTotals totals = calc::computeLoanTotals(inputs, *amortization, settings);
+    calc::ScheduleTable table;
+    table.replaceRows(std::move(amortization->rows));
+    if (const auto error = output::replaceFile(
+            argv[4], output::scheduleWorkbookWriter(table, totals.years, settings))) {
+        std::fprintf(stderr, "write_workbook: %s: %s\n", error->path.c_str(),
+                     error->reason.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "LoanFormulas.h"
+
+#include "FloatError.h"
+
+namespace calc::detail {
+
+namespace {
+long double uncheckedTax(const LoanInputs& in)
+{
+    return in.loanAmount * (in.salesTax / 100);
+}
+} // namespace
+
+long double salesTaxAmount(const LoanInputs& in)
+{
+    return checked(uncheckedTax(in));
+}
+
+long double financedAmount(const LoanInputs& in)
+{
+    // Only the sum is checked: an infinite tax against an infinite
+    // difference is an invalid operation, not an overflow.
+    return checked(uncheckedTax(in) + (in.loanAmount - in.downPayment - in.tradeIn));
+}
+
+long double monthlyRate(const LoanInputs& in)
+{
+    const std::int64_t months = in.months();
+    const long double years = in.choices.termType == TermType::perYear ? in.term : in.term / 12.0L;
+    // A zero term divides zero by zero.
+    if (months == 0)
+        throw FloatError::invalidOperation();
+    return checked(checked(in.interestRate * years / 100) / months);
+}
+
+bool interestFree(long double rate)
+{
+    return 1 + rate == 1;
+}
+
+long double basePayment(long double financed, long double rate, std::int64_t months)
+{
+    if (interestFree(rate))
+        return checked(financed / months);
+    const long double g = intPower(1 + rate, months);
+    if (g == 1)
+        throw FloatError::divisionByZero();
+    return checked((g * rate) / (g - 1) * financed);
+}
+
+} // namespace calc::detail

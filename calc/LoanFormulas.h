@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LoanInputs.h"
+#include "Rounding.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace calc::detail {
+
+// Raises the fault the x87 unit would have raised for a result. Inline: the
+// walk checks every row.
+inline long double checked(long double value)
+{
+    if (std::isnan(value))
+        throwInvalidOperation();
+    if (std::isinf(value))
+        throwOverflow();
+    return value;
+}
+
+// Loan amount plus its sales tax, less the down payment and the trade-in.
+long double financedAmount(const LoanInputs& in);
+long double salesTaxAmount(const LoanInputs& in);
+
+// The yearly percentage over the whole term, then divided by the months.
+long double monthlyRate(const LoanInputs& in);
+
+// True when adding the rate to 1 changes nothing: the loan bears no interest.
+bool interestFree(long double rate);
+
+// The level monthly payment. Throws FloatError when the power of 1 + rate
+// overflows or cannot be divided by.
+long double basePayment(long double financed, long double rate, std::int64_t months);
+
+// A month's stored PAYMENT: what is owed when the payment would exceed it.
+inline double storedPayment(long double owed, long double payment)
+{
+    return roundToThousandths(owed < payment ? owed : payment);
+}
+
+} // namespace calc::detail

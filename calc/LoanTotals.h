@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Amortization.h"
+#include "DateSerial.h"
+#include "FormatSettings.h"
+#include "LoanInputs.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// Where a loan ends: its number of payments, the month of the last one and
+// the interest paid over all of them.
+struct LoanEnd {
+    std::int64_t payments = 0;
+    YearMonth payoff;
+    std::string payoffText; // "MM/YYYY" as DATE shows it
+    long double totalInterest = 0;
+};
+
+// The payments that fall in one calendar year.
+struct YearTotals {
+    int year = 0;
+    int months = 0; // rows in that year
+    long double payments = 0;
+    long double principal = 0;
+    long double interest = 0;
+    double balance = 0; // BALANCE of the year's last row
+};
+
+// What a computed loan costs in all, from the inputs the computation read and
+// its rows. Sums are of the stored row values, added in long double.
+struct LoanTotals {
+    long double amountFinanced = 0;
+    long double salesTax = 0; // loan amount x sales tax / 100, part of the amount financed
+    LoanEnd end;
+    long double totalPaid = 0;
+    long double totalPrincipal = 0;
+    long double totalCost = 0; // down payment + trade-in + all payments
+    // The same loan with no extra payment (monthly, yearly, one-time); the
+    // loan itself when it has none, empty when that loan cannot be computed.
+    std::optional<LoanEnd> withoutExtras;
+    long double interestSaved = 0; // 0 without extras or without withoutExtras
+    std::int64_t monthsSaved = 0;
+    std::vector<YearTotals> years;
+};
+
+bool hasExtraPayments(const LoanInputs& inputs);
+
+// The totals of a successful computation of these inputs. Walks the loan a
+// second time, without its rows, when it has extra payments.
+LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amortization,
+                             const FormatSettings& settings);
+
+} // namespace calc

@@ -1,0 +1,123 @@
+// amortize's command line as a GNU tool's: shortened options, "--", help and
+// version, and one line of complaint for wrong usage.
+#include "AmortizeRun.h"
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::amortize;
+
+struct UsageCase {
+    std::vector<std::string> arguments;
+    std::string complaint;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out)
+{
+    testsupport::printArguments(c.arguments, out);
+}
+
+class WrongUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(WrongUsage, IsOneLineAndAHint)
+{
+    const auto run = amortize(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "amortize: " + GetParam().complaint + "\nTry 'amortize --help'.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongUsage,
+    testing::Values(
+        UsageCase{{"--frobnicate"}, "unrecognized option '--frobnicate'"},
+        UsageCase{{"--amount=5", "--=5"}, "unrecognized option '--=5'"},
+        UsageCase{{"--extra", "5"},
+                  "option '--extra' is ambiguous; possibilities: '--extra-monthly' "
+                  "'--extra-yearly' '--extra-month' '--extra-once' '--extra-once-date'"},
+        UsageCase{{"--t", "5"},
+                  "option '--t' is ambiguous; possibilities: '--term' '--trade-in' "
+                  "'--tax' '--template'"},
+        UsageCase{{"--rate"}, "option '--rate' requires an argument"},
+        UsageCase{{"--summary=no"}, "option '--summary' doesn't allow an argument"},
+        UsageCase{{"--years=1"}, "option '--years' doesn't allow an argument"},
+        UsageCase{{"--year"}, "option '--year' is ambiguous; possibilities: '--years' '--yearly'"},
+        UsageCase{{"-x"}, "invalid option -- 'x'"},
+        UsageCase{{"loan.csv"}, "extra operand 'loan.csv'"},
+        UsageCase{{"--summary", "--", "--amount"}, "extra operand '--amount'"},
+        UsageCase{{"-"}, "extra operand '-'"},
+        UsageCase{{"--template", "t.rtm"}, "--template needs --report"},
+        UsageCase{{"--paper", "A4"}, "--paper needs --report"},
+        UsageCase{{"--landscape", "--summary"}, "--landscape needs --report"},
+        UsageCase{{"--summary", "--report", "a.pdf"},
+                  "--summary and --report cannot be used together"}));
+
+struct SameCommand {
+    std::vector<std::string> shortened;
+    std::vector<std::string> spelledOut;
+};
+
+void PrintTo(const SameCommand& c, std::ostream* out)
+{
+    testsupport::printArguments(c.shortened, out);
+}
+
+class ShortenedOptions : public testing::TestWithParam<SameCommand> {};
+
+TEST_P(ShortenedOptions, MeanTheirFullNames)
+{
+    const auto shortened = amortize(GetParam().shortened);
+    const auto spelledOut = amortize(GetParam().spelledOut);
+    ASSERT_EQ(spelledOut.status, 0) << spelledOut.err;
+    EXPECT_EQ(shortened.status, 0) << shortened.err;
+    EXPECT_EQ(shortened.out, spelledOut.out);
+    EXPECT_EQ(shortened.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortenedOptions,
+    testing::Values(
+        SameCommand{{"--am", "12000", "--st=2020-01-31", "--sum"},
+                    {"--amount", "12000", "--start", "2020-01-31", "--summary"}},
+        // An exact name wins over the longer names it begins.
+        SameCommand{{"--extra-month", "3", "--extra-yearly=500", "--start", "2020-01-31"},
+                    {"--extra-yearly", "500", "--extra-month", "3", "--start", "2020-01-31"}},
+        SameCommand{{"--extra-monthly", "3", "--start", "2020-01-31"},
+                    {"--extra-monthl", "3", "--start", "2020-01-31"}},
+        SameCommand{
+            {"--extra-once", "900", "--extra-once-d", "2020-06-01", "--start", "2020-01-31"},
+            {"--extra-once-date", "2020-06-01", "--extra-once", "900", "--start", "2020-01-31"}},
+        SameCommand{{"--ter", "4", "--years", "--st", "2020-01-31"},
+                    {"--term", "4", "--years", "--start", "2020-01-31"}},
+        // A value may begin with a dash; "--" ends the options.
+        SameCommand{{"--rate", "-2", "--start", "2020-01-31", "--"},
+                    {"--rate=-2", "--start", "2020-01-31"}},
+        // A later value overrides an earlier one.
+        SameCommand{{"--amount", "1", "--amount", "20000", "--start", "2020-01-31"},
+                    {"--amount", "20000", "--start", "2020-01-31"}}));
+
+TEST(AmortizeHelp, GoesToStandardOutput)
+{
+    for (const char* option : {"--help", "-h", "--he"}) {
+        const auto run = amortize({"--frobnicate=no-matter", option});
+        EXPECT_EQ(run.status, 2) << option; // wrong usage is found first
+        const auto help = amortize({option, "--summary", "--report", "a.pdf"});
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_EQ(help.err, "") << option;
+        EXPECT_TRUE(help.out.starts_with("Usage: amortize [OPTION]...\n")) << option;
+        for (const char* documented : {"--extra-once-date", "--version", "--report", "-h, --help"})
+            EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
+    }
+}
+
+TEST(AmortizeVersion, NamesTheProjectVersion)
+{
+    const auto run = amortize({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "amortize (Calvorin) " PROJECT_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace

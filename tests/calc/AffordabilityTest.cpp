@@ -1,0 +1,208 @@
+#include "calc/Affordability.h"
+
+#include "calc/Amortization.h"
+#include "calc/Messages.h"
+#include "calc/NumberFormat.h"
+#include "calc/NumberReader.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using calc::LoanInputs;
+
+struct BudgetCase {
+    const char* name;
+    long double budget;
+    void (*change)(LoanInputs&);
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Extras are set on purpose: the budget must ignore them.
+LoanInputs withExtras(const BudgetCase& c)
+{
+    LoanInputs in;
+    in.choices.dateStart = in.choices.dateSpec = {2024, 5, 20};
+    in.addMonthlyPayment = 100;
+    in.addSpecMonthPayment = 1000;
+    in.choices.monthPay = 5;
+    in.addSpecPayment = 5000;
+    c.change(in);
+    return in;
+}
+
+std::string centsText(std::int64_t cents)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%02lld", static_cast<long long>(cents / 100),
+                  static_cast<long long>(cents % 100));
+    return text;
+}
+
+// The loan of that amount as the window computes it once the amount is typed,
+// without the extras; empty when it does not compute.
+std::optional<calc::Amortization> typedLoan(LoanInputs in, std::int64_t cents)
+{
+    long double amount = 0;
+    EXPECT_TRUE(calc::tryStrToFloat(centsText(cents), {}, amount));
+    in.loanAmount = amount;
+    in.addMonthlyPayment = in.addSpecMonthPayment = in.addSpecPayment = 0;
+    auto outcome = calc::computeAmortization(in, {});
+    if (auto* a = std::get_if<calc::Amortization>(&outcome))
+        return std::move(*a);
+    return std::nullopt;
+}
+
+// A value as the decimal its text form stands for, in ten-thousandths: a
+// stored payment means a number of thousandths and a budget what was typed,
+// whichever way their binary values lie (the double of 199.99 lies above the
+// long double of 199.99).
+long long tenThousandths(long double value)
+{
+    const std::string text = calc::floatToText(value, {});
+    const auto point = text.find('.');
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    EXPECT_LE(fraction.size(), 4u) << text;
+    fraction.resize(4, '0');
+    return std::stoll(text.substr(0, point)) * 10000 + std::stoll(fraction);
+}
+
+class AffordableLoan : public testing::TestWithParam<BudgetCase> {};
+
+TEST_P(AffordableLoan, IsTheLastCentWithinTheBudget)
+{
+    const BudgetCase& c = GetParam();
+    const LoanInputs in = withExtras(c);
+    const auto outcome = calc::affordableLoan(c.budget, in, {});
+    ASSERT_TRUE(std::holds_alternative<calc::Affordability>(outcome))
+        << std::get<calc::ComputeFailure>(outcome).message;
+    const calc::Affordability& answer = std::get<calc::Affordability>(outcome);
+
+    const auto loan = typedLoan(in, answer.cents);
+    ASSERT_TRUE(loan) << centsText(answer.cents);
+    EXPECT_LE(tenThousandths(loan->rows.front().payment), tenThousandths(c.budget))
+        << centsText(answer.cents);
+    EXPECT_EQ(answer.payment, loan->rows.front().payment);
+    EXPECT_EQ(answer.amountFinanced, loan->financedAmount);
+    long double typed = 0;
+    calc::tryStrToFloat(centsText(answer.cents), {}, typed);
+    EXPECT_EQ(answer.loanAmount, typed);
+
+    const auto oneCentMore = typedLoan(in, answer.cents + 1);
+    ASSERT_TRUE(oneCentMore) << centsText(answer.cents + 1);
+    EXPECT_GT(tenThousandths(oneCentMore->rows.front().payment), tenThousandths(c.budget))
+        << centsText(answer.cents + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AffordableLoan,
+    testing::Values(
+        BudgetCase{"SixPercentFiveYears", 450, [](LoanInputs& in) { in.term = 60; }},
+        BudgetCase{"SixPercentInYears", 450,
+                   [](LoanInputs& in) {
+                       in.term = 5;
+                       in.choices.termType = calc::TermType::perYear;
+                   }},
+        BudgetCase{"InterestFree", 333.33L,
+                   [](LoanInputs& in) {
+                       in.interestRate = 0;
+                       in.term = 36;
+                   }},
+        BudgetCase{"InterestFreeWithTax", 250,
+                   [](LoanInputs& in) {
+                       in.interestRate = 0;
+                       in.term = 48;
+                       in.salesTax = 6.5L;
+                   }},
+        BudgetCase{"RateTooSmallToCount", 100, [](LoanInputs& in) { in.interestRate = 1e-30L; }},
+        BudgetCase{"TaxDownAndTradeIn", 612.5L,
+                   [](LoanInputs& in) {
+                       in.interestRate = 4.9L;
+                       in.term = 72;
+                       in.salesTax = 8.25L;
+                       in.downPayment = 2500;
+                       in.tradeIn = 3999.99L;
+                   }},
+        BudgetCase{"HighRate", 199.99L,
+                   [](LoanInputs& in) {
+                       in.interestRate = 29.9L;
+                       in.term = 24;
+                   }},
+        BudgetCase{"NegativeRate", 300,
+                   [](LoanInputs& in) {
+                       in.interestRate = -2;
+                       in.term = 40;
+                   }},
+        BudgetCase{"LongTerm", 75, [](LoanInputs& in) { in.term = 1200; }},
+        // A single payment: the amount owed caps it.
+        BudgetCase{"OneMonth", 1000, [](LoanInputs& in) { in.term = 1; }},
+        BudgetCase{"ExtremeRateCapsEveryPayment", 1000,
+                   [](LoanInputs& in) { in.interestRate = 5e5; }},
+        BudgetCase{"SmallBudget", 0.05L,
+                   [](LoanInputs& in) {
+                       in.term = 12;
+                       in.downPayment = 100;
+                   }},
+        BudgetCase{"LargeBudget", 2.5e9L, [](LoanInputs& in) { in.term = 84; }},
+        BudgetCase{"BudgetOfThousandths", 450.0005L, [](LoanInputs& in) { in.term = 60; }}),
+    [](const auto& info) { return info.param.name; });
+
+struct RefusalCase {
+    const char* name;
+    long double budget;
+    void (*change)(LoanInputs&);
+    std::string_view message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnaffordableLoan : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(UnaffordableLoan, IsRefusedWithAMessage)
+{
+    const RefusalCase& c = GetParam();
+    LoanInputs in;
+    in.choices.dateStart = in.choices.dateSpec = {2024, 5, 20};
+    c.change(in);
+    const auto outcome = calc::affordableLoan(c.budget, in, {});
+    ASSERT_TRUE(std::holds_alternative<calc::ComputeFailure>(outcome));
+    EXPECT_EQ(std::get<calc::ComputeFailure>(outcome).message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnaffordableLoan,
+    testing::Values(
+        RefusalCase{"ZeroBudget", 0, [](LoanInputs&) {}, calc::message::budgetNotPositive},
+        RefusalCase{"NegativeBudget", -450, [](LoanInputs&) {}, calc::message::budgetNotPositive},
+        // Over a year, one cent financed already costs a thousandth a month.
+        RefusalCase{"BelowTheSmallestPayment", 0.0004L,
+                    [](LoanInputs& in) {
+                        in.term = 12;
+                        in.downPayment = 5000;
+                    },
+                    calc::message::budgetBuysNothing},
+        RefusalCase{"NegativeTerm", 450, [](LoanInputs& in) { in.term = -45; },
+                    calc::message::budgetBuysNothing},
+        RefusalCase{"TaxTakesEverything", 450, [](LoanInputs& in) { in.salesTax = -100; },
+                    calc::message::budgetBuysNothing},
+        RefusalCase{"ZeroTerm", 450, [](LoanInputs& in) { in.term = 0; },
+                    "Invalid floating point operation"},
+        RefusalCase{"PowerOverflows", 450, [](LoanInputs& in) { in.interestRate = 1e300L; },
+                    "Floating point overflow"},
+        RefusalCase{"NoMonthToPayIn", 450,
+                    [](LoanInputs& in) {
+                        in.choices.dateStart = {9999, 12, 1};
+                    },
+                    calc::message::pastYear9999}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,241 @@
+#include "calc/LoanTotals.h"
+
+#include "calc/Amortization.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using calc::LoanInputs;
+using calc::ScheduleRow;
+
+struct TotalsCase {
+    const char* name;
+    void (*change)(LoanInputs&);
+    calc::FormatSettings settings = {};
+};
+
+void PrintTo(const TotalsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+LoanInputs loan(const TotalsCase& c)
+{
+    LoanInputs in;
+    in.choices.dateStart = {2011, 8, 15};
+    in.choices.dateSpec = {2012, 3, 1};
+    c.change(in);
+    return in;
+}
+
+calc::Amortization compute(const LoanInputs& in, const calc::FormatSettings& settings)
+{
+    auto outcome = calc::computeAmortization(in, settings);
+    if (const auto* failure = std::get_if<calc::ComputeFailure>(&outcome))
+        ADD_FAILURE() << failure->message;
+    return std::get<calc::Amortization>(std::move(outcome));
+}
+
+// Month and year of a DATE text: two digits, a separator, four digits.
+calc::YearMonth monthOf(std::string_view date)
+{
+    return {std::stoi(std::string(date.substr(date.size() - 4))),
+            std::stoi(std::string(date.substr(0, 2)))};
+}
+
+long double sum(const std::vector<ScheduleRow>& rows, double ScheduleRow::*field)
+{
+    long double total = 0;
+    for (const ScheduleRow& row : rows)
+        total += row.*field;
+    return total;
+}
+
+// Sums of a few thousand values agree to far less than a thousandth of a cent.
+void expectSameSum(long double a, long double b)
+{
+    EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b),
+                1e-6 + 1e-15 * std::fabs(static_cast<double>(b)));
+}
+
+class LoanTotalsTest : public testing::TestWithParam<TotalsCase> {
+protected:
+    void SetUp() override
+    {
+        in = loan(GetParam());
+        amortization = compute(in, GetParam().settings);
+        totals = calc::computeLoanTotals(in, amortization, GetParam().settings);
+    }
+
+    const std::vector<ScheduleRow>& rows() const { return amortization.rows; }
+
+    LoanInputs in;
+    calc::Amortization amortization;
+    calc::LoanTotals totals;
+};
+
+TEST_P(LoanTotalsTest, AddUpTheRows)
+{
+    EXPECT_EQ(totals.end.payments, static_cast<std::int64_t>(rows().size()));
+    EXPECT_EQ(totals.end.payoffText, rows().back().date.view());
+    EXPECT_EQ(totals.end.payoff, monthOf(rows().back().date.view()));
+    expectSameSum(totals.totalPaid, sum(rows(), &ScheduleRow::payment));
+    expectSameSum(totals.totalPrincipal, sum(rows(), &ScheduleRow::principalPaid));
+    EXPECT_EQ(totals.end.totalInterest, sum(rows(), &ScheduleRow::interestPaid));
+    // The running total of the last row is the same sum, narrowed.
+    EXPECT_EQ(static_cast<double>(totals.end.totalInterest), rows().back().totalInterest);
+    EXPECT_EQ(totals.totalCost, in.downPayment + in.tradeIn + totals.totalPaid);
+    // Every payment is principal or interest.
+    expectSameSum(totals.totalPaid, totals.totalPrincipal + totals.end.totalInterest);
+}
+
+TEST_P(LoanTotalsTest, SplitTheAmountFinanced)
+{
+    EXPECT_EQ(totals.amountFinanced, amortization.financedAmount);
+    EXPECT_NEAR(static_cast<double>(totals.salesTax),
+                static_cast<double>(in.loanAmount) * static_cast<double>(in.salesTax) / 100, 1e-9);
+    expectSameSum(totals.amountFinanced,
+                  in.loanAmount + totals.salesTax - in.downPayment - in.tradeIn);
+}
+
+TEST_P(LoanTotalsTest, SavingsAreMeasuredAgainstTheLoanWithoutExtras)
+{
+    LoanInputs plain = in;
+    plain.addMonthlyPayment = plain.addSpecMonthPayment = plain.addSpecPayment = 0;
+    const auto plainRows = compute(plain, GetParam().settings).rows;
+    ASSERT_TRUE(totals.withoutExtras);
+    const calc::LoanEnd& without = *totals.withoutExtras;
+    EXPECT_EQ(without.payments, static_cast<std::int64_t>(plainRows.size()));
+    EXPECT_EQ(without.payoffText, plainRows.back().date.view());
+    EXPECT_EQ(without.payoff, monthOf(plainRows.back().date.view()));
+    EXPECT_EQ(without.totalInterest, sum(plainRows, &ScheduleRow::interestPaid));
+    EXPECT_EQ(totals.monthsSaved, static_cast<std::int64_t>(plainRows.size()) -
+                                      static_cast<std::int64_t>(rows().size()));
+    EXPECT_EQ(totals.interestSaved, without.totalInterest - totals.end.totalInterest);
+    if (!calc::hasExtraPayments(in)) {
+        EXPECT_EQ(totals.monthsSaved, 0);
+        EXPECT_EQ(totals.interestSaved, 0);
+    }
+}
+
+TEST_P(LoanTotalsTest, YearsAddUpToTheTotals)
+{
+    ASSERT_FALSE(totals.years.empty());
+    long double payments = 0, principal = 0, interest = 0;
+    int months = 0;
+    std::size_t row = 0;
+    for (std::size_t y = 0; y < totals.years.size(); ++y) {
+        const calc::YearTotals& year = totals.years[y];
+        if (y > 0) {
+            EXPECT_EQ(year.year, totals.years[y - 1].year + 1);
+        }
+        EXPECT_GE(year.months, 1);
+        EXPECT_LE(year.months, 12);
+        payments += year.payments;
+        principal += year.principal;
+        interest += year.interest;
+        months += year.months;
+        row += static_cast<std::size_t>(year.months);
+        ASSERT_LE(row, rows().size());
+        const ScheduleRow& last = rows()[row - 1];
+        EXPECT_EQ(monthOf(last.date.view()).year, year.year);
+        EXPECT_EQ(year.balance, last.balance);
+        if (row < rows().size()) {
+            EXPECT_EQ(monthOf(rows()[row].date.view()).year, year.year + 1);
+        }
+    }
+    EXPECT_EQ(months, static_cast<int>(rows().size()));
+    expectSameSum(payments, totals.totalPaid);
+    expectSameSum(principal, totals.totalPrincipal);
+    expectSameSum(interest, totals.end.totalInterest);
+    EXPECT_EQ(totals.years.back().balance, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoanTotalsTest,
+    testing::Values(TotalsCase{"Defaults", [](LoanInputs&) {}},
+                    TotalsCase{"MonthlyExtra", [](LoanInputs& in) { in.addMonthlyPayment = 100; }},
+                    TotalsCase{"YearlyExtra",
+                               [](LoanInputs& in) {
+                                   in.addSpecMonthPayment = 750;
+                                   in.choices.monthPay = 11;
+                               }},
+                    TotalsCase{"OneTimeExtra", [](LoanInputs& in) { in.addSpecPayment = 3000; }},
+                    TotalsCase{"OneTimeExtraOutsideTheSchedule",
+                               [](LoanInputs& in) {
+                                   in.addSpecPayment = 3000;
+                                   in.choices.dateSpec = {2030, 1, 1};
+                               }},
+                    TotalsCase{"NegativeOneTimePayment",
+                               [](LoanInputs& in) {
+                                   in.term = 60;
+                                   in.addSpecPayment = -2000;
+                               }},
+                    TotalsCase{"EveryExtraTaxDownTradeIn",
+                               [](LoanInputs& in) {
+                                   in.loanAmount = 28750.49L;
+                                   in.interestRate = 6.9L;
+                                   in.term = 6;
+                                   in.choices.termType = calc::TermType::perYear;
+                                   in.addMonthlyPayment = 25;
+                                   in.addSpecMonthPayment = 500;
+                                   in.choices.monthPay = 0;
+                                   in.addSpecPayment = 1200;
+                                   in.downPayment = 3000;
+                                   in.tradeIn = 4200.75L;
+                                   in.salesTax = 7.25L;
+                               }},
+                    TotalsCase{"InterestFree",
+                               [](LoanInputs& in) {
+                                   in.interestRate = 0;
+                                   in.addMonthlyPayment = 40;
+                               }},
+                    TotalsCase{"TwelveHundredMonths",
+                               [](LoanInputs& in) {
+                                   in.term = 1200;
+                                   in.addSpecMonthPayment = 20;
+                               }},
+                    TotalsCase{"StartInDecember",
+                               [](LoanInputs& in) {
+                                   in.choices.dateStart = {2019, 12, 31};
+                                   in.term = 13;
+                               }},
+                    TotalsCase{"CommaLocale", [](LoanInputs& in) { in.addMonthlyPayment = 10; },
+                               calc::FormatSettings{",", ".", "."}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LoanTotals, NoSavingsWhenTheLoanWithoutExtrasNeverEnds)
+{
+    // A negative term gives a negative level payment: only the extra
+    // payment pays this loan off.
+    LoanInputs in;
+    in.choices.dateStart = in.choices.dateSpec = {2011, 8, 15};
+    in.term = -45;
+    in.addMonthlyPayment = 600;
+    const calc::Amortization amortization = compute(in, {});
+    const calc::LoanTotals totals = calc::computeLoanTotals(in, amortization, {});
+    EXPECT_FALSE(totals.withoutExtras);
+    EXPECT_EQ(totals.interestSaved, 0);
+    EXPECT_EQ(totals.monthsSaved, 0);
+    EXPECT_EQ(totals.end.payments, static_cast<std::int64_t>(amortization.rows.size()));
+}
+
+TEST(LoanTotals, DefaultFigures)
+{
+    LoanInputs in;
+    in.choices.dateStart = in.choices.dateSpec = {2011, 8, 15};
+    in.salesTax = 10;
+    in.addMonthlyPayment = 100;
+    const calc::LoanTotals totals = calc::computeLoanTotals(in, compute(in, {}), {});
+    EXPECT_EQ(totals.amountFinanced, 11000);
+    EXPECT_EQ(totals.salesTax, 1000);
+    EXPECT_EQ(totals.end.payments, 32); // 11,000 at 373.58 a month
+    EXPECT_EQ(totals.end.payoff, (calc::YearMonth{2014, 4}));
+    EXPECT_EQ(totals.years.front().year, 2011);
+    EXPECT_EQ(totals.years.front().months, 4);
+}
+
+} // namespace

@@ -1,0 +1,413 @@
+#include "BoxRecorder.h"
+#include "DataRows.h"
+#include "FormReadings.h"
+#include "window/CalculatorWindow.h"
+#include "window/LoanDocument.h"
+#include "window/RecentFiles.h"
+#include "window/ScheduleCsv.h"
+#include "window/WindowMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+using window::CalculatorWindow;
+
+namespace {
+
+const char* const editNames[] = {"loanAmountEdit",   "interestRateEdit", "termEdit",
+                                 "extraMonthlyEdit", "extraYearlyEdit",  "extraOnceEdit",
+                                 "downPaymentEdit",  "tradeInEdit",      "salesTaxEdit"};
+
+QStringList fieldTexts(const CalculatorWindow& form)
+{
+    QStringList texts;
+    for (const char* name : editNames)
+        texts << form.findChild<QLineEdit*>(name)->text();
+    return texts;
+}
+
+void setFieldTexts(CalculatorWindow& form, const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        form.findChild<QLineEdit*>(editNames[i])->setText(texts[i]);
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QByteArray issueExample =
+    R"({"format": "Calvorin loan", "version": 1, "amount": "25000", "rate": "4.5", "term": "60", )"
+    R"("termUnit": "months", "start": "2027-01-15", "extraMonthly": "0", "extraYearly": "0", )"
+    R"("extraMonth": 1, "extraOnce": "0", "extraOnceDate": "2027-01-15", "down": "2000", )"
+    R"("tradeIn": "0", "tax": "7", "note": ""})";
+
+} // namespace
+
+class LoanFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BoxRecorder> boxes;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<CalculatorWindow> form;
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+    std::unique_ptr<CalculatorWindow> newWindow() const
+    {
+        auto window = std::make_unique<CalculatorWindow>();
+        window->loanDocument().recentFilesSettings = path("recent.conf");
+        return window;
+    }
+
+    void saveAs(CalculatorWindow& window, const QString& file)
+    {
+        boxes->fileAnswers << file;
+        window.menus().saveLoanAs->trigger();
+    }
+
+    void openFile(CalculatorWindow& window, const QString& file)
+    {
+        boxes->fileAnswers << file;
+        window.menus().openLoan->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        boxes = std::make_unique<BoxRecorder>();
+        folder = std::make_unique<QTemporaryDir>();
+        form = newWindow();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        folder.reset();
+        boxes.reset();
+    }
+
+    void aSavedLoanOpensAgainInAnyLocale_data()
+    {
+        QTest::addColumn<QLocale>("savedIn");
+        QTest::addColumn<QLocale>("openedIn");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QStringList dotted = {"25000.5", "4.5", "5", "10", "100", "1e3", "2000", "0", "7.25"};
+        const QStringList commas = {"25000,5", "4,5", "5", "10", "100", "1e3", "2000", "0", "7,25"};
+        addRow("saved and opened in en_US", us, us, dotted, dotted);
+        addRow("saved in de_DE, opened in en_US", german, us, commas, dotted);
+        addRow("saved in en_US, opened in de_DE", us, german, dotted, commas);
+    }
+    void aSavedLoanOpensAgainInAnyLocale()
+    {
+        QFETCH(QLocale, savedIn);
+        QFETCH(QLocale, openedIn);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QLocale::setDefault(savedIn);
+        auto saver = newWindow();
+        setFieldTexts(*saver, typed);
+        saver->termUnitList->setCurrentIndex(1);
+        saver->extraMonthList->setCurrentIndex(8);
+        saver->startDatePicker->setDate(QDate(2027, 1, 15));
+        saver->extraOnceDatePicker->setDate(QDate(2028, 2, 29));
+        saveAs(*saver, path("car.loan"));
+        QCOMPARE(boxes->messages, QStringList());
+        const QByteArray saved = contentsOf(path("car.loan"));
+        QVERIFY2(saved.contains(R"("amount": "25000.5")"), saved);
+        QVERIFY2(saved.contains(R"("termUnit": "years")"), saved);
+        QVERIFY2(saved.contains(R"("extraMonth": 9)"), saved);
+        QVERIFY2(saved.contains(R"("extraOnceDate": "2028-02-29")"), saved);
+
+        QLocale::setDefault(openedIn);
+        auto opener = newWindow();
+        openFile(*opener, path("car.loan"));
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(fieldTexts(*opener), shown);
+        QCOMPARE(opener->termUnitList->currentIndex(), 1);
+        QCOMPARE(opener->extraMonthList->currentIndex(), 8);
+        QCOMPARE(opener->startDatePicker->date(), QDate(2027, 1, 15));
+        QCOMPARE(opener->extraOnceDatePicker->date(), QDate(2028, 2, 29));
+        saver->runComputation();
+        QVERIFY(saver->scheduleTable.recordCount() > 12);
+        QCOMPARE(opener->scheduleTable.rows().size(), saver->scheduleTable.rows().size());
+        QCOMPARE(opener->scheduleTable.rows().back().totalInterest,
+                 saver->scheduleTable.rows().back().totalInterest);
+        QVERIFY(!opener->loanDocument().isModified());
+    }
+
+    void openingFillsTheFieldsAndComputes()
+    {
+        writeFile(path("issue.loan"), issueExample);
+        openFile(*form, path("issue.loan"));
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(fieldTexts(*form),
+                 (QStringList{"25000", "4.5", "60", "0", "0", "0", "2000", "0", "7"}));
+        QCOMPARE(form->startDatePicker->date(), QDate(2027, 1, 15));
+        QCOMPARE(form->scheduleTable.recordCount(), 60);
+        QCOMPARE(cell(*form, 0, 0), "02/2027");
+        QCOMPARE(form->loanAmountValue->text(), "25,000.00");
+    }
+
+    void aMissingKeyTakesTheWindowsDefault()
+    {
+        setFieldTexts(*form, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+        form->termUnitList->setCurrentIndex(1);
+        form->startDatePicker->setDate(QDate(2011, 8, 15));
+        writeFile(path("sparse.loan"), R"({"format": "Calvorin loan", "version": 1, "rate": "3"})");
+        boxes->saveAnswer = window::ModalBoxes::SaveAnswer::discard;
+        openFile(*form, path("sparse.loan"));
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(fieldTexts(*form),
+                 (QStringList{"10000", "3", "45", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(form->termUnitList->currentIndex(), 0);
+        QCOMPARE(form->extraMonthList->currentIndex(), 0);
+        QCOMPARE(form->startDatePicker->date(), QDate::currentDate());
+    }
+
+    void aFileThatCannotBeOpenedChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        addRow("cut short", issueExample.left(60), "line 1, column 61: the file ends too early");
+        addRow("a newer version", QByteArray(R"({"format": "Calvorin loan", "version": 2})"),
+               "line 1, column 40: \"version\" is newer than this Calvorin reads");
+        addRow("an amount the window refuses",
+               QByteArray(R"({"format": "Calvorin loan", "version": 1, "amount": "1,000"})"),
+               "line 1, column 53: \"amount\" is not a valid numeric value");
+        addRow("a date before the pickers' first",
+               QByteArray(R"({"format": "Calvorin loan", "version": 1, "start": "1700-01-01"})"),
+               "\"start\" lies outside the dates the window shows");
+        addRow("a report template",
+               QByteArray(R"({"format": "Calvorin report template", "version": 1})"),
+               "no Calvorin loan file");
+        addRow("invalid UTF-8", QByteArray("{\"note\": \"\xFF\"}"),
+               "line 1, column 11: bytes that are not UTF-8");
+    }
+    void aFileThatCannotBeOpenedChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        form->termEdit->setText("12");
+        form->runComputation();
+        const QString title = form->windowTitle();
+        writeFile(path("bad.loan"), bytes);
+        boxes->saveAnswer = window::ModalBoxes::SaveAnswer::discard;
+        openFile(*form, path("bad.loan"));
+        QCOMPARE(boxes->messages.size(), 1);
+        const QString message = boxes->messages.front();
+        QVERIFY2(
+            message.startsWith("ADVISORY : Unable to open loan file " + path("bad.loan") + ": "),
+            qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(form->termEdit->text(), "12");
+        QCOMPARE(form->scheduleTable.recordCount(), 12);
+        QCOMPARE(form->windowTitle(), title);
+        QVERIFY(form->loanDocument().filePath().isEmpty());
+    }
+
+    void theTitleNamesTheFileAndMarksChanges()
+    {
+        const QString caption = form->windowTitle();
+        saveAs(*form, path("mine [*] & co"));
+        QCOMPARE(form->loanDocument().filePath(), path("mine [*] & co.loan"));
+        QCOMPARE(form->windowTitle(), caption + " - mine [*][*] & co.loan[*]");
+        QVERIFY(!form->isWindowModified());
+        form->interestRateEdit->setText("7");
+        QVERIFY(form->isWindowModified());
+        form->interestRateEdit->setText("6");
+        QVERIFY(!form->isWindowModified());
+        form->extraMonthList->setCurrentIndex(3);
+        QVERIFY(form->isWindowModified());
+        QTest::keyClick(form->loanAmountEdit, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!form->isWindowModified());
+        QVERIFY(contentsOf(path("mine [*] & co.loan")).contains(R"("extraMonth": 4)"));
+    }
+
+    void aNumberThatIsNoNumberIsNotSaved()
+    {
+        form->downPaymentEdit->setText("12abc");
+        saveAs(*form, path("bad.loan"));
+        QCOMPARE(boxes->messages,
+                 QStringList{"ADVISORY : Not a valid numeric value.\nThe loan was not saved."});
+        QCOMPARE(form->downPaymentEdit->text(), "12abc");
+        QCOMPARE(QApplication::focusWidget(), form->downPaymentEdit);
+        QVERIFY(!QFile::exists(path("bad.loan")));
+    }
+
+    void aFailedSaveKeepsTheOldFileAndTheMark()
+    {
+        saveAs(*form, path("kept.loan"));
+        const QByteArray old = contentsOf(path("kept.loan"));
+        form->termEdit->setText("60");
+        // The folder goes; the file name stays the window's.
+        QVERIFY(QFile::rename(path("kept.loan"), path("elsewhere.loan")));
+        QVERIFY(QDir(folder->path()).mkdir("kept.loan"));
+        form->menus().saveLoan->trigger();
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY2(boxes->messages.front().startsWith("ADVISORY : Unable to save loan file " +
+                                                    path("kept.loan") + ": "),
+                 qPrintable(boxes->messages.front()));
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(contentsOf(path("elsewhere.loan")), old);
+        QStringList left = QDir(folder->path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("recent.conf");
+        QCOMPARE(left, QStringList{"elsewhere.loan"});
+    }
+
+    void closingAChangedWindowAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("termSaved");
+        addRow("save", int(window::ModalBoxes::SaveAnswer::save), true, "60");
+        addRow("discard", int(window::ModalBoxes::SaveAnswer::discard), true, "45");
+        addRow("cancel", int(window::ModalBoxes::SaveAnswer::cancel), false, "45");
+    }
+    void closingAChangedWindowAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(QString, termSaved);
+        form->openComparisonWindow();
+        CalculatorWindow& comparison = *form->comparisonWindows().back();
+        comparison.loanDocument().recentFilesSettings = path("recent.conf");
+        saveAs(comparison, path("compare.loan"));
+        QVERIFY(comparison.close());
+        QCOMPARE(boxes->saveQuestions, QStringList());
+
+        comparison.show();
+        comparison.termEdit->setText("60");
+        boxes->saveAnswer = window::ModalBoxes::SaveAnswer(answer);
+        QCOMPARE(comparison.close(), closed);
+        QCOMPARE(boxes->saveQuestions,
+                 QStringList{"The loan has changes that are not saved.\nSave them to " +
+                             path("compare.loan") + "?"});
+        QCOMPARE(comparison.isVisible(), !closed);
+        QVERIFY(contentsOf(path("compare.loan")).contains("\"term\": \"" + termSaved.toUtf8()));
+    }
+
+    void closingTheFirstWindowAsksForEveryChangedWindow()
+    {
+        form->termEdit->setText("60");
+        form->openComparisonWindow();
+        form->comparisonWindows().back()->termEdit->setText("61");
+        form->openComparisonWindow();
+        boxes->saveAnswer = window::ModalBoxes::SaveAnswer::discard;
+        QVERIFY(form->close());
+        QCOMPARE(boxes->saveQuestions.size(), 2);
+    }
+
+    void cancellingTheQuestionKeepsTheProgramRunning()
+    {
+        form->openComparisonWindow();
+        form->comparisonWindows().back()->termEdit->setText("61");
+        boxes->saveAnswer = window::ModalBoxes::SaveAnswer::cancel;
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QVERIFY(form->comparisonWindows().back()->isVisible());
+    }
+
+    void openRecentKeepsTheLastEightNewestFirst()
+    {
+        QStringList saved;
+        for (int i = 1; i <= 10; ++i) {
+            saved.prepend(path(QString("loan%1.loan").arg(i)));
+            form->termEdit->setText(QString::number(i));
+            saveAs(*form, saved.front());
+        }
+        QCOMPARE(window::RecentFiles(path("recent.conf")).files(), saved.mid(0, 8));
+
+        // Opening one puts it first; the list is the same in every window.
+        auto other = newWindow();
+        emit other->menus().openRecent->aboutToShow();
+        QList<QAction*> items = other->menus().openRecent->actions();
+        QCOMPARE(items.front()->text(), "&1 loan10.loan (" + folder->path() + ")");
+        items[4]->trigger();
+        QCOMPARE(other->loanDocument().filePath(), path("loan6.loan"));
+        QCOMPARE(other->termEdit->text(), "6");
+        QCOMPARE(window::RecentFiles(path("recent.conf")).files().front(), path("loan6.loan"));
+
+        // A file that has gone leaves the list when it fails to open.
+        QVERIFY(QFile::remove(path("loan9.loan")));
+        emit other->menus().openRecent->aboutToShow();
+        other->menus().openRecent->actions()[2]->trigger();
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY(!window::RecentFiles(path("recent.conf")).files().contains(path("loan9.loan")));
+
+        emit other->menus().openRecent->aboutToShow();
+        other->findChild<QAction*>("clearRecentAction")->trigger();
+        QCOMPARE(window::RecentFiles(path("recent.conf")).files(), QStringList());
+    }
+
+    void theCsvIsTheRowsTheGridShows_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        addRow("en_US", QLocale(QLocale::English, QLocale::UnitedStates));
+        addRow("de_DE", QLocale(QLocale::German, QLocale::Germany));
+    }
+    void theCsvIsTheRowsTheGridShows()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        auto window = newWindow();
+        window->startDatePicker->setDate(QDate(2011, 8, 15));
+        window->runComputation();
+        window->scheduleTable.moveTo(1);
+        window->scheduleTable.deleteCurrent();
+        boxes->fileAnswers << path("schedule.csv");
+        window->menus().exportCsv->trigger();
+        QCOMPARE(boxes->messages, QStringList());
+        const QList<QByteArray> lines = contentsOf(path("schedule.csv")).split('\n');
+        QCOMPARE(lines.size(), 1 + 44 + 1);
+        QCOMPARE(lines[0], "DATE,PAYMENT,PRINCIPAL_PAID,INTEREST_PAID,TOTAL_INTEREST,BALANCE");
+        QCOMPARE(lines[1], "09/2011,248.712,198.712,50,50,9801.288");
+        QVERIFY(lines[2].startsWith("11/2011,"));
+        QVERIFY(lines[44].startsWith("05/2015,247.459,"));
+        QCOMPARE(lines[45], "");
+    }
+
+    void anEmptyScheduleExportsNothing()
+    {
+        form->menus().exportCsv->trigger();
+        QCOMPARE(boxes->messages, QStringList{"ADVISORY : No records to process"});
+        QCOMPARE(boxes->fileQuestions, QStringList());
+    }
+
+    void copyScheduleCopiesEveryRow()
+    {
+        form->runComputation();
+        form->scheduleTable.moveTo(3);
+        form->menus().copySchedule->trigger();
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.front(),
+                 "DATE\tPAYMENT\tPRINCIPAL_PAID\tINTEREST_PAID\tTOTAL_INTEREST\tBALANCE");
+        QCOMPARE(lines.size() - (lines.back().isEmpty() ? 1 : 0), 46);
+    }
+};
+
+QTEST_MAIN(LoanFilesTest)
+#include "LoanFilesTest.moc"

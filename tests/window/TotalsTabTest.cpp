@@ -1,0 +1,374 @@
+#include "BoxRecorder.h"
+#include "DataRows.h"
+#include "FormReadings.h"
+#include "window/CalculatorWindow.h"
+#include "window/TotalsPage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <cmath>
+
+using window::CalculatorWindow;
+
+namespace {
+
+const QString notNumeric = "ADVISORY : Not a valid numeric value.";
+
+// A number as the window shows it ("1,234.56"), or as the grid does.
+long double numberIn(const QString& text)
+{
+    return QString(text).remove(',').toDouble();
+}
+
+// An amount that is a whole number of thousandths, rounded to cents with
+// halves away from zero, grouped.
+QString money(long double amount)
+{
+    const long long thousandths = std::llround(amount * 1000);
+    const long long cents = (thousandths + (thousandths < 0 ? -5 : 5)) / 10;
+    return QLocale().toString(static_cast<double>(cents) / 100, 'f', 2);
+}
+
+// The sum of one column of the schedule's grid, added as the grid shows it.
+long double columnSum(const CalculatorWindow& form, int column)
+{
+    long double sum = 0;
+    for (int row = 0; row < form.scheduleGrid->model()->rowCount(); ++row)
+        sum += numberIn(cell(form, row, column));
+    return sum;
+}
+
+QString lastDate(const CalculatorWindow& form)
+{
+    return cell(form, form.scheduleGrid->model()->rowCount() - 1, 0);
+}
+
+} // namespace
+
+// The "Totals" tab: what the computed loan costs in all, the payments by
+// year, and what a monthly budget buys.
+class TotalsTabTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BoxRecorder> boxes;
+    std::unique_ptr<CalculatorWindow> form;
+    window::TotalsPage* totals = nullptr;
+
+    void compute() { QTest::mouseClick(form->computeButton, Qt::LeftButton); }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // The by-year grid's cell.
+    QString yearCell(int row, int column) const
+    {
+        const QAbstractItemModel* model = totals->yearGrid->model();
+        return model->data(model->index(row, column)).toString();
+    }
+
+    void findAffordable(const QString& budget)
+    {
+        totals->budgetEdit->setText(budget);
+        click(totals->findButton);
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        boxes = std::make_unique<BoxRecorder>();
+        form = std::make_unique<CalculatorWindow>();
+        totals = form->totalsPage;
+        form->startDatePicker->setDate(QDate(2011, 8, 15));
+        form->resultTabs->setCurrentWidget(totals);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        boxes.reset();
+    }
+
+    void theTabFollowsSummaryAndAmortization()
+    {
+        QCOMPARE(form->resultTabs->count(), 3);
+        QCOMPARE(form->resultTabs->tabText(0), "Summary");
+        QCOMPARE(form->resultTabs->tabText(1), "Amortization");
+        QCOMPARE(form->resultTabs->tabText(2), "Totals");
+        QCOMPARE(form->resultTabs->widget(2), totals);
+    }
+
+    // Each figure against what the schedule's grid shows, and the savings
+    // against a second computation without the extra payments.
+    void theFiguresDescribeTheComputedLoan_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("salesTax");
+        QTest::addColumn<QString>("downPayment");
+        QTest::addColumn<QString>("tradeIn");
+        addRow("the defaults", "", "", "0", "0", "0");
+        addRow("tax, down payment and trade-in", "", "", "7.5", "1500", "2000.5");
+        addRow("100 more every month", "extraMonthlyEdit", "100", "10", "0", "0");
+        addRow("500 more each March", "extraYearlyEdit", "500", "0", "1000", "0");
+        addRow("2,000 once", "extraOnceEdit", "2000", "0", "0", "0");
+        addRow("thirty years", "termEdit", "360", "6", "0", "0");
+    }
+    void theFiguresDescribeTheComputedLoan()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, salesTax);
+        QFETCH(QString, downPayment);
+        QFETCH(QString, tradeIn);
+        form->salesTaxEdit->setText(salesTax);
+        form->downPaymentEdit->setText(downPayment);
+        form->tradeInEdit->setText(tradeIn);
+        form->extraMonthList->setCurrentIndex(2);
+        form->extraOnceDatePicker->setDate(QDate(2012, 5, 1));
+        QLineEdit* changed = field.isEmpty() ? nullptr : form->findChild<QLineEdit*>(field);
+        if (changed)
+            changed->setText(text);
+        const bool extras = changed && field != "termEdit";
+
+        // Without the extra payments first, to know what they save.
+        if (extras)
+            changed->setText("0");
+        compute();
+        const long double plainInterest = columnSum(*form, 3);
+        const int plainRows = form->scheduleGrid->model()->rowCount();
+        const QString plainPayoff = lastDate(*form);
+        if (extras)
+            changed->setText(text);
+        compute();
+        QCOMPARE(boxes->messages, QStringList());
+
+        const int rows = form->scheduleGrid->model()->rowCount();
+        const long double tax = salesTax.toDouble();
+        const long double paid = columnSum(*form, 1);
+        const long double interest = columnSum(*form, 3);
+        QCOMPARE(totals->amountFinancedValue->text(),
+                 money(10000 * (1 + tax / 100) - downPayment.toDouble() - tradeIn.toDouble()));
+        QCOMPARE(totals->salesTaxValue->text(), money(10000 * tax / 100));
+        QCOMPARE(totals->paymentCountValue->text(), QString::number(rows));
+        QCOMPARE(totals->payoffValue->text(), lastDate(*form));
+        QCOMPARE(totals->totalPaidValue->text(), money(paid));
+        QCOMPARE(totals->totalInterestValue->text(), money(interest));
+        QCOMPARE(totals->totalCostValue->text(),
+                 money(downPayment.toDouble() + tradeIn.toDouble() + paid));
+        QCOMPARE(totals->extrasSaveValue->text(),
+                 extras ? money(plainInterest - interest) + " in interest and " +
+                              QString::number(plainRows - rows) + " months"
+                        : QString("nothing"));
+        QVERIFY(!extras || plainPayoff != lastDate(*form));
+
+        // The years add up to the loan, each year's balance is its last row's.
+        const int years = totals->yearGrid->model()->rowCount();
+        QCOMPARE(yearCell(0, 0), "2011");
+        QCOMPARE(yearCell(years - 1, 0), lastDate(*form).right(4));
+        long double yearsPaid = 0;
+        long double yearsInterest = 0;
+        int yearsPayments = 0;
+        for (int year = 0; year < years; ++year) {
+            yearsPayments += yearCell(year, 1).toInt();
+            yearsPaid += numberIn(yearCell(year, 2));
+            yearsInterest += numberIn(yearCell(year, 4));
+        }
+        QCOMPARE(yearsPayments, rows);
+        QVERIFY(qAbs(yearsPaid - paid) < 0.005L * years + 1e-9L);
+        QVERIFY(qAbs(yearsInterest - interest) < 0.005L * years + 1e-9L);
+        QCOMPARE(yearCell(0, 1), QString::number(4)); // September to December
+        QCOMPARE(yearCell(years - 1, 5), "0.00");
+    }
+
+    void theFiguresStayOnAFailedComputation()
+    {
+        compute();
+        const QString paid = totals->totalPaidValue->text();
+        form->termEdit->setText("0");
+        compute();
+        QCOMPARE(boxes->messages.size(), 1);
+        QCOMPARE(totals->totalPaidValue->text(), paid);
+        QCOMPARE(totals->yearGrid->model()->rowCount(), 5);
+    }
+
+    void deletedRowsAreNotedAndNotSubtracted()
+    {
+        compute();
+        const QString paid = totals->totalPaidValue->text();
+        QVERIFY(totals->deletedRowsNote->isHidden());
+        const QRect grid = totals->yearGrid->geometry();
+        form->scheduleGrid->setCurrentIndex(form->scheduleGrid->model()->index(3, 0));
+        QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(form->scheduleTable.recordCount(), 44);
+        QVERIFY(totals->deletedRowsNote->isVisible());
+        QCOMPARE(totals->totalPaidValue->text(), paid);
+        QCOMPARE(totals->paymentCountValue->text(), "45");
+        QVERIFY(!totals->deletedRowsNote->geometry().intersects(totals->yearGrid->geometry()));
+        QCOMPARE(totals->yearGrid->geometry().bottom(), grid.bottom());
+
+        compute();
+        QVERIFY(totals->deletedRowsNote->isHidden());
+        QCOMPARE(totals->yearGrid->geometry(), grid);
+    }
+
+    // The answer's first payment is within the budget, and one cent more
+    // on the loan amount goes over it.
+    void useThisAmountComputesTheHighestAffordableLoan_data()
+    {
+        QTest::addColumn<QString>("budget");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("salesTax");
+        QTest::addColumn<QString>("downPayment");
+        addRow("300 a month at 6 %", "300", "6", "45", "0", "0");
+        addRow("no interest", "450", "0", "60", "0", "0");
+        addRow("tax and a down payment", "450", "4.9", "72", "8.25", "3000");
+        addRow("a budget with cents", "199.99", "12", "36", "0", "0");
+    }
+    void useThisAmountComputesTheHighestAffordableLoan()
+    {
+        QFETCH(QString, budget);
+        QFETCH(QString, rate);
+        QFETCH(QString, term);
+        QFETCH(QString, salesTax);
+        QFETCH(QString, downPayment);
+        form->interestRateEdit->setText(rate);
+        form->termEdit->setText(term);
+        form->salesTaxEdit->setText(salesTax);
+        form->downPaymentEdit->setText(downPayment);
+        form->extraMonthlyEdit->setText("50"); // extra payments play no part
+        QVERIFY(!totals->useAmountButton->isEnabled());
+        findAffordable(budget);
+        QCOMPARE(boxes->messages, QStringList());
+        QVERIFY(totals->useAmountButton->isEnabled());
+        const QString amount = totals->affordableAmountValue->text();
+        const QString financed = totals->affordableFinancedValue->text();
+        QVERIFY(!amount.isEmpty());
+
+        form->extraMonthlyEdit->setText("0");
+        click(totals->useAmountButton);
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(form->loanAmountEdit->text(), QString(amount).remove(','));
+        QCOMPARE(form->loanAmountValue->text(), amount);
+        QCOMPARE(totals->amountFinancedValue->text(), financed);
+        QVERIFY2(numberIn(cell(*form, 0, 1)) <= budget.toDouble(), qPrintable(cell(*form, 0, 1)));
+
+        const long double oneCentMore = numberIn(amount) + 0.01L;
+        form->loanAmountEdit->setText(QString::number(static_cast<double>(oneCentMore), 'f', 2));
+        compute();
+        QVERIFY2(numberIn(cell(*form, 0, 1)) > budget.toDouble(), qPrintable(cell(*form, 0, 1)));
+    }
+
+    void aRefusedBudgetIsResetFocusedAndCanBeUndone_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("fromAnotherTab");
+        addRow("letters", "abc", false);
+        addRow("grouped, while the summary shows", "1,000", true);
+    }
+    void aRefusedBudgetIsResetFocusedAndCanBeUndone()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, fromAnotherTab);
+        totals->budgetEdit->setFocus();
+        QTest::keyClicks(totals->budgetEdit, typed);
+        if (fromAnotherTab)
+            form->resultTabs->setCurrentWidget(form->summaryPage);
+        totals->findButton->click();
+        QCOMPARE(boxes->messages, QStringList{notNumeric});
+        QCOMPARE(totals->budgetEdit->text(), "0");
+        QCOMPARE(form->resultTabs->currentWidget(), totals);
+        QCOMPARE(QApplication::focusWidget(), totals->budgetEdit);
+        QVERIFY(!totals->useAmountButton->isEnabled());
+        QTest::keyClick(totals->budgetEdit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(totals->budgetEdit->text(), typed);
+    }
+
+    void aBudgetThatBuysNothingIsExplained_data()
+    {
+        QTest::addColumn<QString>("budget");
+        QTest::addColumn<QString>("salesTax");
+        QTest::addColumn<QString>("message");
+        addRow("zero", "0", "0", "ADVISORY : The monthly budget must be more than zero.");
+        addRow("negative", "-5", "0", "ADVISORY : The monthly budget must be more than zero.");
+        addRow("a tax that takes the whole price", "300", "-100",
+               "ADVISORY : No loan amount has a monthly payment within this budget.");
+    }
+    void aBudgetThatBuysNothingIsExplained()
+    {
+        QFETCH(QString, budget);
+        QFETCH(QString, salesTax);
+        QFETCH(QString, message);
+        findAffordable("300");
+        QVERIFY(totals->useAmountButton->isEnabled());
+        form->salesTaxEdit->setText(salesTax);
+        findAffordable(budget);
+        QCOMPARE(boxes->messages, QStringList{message});
+        QCOMPARE(totals->affordableAmountValue->text(), QString());
+        QVERIFY(!totals->useAmountButton->isEnabled());
+        QCOMPARE(form->scheduleTable.recordCount(), 0);
+    }
+
+    void aRefusedLoanTermStopsTheSearch()
+    {
+        form->interestRateEdit->setText("six");
+        findAffordable("300");
+        QCOMPARE(boxes->messages, QStringList{notNumeric});
+        QCOMPARE(form->interestRateEdit->text(), "0");
+        QCOMPARE(QApplication::focusWidget(), form->interestRateEdit);
+        QCOMPARE(totals->affordableAmountValue->text(), QString());
+    }
+
+    void enterInTheBudgetFindsWithoutComputing()
+    {
+        totals->budgetEdit->setFocus();
+        QTest::keyClicks(totals->budgetEdit, "300");
+        QTest::keyClick(totals->budgetEdit, Qt::Key_Return);
+        QCOMPARE(totals->affordableAmountValue->text(), "12,062.17");
+        QCOMPARE(form->scheduleTable.recordCount(), 0);
+    }
+
+    // Every caption shows whole and no control covers another, even with
+    // amounts in the millions.
+    void everyTextOfTheTabShowsWhole()
+    {
+        form->loanAmountEdit->setText("9876543.21");
+        form->termEdit->setText("360");
+        form->extraMonthlyEdit->setText("10000");
+        compute();
+        findAffordable("99999.99");
+        QCOMPARE(boxes->messages, QStringList());
+        const QList<QWidget*> parents = {totals, totals->findChild<QGroupBox*>("affordabilityBox")};
+        for (QWidget* parent : parents) {
+            const QList<QWidget*> controls =
+                parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* control : controls) {
+                if (control->isHidden())
+                    continue;
+                QVERIFY2(parent->rect().contains(control->geometry()),
+                         qPrintable(control->objectName()));
+                if (const auto* label = qobject_cast<QLabel*>(control))
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                                 label->width(),
+                             qPrintable(label->text()));
+                for (QWidget* other : controls)
+                    QVERIFY2(other == control || other->isHidden() ||
+                                 !other->geometry().intersects(control->geometry()),
+                             qPrintable(control->objectName() + " and " + other->objectName()));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TotalsTabTest)
+#include "TotalsTabTest.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ScheduleCharts.h"
+
+#include <QString>
+
+namespace window {
+
+// Finds the charts module's entry point: in the program itself when it is
+// linked in, else in libcalvorin-charts.so in the program's folder, loaded
+// then and kept until the program ends.
+class ChartsModule {
+public:
+    // The entry point, or null with the reason in error.
+    static MakeScheduleCharts entry(QString& error);
+
+    // Where the module is looked for, for programs that run outside the
+    // program's folder (tests and benchmarks of the build).
+    static void setFolder(const QString& folder);
+};
+
+} // namespace window

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "calc/LoanFile.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <array>
+
+namespace window {
+
+class CalculatorWindow;
+
+// The loan file a calculator window shows: its name, whether the inputs have
+// changed since it was opened or saved, and Open, Save and Save As.
+class LoanDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit LoanDocument(CalculatorWindow& window);
+
+    // Empty while the inputs come from no file.
+    const QString& filePath() const { return path_; }
+    // The inputs differ from the file's, or from the design defaults while
+    // there is no file.
+    bool isModified() const { return modified_; }
+
+    // "Open Loan...": asks about unsaved changes, then for a file.
+    void open();
+    // Fills the fields from the file and computes. A file that cannot be
+    // read, or holds a value the window refuses, changes nothing and is
+    // explained in a message naming the file.
+    bool openFile(const QString& path);
+    // An item of Open Recent: asks about unsaved changes, then opens it.
+    void openRecent(const QString& path);
+    // "Save Loan": over the file, or as a new one when there is none.
+    bool save();
+    // "Save Loan As...": asks for a name; ".loan" is added to a name
+    // without a suffix.
+    bool saveAs();
+    // Before the inputs are lost: when they have changes that are not saved,
+    // asks whether to save them. False when the user cancels or the save
+    // fails.
+    bool maySaveChanges();
+
+    // Where Open Recent keeps its list; tests use a file of their own.
+    QString recentFilesSettings;
+
+signals:
+    // The file or its modified state changed.
+    void stateChanged();
+
+private:
+    // The inputs as the window holds them, compared to tell a change.
+    struct Inputs {
+        std::array<QString, 9> texts;
+        int termUnit = 0;
+        int extraMonth = 0;
+        QDate start;
+        QDate extraOnceDate;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+
+    Inputs current() const;
+    void watchInputs();
+    void inputsChanged();
+    void fill(const calc::LoanFile& loan);
+    std::optional<QString> refusedDate(const calc::LoanFile& loan) const;
+    bool writeTo(const QString& path);
+    void markSaved(const QString& path);
+    void showMessage(const QString& text) const;
+
+    CalculatorWindow& window_;
+    QString path_;
+    Inputs saved_;
+    bool modified_ = false;
+    // A file's note: the window does not show it, but keeps it for the next
+    // save.
+    std::string note_;
+};
+
+} // namespace window

@@ -1,0 +1,229 @@
+#include "TotalsPage.h"
+
+#include "Controls.h"
+#include "GridCopy.h"
+#include "SingleField.h"
+#include "YearTotalsModel.h"
+#include "calc/InputChecks.h"
+#include "calc/NumberFormat.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+
+namespace window {
+
+using detail::addButton;
+using detail::addEdit;
+using detail::addLabel;
+using detail::formFont;
+
+namespace {
+
+constexpr int pageWidth = 497;
+constexpr int lineHeight = 14;
+constexpr int captionLeft = 6;
+constexpr int valueLeft = 146;
+constexpr int valueWidth = 116;
+// The figures take eight lines; the grid comes below them, one line lower
+// while the note about deleted rows shows.
+constexpr int figuresBottom = 4 + 8 * lineHeight;
+constexpr int gridTop = figuresBottom + 2;
+
+struct Figure {
+    const char* caption;
+    const char* valueName;
+    QLabel* TotalsPage::*value;
+};
+constexpr Figure figures[] = {
+    {"Amount financed", "amountFinancedValue", &TotalsPage::amountFinancedValue},
+    {"Sales tax", "salesTaxAmountValue", &TotalsPage::salesTaxValue},
+    {"Payments", "paymentCountValue", &TotalsPage::paymentCountValue},
+    {"Paid off", "payoffValue", &TotalsPage::payoffValue},
+    {"All payments", "totalPaidValue", &TotalsPage::totalPaidValue},
+    {"Total interest", "totalInterestPaidValue", &TotalsPage::totalInterestValue},
+    {"Total cost of the vehicle", "totalCostValue", &TotalsPage::totalCostValue},
+    {"Extra payments save", "extrasSaveValue", &TotalsPage::extrasSaveValue},
+};
+
+// A value beside its caption, in the window's regular font; what it shows
+// never reads as markup.
+QLabel* addValue(QWidget* parent, const char* name, QPoint at, int width)
+{
+    QLabel* value = addLabel(parent, QString(), at, formFont());
+    value->setObjectName(QString::fromLatin1(name));
+    value->setTextFormat(Qt::PlainText);
+    value->resize(width, value->fontMetrics().height());
+    return value;
+}
+
+} // namespace
+
+TotalsPage::TotalsPage(const calc::FormatSettings& settings, QWidget* parent)
+    : QWidget(parent), settings_(settings), years_(new YearTotalsModel(settings, this))
+{
+    buildFigures();
+    buildAffordability();
+    buildYearGrid();
+}
+
+TotalsPage::~TotalsPage() = default;
+
+void TotalsPage::buildFigures()
+{
+    int top = 4;
+    for (const Figure& figure : figures) {
+        addLabel(this, figure.caption, {captionLeft, top});
+        // The last figure has the page's whole width beside it.
+        const bool last = &figure == std::end(figures) - 1;
+        this->*figure.value = addValue(this, figure.valueName, {valueLeft, top},
+                                       last ? pageWidth - valueLeft - 4 : valueWidth);
+        top += lineHeight;
+    }
+    deletedRowsNote =
+        addValue(this, "deletedRowsNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
+    deletedRowsNote->setText(QStringLiteral(
+        "Rows were deleted from the grid: these figures are still those of the computation."));
+    deletedRowsNote->hide();
+}
+
+void TotalsPage::buildAffordability()
+{
+    auto* box = new QGroupBox(QStringLiteral("What can I afford?"), this);
+    box->setObjectName(QStringLiteral("affordabilityBox"));
+    box->setFont(formFont(11, true));
+    // Above the last figure, which has the page's whole width.
+    box->setGeometry(266, 0, 227, 4 + 7 * lineHeight - 2);
+    QLabel* budgetCaption = addLabel(box, "Monthly budget", {8, 22});
+    budgetEdit = addEdit(box, "budgetEdit", QString(), {104, 18, 66, 21});
+    budgetEdit->setFont(formFont());
+    budgetCaption->setBuddy(budgetEdit);
+    findButton = addButton(box, "findButton", "Find", {174, 17, 45, 23});
+    addLabel(box, "Loan amount", {8, 44});
+    affordableAmountValue = addValue(box, "affordableAmountValue", {108, 44}, 111);
+    addLabel(box, "Amount financed", {8, 58});
+    affordableFinancedValue = addValue(box, "affordableFinancedValue", {108, 58}, 111);
+    useAmountButton = addButton(box, "useAmountButton", "Use this amount", {8, 74, 110, 23});
+    useAmountButton->setEnabled(false);
+    connect(budgetEdit, &QLineEdit::returnPressed, findButton, &QPushButton::click);
+}
+
+void TotalsPage::buildYearGrid()
+{
+    yearGrid = new QTableView(this);
+    yearGrid->setObjectName(QStringLiteral("yearGrid"));
+    yearGrid->setAccessibleName(QStringLiteral("Totals by year"));
+    yearGrid->setModel(years_);
+    yearGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    yearGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    yearGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    yearGrid->setWordWrap(false);
+    yearGrid->verticalHeader()->hide();
+    yearGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    yearGrid->verticalHeader()->setDefaultSectionSize(yearGrid->fontMetrics().height() + 4);
+    // Room for the year, the number of payments and amounts in the millions.
+    const int widths[] = {44, 64, 88, 88, 88, 88};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        yearGrid->setColumnWidth(column, widths[column]);
+    yearGrid->horizontalHeader()->setStretchLastSection(true);
+    new GridCopy(yearGrid);
+    QWidget::setTabOrder(budgetEdit, findButton);
+    QWidget::setTabOrder(findButton, useAmountButton);
+    QWidget::setTabOrder(useAmountButton, yearGrid);
+}
+
+void TotalsPage::placeYearGrid()
+{
+    const int top = deletedRowsNote->isVisibleTo(this) ? gridTop + lineHeight + 2 : gridTop;
+    yearGrid->setGeometry(0, top, pageWidth, std::max(0, height() - top));
+}
+
+void TotalsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeYearGrid();
+}
+
+QString TotalsPage::money(long double amount) const
+{
+    return QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings_));
+}
+
+QString TotalsPage::count(std::int64_t number) const
+{
+    return QString::fromStdString(
+        calc::formatFloat("#,0", static_cast<long double>(number), settings_));
+}
+
+QString TotalsPage::extrasSaving(const calc::LoanTotals& totals) const
+{
+    if (!totals.withoutExtras)
+        return QStringLiteral("cannot be told: without them the loan cannot be computed");
+    if (totals.withoutExtras->payments == totals.end.payments && totals.interestSaved == 0)
+        return QStringLiteral("nothing");
+    const std::int64_t months = totals.monthsSaved;
+    return money(totals.interestSaved) + " in interest and " + count(months) +
+           (months == 1 || months == -1 ? " month" : " months");
+}
+
+void TotalsPage::showTotals(const calc::LoanTotals& totals)
+{
+    amountFinancedValue->setText(money(totals.amountFinanced));
+    salesTaxValue->setText(money(totals.salesTax));
+    paymentCountValue->setText(count(totals.end.payments));
+    payoffValue->setText(QString::fromStdString(totals.end.payoffText));
+    totalPaidValue->setText(money(totals.totalPaid));
+    totalInterestValue->setText(money(totals.end.totalInterest));
+    totalCostValue->setText(money(totals.totalCost));
+    extrasSaveValue->setText(extrasSaving(totals));
+    years_->setYears(totals.years);
+    deletedRowsNote->hide();
+    placeYearGrid();
+}
+
+void TotalsPage::noteDeletedRows()
+{
+    if (years_->rowCount() == 0 || deletedRowsNote->isVisibleTo(this))
+        return;
+    deletedRowsNote->show();
+    placeYearGrid();
+}
+
+std::optional<long double> TotalsPage::readBudget(QWidget* form)
+{
+    SingleField budget(budgetEdit, form);
+    long double value = 0;
+    // The field named does not matter: the budget is the only one there.
+    if (!calc::checkFloatInput(budget, calc::InputField::loanAmount, settings_, value))
+        return std::nullopt;
+    return value;
+}
+
+void TotalsPage::showAffordability(const calc::Affordability& answer)
+{
+    answer_ = answer;
+    affordableAmountValue->setText(money(answer.loanAmount));
+    affordableFinancedValue->setText(money(answer.amountFinanced));
+    useAmountButton->setEnabled(true);
+}
+
+void TotalsPage::clearAffordability()
+{
+    answer_.reset();
+    affordableAmountValue->clear();
+    affordableFinancedValue->clear();
+    useAmountButton->setEnabled(false);
+}
+
+QString TotalsPage::affordableAmountText() const
+{
+    if (!answer_)
+        return {};
+    return QString::fromStdString(calc::formatFloat("0.00", answer_->loanAmount, settings_));
+}
+
+} // namespace window

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "calc/Affordability.h"
+#include "calc/FormatSettings.h"
+#include "calc/LoanTotals.h"
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace window {
+
+class YearTotalsModel;
+
+// The "Totals" tab of the results: what the computed loan costs in all,
+// with captions a buyer understands, the payments by calendar year below
+// them, and "What can I afford?": the highest loan amount a monthly budget
+// buys.
+class TotalsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TotalsPage(const calc::FormatSettings& settings, QWidget* parent = nullptr);
+    ~TotalsPage() override;
+
+    // The figures of a successful computation; they stay until the next.
+    void showTotals(const calc::LoanTotals& totals);
+    // Rows were deleted from the schedule's grid: the figures still
+    // describe the computation, and say so.
+    void noteDeletedRows();
+
+    // The budget as typed, read and refused as the loan's fields are;
+    // nothing once refused (the advisory has been shown).
+    std::optional<long double> readBudget(QWidget* form);
+    void showAffordability(const calc::Affordability& answer);
+    void clearAffordability();
+    // The answer as "Loan Amount" reads it: a plain number with cents.
+    QString affordableAmountText() const;
+
+    QLabel* amountFinancedValue;
+    QLabel* salesTaxValue;
+    QLabel* paymentCountValue;
+    QLabel* payoffValue;
+    QLabel* totalPaidValue;
+    QLabel* totalInterestValue;
+    QLabel* totalCostValue;
+    QLabel* extrasSaveValue;
+    QLabel* deletedRowsNote;
+    QTableView* yearGrid;
+    QLineEdit* budgetEdit;
+    QPushButton* findButton;
+    QLabel* affordableAmountValue;
+    QLabel* affordableFinancedValue;
+    QPushButton* useAmountButton;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildFigures();
+    void buildAffordability();
+    void buildYearGrid();
+    void placeYearGrid();
+    QString money(long double amount) const;
+    QString count(std::int64_t number) const;
+    QString extrasSaving(const calc::LoanTotals& totals) const;
+
+    calc::FormatSettings settings_;
+    YearTotalsModel* years_;
+    std::optional<calc::Affordability> answer_;
+};
+
+} // namespace window
