@@ -3,6 +3,8 @@
 #include "WorkbookWriter.h"
 #include "cli/Amortize.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageError.h"
+#include "output/PageChoice.h"
 #include "output/Report.h"
 #include "output/ReportActions.h"
 #include "output/ReportPdf.h"
@@ -15,10 +17,32 @@ namespace {
 // a command-line user; what goes wrong is reported by the program itself.
 void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The paper and orientation the options ask for; throws for a paper it does
+// not know.
+output::PageChoice pageChoice(const cli::AmortizeOptions& options)
+{
+    output::PageChoice choice;
+    if (options.paper) {
+        choice.paper = output::paperNamed(QString::fromUtf8(*options.paper));
+        if (!choice.paper)
+            throw cli::ValueError("--paper: not a paper (" +
+                                  output::paperNames().join(", ").toStdString() +
+                                  "): " + cli::escapeShortened(*options.paper));
+    }
+    if (options.landscape)
+        choice.orientation = output::PageOrientation::landscape;
+    return choice;
+}
+
 // Renders the report as "Show Report" fills it, into a PDF, without a display.
 std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::ScheduleTable& table)
 {
-    const QString pdfPath = QString::fromLocal8Bit(*options.reportPath);
+    output::PageChoice page;
+    try {
+        page = pageChoice(options);
+    } catch (const cli::ValueError& error) {
+        return {error.what()};
+    }
     const QString templatePath = options.templatePath
                                      ? QString::fromLocal8Bit(*options.templatePath)
                                      : output::templatePath();
@@ -28,7 +52,7 @@ std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::Schedu
     const bool shown = output::showReport(
         {options.loan.fields, table, calc::FormatSettings{}, options.loan.choices.termType},
         templatePath, report, [&](const output::FilledReport& filled) {
-            error = output::writeReportPdf(filled, pdfPath);
+            error = output::writeReportPdf(filled, *options.reportPath, page);
         });
     std::vector<std::string> errors = options.loan.fields.messages();
     // Every refusal has said why through the fields.

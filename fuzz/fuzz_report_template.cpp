@@ -5,6 +5,7 @@
 #include "output/ReportTemplate.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <variant>
@@ -70,7 +71,10 @@ void checkLayout(const output::ReportLayout& layout)
 void checkError(const output::TemplateError& error, const QByteArray& bytes)
 {
     FUZZ_CHECK(!error.what.trimmed().isEmpty() && error.file.isEmpty());
-    FUZZ_CHECK(error.message().endsWith(error.what));
+    const QString message = error.message();
+    FUZZ_CHECK(message.endsWith(output::withControlsSpelledOut(error.what)));
+    FUZZ_CHECK(std::none_of(message.begin(), message.end(),
+                            [](QChar c) { return c.category() == QChar::Other_Control; }));
     FUZZ_CHECK((error.line == 0) == (error.column == 0));
     FUZZ_CHECK(error.line >= 0 && error.line <= bytes.count('\n') + 1);
     FUZZ_CHECK(error.column >= 0 && error.column <= bytes.size() + 1);

@@ -1,28 +1,47 @@
 #include "ReportPdf.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace output {
+
+std::optional<QString> writeReportPdf(const FilledReport& report, QIODevice& device,
+                                      const PageChoice& page, const RenderProgress& progress)
+{
+    QPdfWriter writer(&device);
+    writer.setTitle(report.layout.page.documentName);
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setPageLayout(pageLayoutFor(report.layout.page, page));
+    if (!printReport(report, writer, progress))
+        return QStringLiteral("the report was not finished");
+    return std::nullopt;
+}
+
+std::optional<QString> writeReportPdf(const FilledReport& report, const std::string& path,
+                                      const PageChoice& page, const RenderProgress& progress)
+{
+    const auto error = replaceFile(path, [&](const FileSink& sink) -> std::optional<std::string> {
+        QFile file;
+        if (!file.open(sink.descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return file.errorString().toStdString();
+        if (const auto failure = writeReportPdf(report, file, page, progress))
+            return failure->toStdString();
+        if (!file.flush() || file.error() != QFileDevice::NoError)
+            return file.errorString().toStdString();
+        return std::nullopt;
+    });
+    if (!error)
+        return std::nullopt;
+    return QString::fromStdString(error->reason);
+}
 
 std::optional<QString> writeReportPdf(const FilledReport& report, const QString& path,
                                       const PageChoice& page, const RenderProgress& progress)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(report.layout.page.documentName);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setPageLayout(pageLayoutFor(report.layout.page, page));
-        if (!printReport(report, writer, progress))
-            return QStringLiteral("the report was not finished");
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writeReportPdf(report, QFile::encodeName(path).toStdString(), page, progress);
 }
 
 } // namespace output

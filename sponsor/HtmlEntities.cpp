@@ -139,8 +139,10 @@ std::optional<Reference> namedReference(QStringView text)
         return std::nullopt;
     // Looking no further than the longest name keeps a page full of "&"
     // linear.
-    const qsizetype semicolon = text.first(std::min(text.size(), longestName + 2)).indexOf(u';');
-    if (semicolon < 2 || semicolon > longestName + 1)
+    const QStringView candidate = text.first(std::min(text.size(), longestName + 2));
+    const auto end = std::find(candidate.begin(), candidate.end(), u';');
+    const qsizetype semicolon = end - candidate.begin();
+    if (end == candidate.end() || semicolon < 2)
         return std::nullopt;
     const std::optional<char32_t> code = namedCharacter(text.sliced(1, semicolon - 1));
     if (!code)
@@ -150,7 +152,7 @@ std::optional<Reference> namedReference(QStringView text)
 
 std::optional<Reference> reference(QStringView text)
 {
-    return text.startsWith(u"&#") ? numericReference(text) : namedReference(text);
+    return text.size() > 1 && text[1] == u'#' ? numericReference(text) : namedReference(text);
 }
 
 } // namespace
@@ -159,14 +161,17 @@ void appendDecodedEntities(QStringView text, QString& decoded)
 {
     // Text is copied in runs: an "&" that starts no reference stays in its run.
     qsizetype copied = 0;
-    for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = text.indexOf(u'&', amp + 1)) {
-        const std::optional<Reference> found = reference(text.sliced(amp));
-        if (!found)
-            continue;
-        decoded += text.sliced(copied, amp - copied);
-        decoded += QStringView(QChar::fromUcs4(found->code));
-        copied = amp + found->length;
-        amp = copied - 1;
+    auto amp = std::find(text.begin(), text.end(), u'&');
+    while (amp != text.end()) {
+        const qsizetype at = amp - text.begin();
+        const std::optional<Reference> found = reference(text.sliced(at));
+        qsizetype next = at + 1;
+        if (found) {
+            decoded += text.sliced(copied, at - copied);
+            decoded += QStringView(QChar::fromUcs4(found->code));
+            copied = next = at + found->length;
+        }
+        amp = std::find(text.begin() + next, text.end(), u'&');
     }
     decoded += text.sliced(copied);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace sponsor {
@@ -93,6 +94,15 @@ Role roleOf(QStringView name)
     return found != knownElements.end() && found->name == key ? found->role : Role::none;
 }
 
+// Where c stands in text at or after from, or -1. Markup characters stand
+// a few characters apart; a plain search costs less there than a call to
+// QStringView::indexOf.
+qsizetype findCharacter(QStringView text, char16_t c, qsizetype from = 0)
+{
+    const auto found = std::find(text.begin() + from, text.end(), QChar(c));
+    return found == text.end() ? -1 : found - text.begin();
+}
+
 bool isHtmlBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
@@ -123,7 +133,7 @@ public:
     {
         qsizetype at = 0;
         while (at < text.size()) {
-            const qsizetype cr = text.indexOf(u'\r', at);
+            const qsizetype cr = findCharacter(text, u'\r', at);
             const qsizetype end = cr < 0 ? text.size() : cr;
             if (end > at)
                 appendRun(text.sliced(at, end - at));
@@ -164,36 +174,42 @@ public:
         }
     }
 
-    QString take() { return std::move(text_); }
+    QString take() const
+    {
+        return QString(reinterpret_cast<const QChar*>(text_.data()),
+                       static_cast<qsizetype>(text_.size()));
+    }
 
 private:
     // Characters of text, blanks included, after any space or breaks due.
     void appendRun(QStringView run)
     {
         writePendingBreaks();
-        if (pendingSpace_ && !text_.isEmpty() && !text_.endsWith(u'\n') && !text_.endsWith(u'\t'))
+        if (pendingSpace_ && !text_.empty() && text_.back() != u'\n' && text_.back() != u'\t')
             text_ += u' ';
         pendingSpace_ = false;
-        text_ += run;
+        text_.append(reinterpret_cast<const char16_t*>(run.data()),
+                     static_cast<std::size_t>(run.size()));
     }
 
     void writePendingBreaks()
     {
-        if (pendingBreaks_ > 0 && !text_.isEmpty()) {
+        if (pendingBreaks_ > 0 && !text_.empty()) {
             // Breaks already written count; looking further back than needed
             // would make long runs of breaks quadratic.
-            int written = 0;
-            while (written < pendingBreaks_ && written < text_.size() &&
+            std::size_t written = 0;
+            while (written < std::size_t(pendingBreaks_) && written < text_.size() &&
                    text_[text_.size() - 1 - written] == u'\n')
                 ++written;
-            for (int i = written; i < pendingBreaks_; ++i)
-                text_ += u'\n';
+            text_.append(std::size_t(pendingBreaks_) - written, u'\n');
             pendingSpace_ = false;
         }
         pendingBreaks_ = 0;
     }
 
-    QString text_;
+    // A standard string appends a character without a call into Qt: pages
+    // of very short lines or texts append a great many of them.
+    std::u16string text_;
     int pendingBreaks_ = 0;
     bool pendingSpace_ = false;
     int cellsInRow_ = 0;
@@ -258,20 +274,19 @@ Tag readTag(QStringView html, qsizetype at)
     return Tag{html.sliced(nameStart, nameEnd - nameStart), closing, tagEnd(html, nameEnd)};
 }
 
-// Past a comment, a doctype or a processing instruction starting at at, or
-// at itself when there is none.
+// Past a comment, a doctype or a processing instruction starting at at,
+// where startsMarkup holds, or at itself when there is none.
 qsizetype markupDeclarationEnd(QStringView html, qsizetype at)
 {
-    const QStringView rest = html.sliced(at);
-    if (rest.startsWith(u"<!--")) {
+    const QChar kind = html[at + 1];
+    if (kind != u'!' && kind != u'?')
+        return at;
+    if (kind == u'!' && html.sliced(at + 2).startsWith(u"--")) {
         const qsizetype close = html.indexOf(u"-->", at + 4);
         return close < 0 ? html.size() : close + 3;
     }
-    if (rest.startsWith(u"<!") || rest.startsWith(u"<?")) {
-        const qsizetype close = html.indexOf(u'>', at + 2);
-        return close < 0 ? html.size() : close + 1;
-    }
-    return at;
+    const qsizetype close = html.indexOf(u'>', at + 2);
+    return close < 0 ? html.size() : close + 1;
 }
 
 // Past the end tag of a hidden element whose content starts at from. Only
@@ -299,7 +314,7 @@ public:
         qsizetype textStart = 0;
         qsizetype from = 0;
         for (;;) {
-            const qsizetype open = html_.indexOf(u'<', from);
+            const qsizetype open = findCharacter(html_, u'<', from);
             if (open < 0)
                 break;
             if (!startsMarkup(html_, open)) {
@@ -372,14 +387,18 @@ private:
     {
         if (raw.isEmpty())
             return;
-        // One buffer for every piece of text: a page of tiny texts between
-        // tags would otherwise allocate for each of them.
-        decoded_.resize(0);
-        detail::appendDecodedEntities(raw, decoded_);
+        // One buffer for every piece of text that holds a reference: a page
+        // of tiny texts between tags would otherwise allocate for each.
+        QStringView decoded = raw;
+        if (findCharacter(raw, u'&') >= 0) {
+            decoded_.resize(0);
+            detail::appendDecodedEntities(raw, decoded_);
+            decoded = decoded_;
+        }
         if (preformatted_ > 0)
-            text_.appendPreformatted(decoded_);
+            text_.appendPreformatted(decoded);
         else
-            text_.appendText(decoded_);
+            text_.appendText(decoded);
     }
 
     QStringView html_;

@@ -19,19 +19,26 @@ constexpr OptionSpec optionSpecs[] = {
     {"extra-yearly", true}, {"extra-month", true},
     {"extra-once", true},   {"extra-once-date", true},
     {"down", true},         {"trade-in", true},
-    {"tax", true},          {"summary", false},
-    {"json", false},        {"yearly", false},
-    {"afford", true},       {"batch", true},
-    {"xlsx", true},         {"report", true},
-    {"template", true},     {"help", false},
-    {"version", false},
+    {"tax", true},          {"load", true},
+    {"summary", false},     {"json", false},
+    {"yearly", false},      {"afford", true},
+    {"batch", true},        {"xlsx", true},
+    {"report", true},       {"template", true},
+    {"paper", true},        {"landscape", false},
+    {"help", false},        {"version", false},
 };
 
-void apply(const GivenOption& option, AmortizeOptions& options)
+void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date& today)
 {
     const std::string_view name = option.name;
     if (isLoanOption(name))
         applyLoanOption(name, option.value, options.loan);
+    else if (name == "load")
+        options.loan = loanOfFile(*option.value, today);
+    else if (name == "paper")
+        options.paper = option.value;
+    else if (name == "landscape")
+        options.landscape = true;
     else if (name == "summary")
         options.summary = true;
     else if (name == "json")
@@ -65,8 +72,9 @@ constexpr std::pair<std::string_view, std::string_view> exclusivePairs[] = {
 
 void checkCombinations(const AmortizeOptions& options, const std::set<std::string_view>& given)
 {
-    if (options.templatePath && !options.reportPath)
-        throw UsageError("--template needs --report");
+    for (const std::string_view reportOnly : {"template", "paper", "landscape"})
+        if (given.contains(reportOnly) && !options.reportPath)
+            throw UsageError("--" + std::string(reportOnly) + " needs --report");
     for (const auto& [first, second] : exclusivePairs)
         if (given.contains(first) && given.contains(second))
             throw UsageError("--" + std::string(first) + " and --" + std::string(second) +
@@ -87,10 +95,10 @@ AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
                                      const calc::Date& today)
 {
     AmortizeOptions options;
-    options.loan.choices.dateStart = options.loan.choices.dateSpec = today;
+    options.loan = defaultLoan(today);
     std::set<std::string_view> given;
     for (const GivenOption& option : parseOptions(detail::optionSpecs, arguments)) {
-        detail::apply(option, options);
+        detail::apply(option, options, today);
         given.insert(option.name);
     }
     if (!options.help && !options.version)

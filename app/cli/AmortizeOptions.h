@@ -21,6 +21,8 @@ struct AmortizeOptions {
     std::optional<std::string> workbookPath;
     std::optional<std::string> reportPath;
     std::optional<std::string> templatePath;
+    std::optional<std::string> paper; // a name, read by the report
+    bool landscape = false;
 };
 
 // Reads the command line (without the program's name) in order, later

@@ -19,6 +19,8 @@ Loan:
   --down X                down payment (0)
   --trade-in X            trade-in value (0)
   --tax X                 sales tax in percent of the loan amount (0)
+  --load FILE.loan        the inputs a loan file keeps (the defaults where it has
+                          none); options after it override them
 
 Output (the schedule as CSV unless one of these is given):
   --summary               print the nine summary figures instead of the rows
@@ -33,8 +35,12 @@ Output (the schedule as CSV unless one of these is given):
                           (with --json, JSON Lines)
   --xlsx FILE             write the rows to the workbook FILE instead of printing
                           them ("-": standard output)
-  --report FILE.pdf       write the printed report to FILE.pdf instead
+  --report FILE.pdf       write the printed report to FILE.pdf instead ("-":
+                          standard output)
   --template PATH         the report's template (Amortization.rtm beside amortize)
+  --paper NAME            the report's paper: Letter, Legal, A4 or A5 (the
+                          template's)
+  --landscape             print the report across the paper
 
   -h, --help              show this help and exit
   --version               show the version and exit

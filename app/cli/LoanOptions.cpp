@@ -2,6 +2,7 @@
 
 #include "TerminalText.h"
 #include "UsageError.h"
+#include "calc/LoanFile.h"
 #include "calc/NumberReader.h"
 
 #include <algorithm>
@@ -85,6 +86,32 @@ calc::TermType termUnit(std::string_view name, const std::optional<std::string>&
 }
 
 } // namespace detail
+
+LoanOptions defaultLoan(const calc::Date& today)
+{
+    LoanOptions loan;
+    loan.choices.dateStart = loan.choices.dateSpec = today;
+    return loan;
+}
+
+LoanOptions loanOfFile(const std::string& path, const calc::Date& today)
+{
+    const auto read = calc::LoanFile::read(path);
+    if (const auto* error = std::get_if<calc::LoanFileError>(&read))
+        throw ValueError("--load: " + escapeControls(path) + ": " +
+                         escapeControls(error->message()));
+    const auto& file = std::get<calc::LoanFile>(read);
+    LoanOptions loan = defaultLoan(today);
+    for (const calc::InputField field : detail::fieldOptions)
+        if (const auto& number = file.number(field))
+            loan.fields.set(field, *number);
+    calc::LoanChoices& choices = loan.choices;
+    choices.termType = file.termUnit.value_or(choices.termType);
+    choices.monthPay = file.extraMonth ? *file.extraMonth - 1 : choices.monthPay;
+    choices.dateStart = file.start.value_or(choices.dateStart);
+    choices.dateSpec = file.extraOnceDate.value_or(choices.dateSpec);
+    return loan;
+}
 
 bool isLoanOption(std::string_view name)
 {

@@ -17,6 +17,13 @@ struct LoanOptions {
     calc::LoanChoices choices;
 };
 
+// The defaults: the calculator's, both dates today.
+LoanOptions defaultLoan(const calc::Date& today);
+
+// The loan a loan file keeps (--load), the defaults where it has nothing.
+// Throws ValueError naming the file, and the place of a fault in it.
+LoanOptions loanOfFile(const std::string& path, const calc::Date& today);
+
 // The loan's options without their dashes: "amount", "rate", "term",
 // "years", "start", ... "tax".
 extern const std::array<std::string_view, 13> loanOptionNames;

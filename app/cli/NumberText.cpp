@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "calc/JsonNumber.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -7,8 +9,8 @@ namespace cli {
 
 void appendShortest(std::string& out, double value)
 {
-    char buffer[32];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    char buffer[calc::jsonNumberRoom];
+    out.append(buffer, calc::writeJsonNumber(buffer, value));
 }
 
 void appendShortest(std::string& out, long double value)

@@ -55,10 +55,7 @@ std::string escapeControls(std::string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\\') {
-            out += "\\\\";
-            ++i;
-        } else if (byte >= 0x20 && byte < 0x7F) {
+        if (byte >= 0x20 && byte < 0x7F) {
             out += text[i++];
         } else if (const std::size_t length = detail::sequenceLength(text.substr(i));
                    length > 0 && !detail::isC1Control(text.substr(i, length))) {

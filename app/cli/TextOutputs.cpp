@@ -1,7 +1,7 @@
 #include "TextOutputs.h"
 
 #include "CentsText.h"
-#include "calc/NumberFormat.h"
+#include "calc/ScheduleCsv.h"
 
 #include <string>
 
@@ -9,21 +9,10 @@ namespace cli {
 
 void writeScheduleCsv(std::span<const calc::ScheduleRow> rows, OutputStream& out)
 {
-    for (std::size_t f = 0; f < calc::scheduleFieldNames.size(); ++f) {
-        if (f)
-            out.put(',');
-        out.write(calc::scheduleFieldNames[f]);
-    }
-    out.put('\n');
-    const calc::FormatSettings settings; // ".", "," and "/"
-    for (const calc::ScheduleRow& row : rows) {
-        out.write(row.date.view());
-        for (int f = 1; f < calc::scheduleFieldCount; ++f) {
-            out.put(',');
-            out.write(calc::floatToText(row.real(static_cast<calc::ScheduleField>(f)), settings));
-        }
-        out.put('\n');
-    }
+    calc::writeScheduleCsv(rows, [&out](std::string_view block) {
+        out.write(block);
+        return !out.failed();
+    });
 }
 
 void writeSummary(const calc::Summary& summary, OutputStream& out)

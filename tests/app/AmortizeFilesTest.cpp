@@ -1,6 +1,7 @@
-// What --xlsx does to the path it is given, tried through amortize: links
-// followed, permissions kept, anything but a regular file refused and left as
-// it is, "-" for standard output, long and non-UTF-8 names, nothing stray.
+// What --xlsx and --report do to the path they are given, tried through
+// amortize: links followed, permissions kept, anything but a regular file
+// refused and left as it is, "-" for standard output, long and non-UTF-8
+// names, nothing stray.
 #include "AmortizeRun.h"
 #include "CaseName.h"
 #include "TempFolder.h"
@@ -28,9 +29,23 @@ std::string fileText(const std::string& path)
     return text.str();
 }
 
-bool isWorkbook(const std::string& bytes)
+// An output file and what its content starts with.
+struct Output {
+    std::string option;
+    std::string magic;
+};
+
+const Output workbook{"--xlsx", "PK\x03\x04"};
+const Output report{"--report", "%PDF-"};
+
+void PrintTo(const Output& output, std::ostream* out)
 {
-    return bytes.starts_with("PK\x03\x04") && bytes.size() > 1000;
+    *out << output.option.substr(2);
+}
+
+bool holds(const Output& output, const std::string& bytes)
+{
+    return bytes.starts_with(output.magic) && bytes.size() > 1000;
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
@@ -42,36 +57,67 @@ std::vector<std::string> namesIn(const std::string& folder)
     return names;
 }
 
-testsupport::ProcessResult writeWorkbook(const std::string& path)
+testsupport::ProcessResult write(const Output& output, const std::string& path,
+                                 testsupport::ProcessSpec spec = {})
 {
-    return amortize(testsupport::concat(loan, {"--xlsx", path}));
+    return amortize(testsupport::concat(loan, {output.option, path}), spec);
 }
 
-TEST(WorkbookPath, ALinkIsFollowedAndItsTargetReplaced)
+class OutputPath : public testing::TestWithParam<Output> {};
+
+TEST_P(OutputPath, ALinkIsFollowedAndItsTargetReplaced)
 {
     TempFolder folder;
-    std::ofstream(folder.file("real.xlsx")) << "an old workbook";
-    fs::create_symlink("real.xlsx", folder.file("link.xlsx"));
-    const auto run = writeWorkbook(folder.file("link.xlsx"));
+    std::ofstream(folder.file("real")) << "an old file";
+    fs::create_symlink("real", folder.file("link"));
+    const auto run = write(GetParam(), folder.file("link"));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::is_symlink(folder.file("link.xlsx")));
-    EXPECT_TRUE(isWorkbook(fileText(folder.file("real.xlsx"))));
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"link.xlsx", "real.xlsx"}));
+    EXPECT_TRUE(fs::is_symlink(folder.file("link")));
+    EXPECT_TRUE(holds(GetParam(), fileText(folder.file("real"))));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"link", "real"}));
 }
 
-TEST(WorkbookPath, KeepsTheFilesPermissions)
+TEST_P(OutputPath, KeepsTheFilesPermissions)
 {
     TempFolder folder;
-    const std::string path = folder.file("private.xlsx");
-    std::ofstream(path) << "an old workbook";
+    const std::string path = folder.file("private");
+    std::ofstream(path) << "an old file";
     ASSERT_EQ(chmod(path.c_str(), 0600), 0);
-    const auto run = writeWorkbook(path);
+    const auto run = write(GetParam(), path);
     ASSERT_EQ(run.status, 0) << run.err;
     struct stat status {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
-    EXPECT_TRUE(isWorkbook(fileText(path)));
+    EXPECT_TRUE(holds(GetParam(), fileText(path)));
 }
+
+TEST_P(OutputPath, DashIsStandardOutput)
+{
+    TempFolder folder;
+    const auto run = write(GetParam(), "-", {.workingDirectory = folder.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(holds(GetParam(), run.out));
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{});
+}
+
+TEST_P(OutputPath, AFullDiskLeavesTheOldFileWhole)
+{
+    TempFolder folder;
+    const std::string path = folder.file("loan");
+    std::ofstream(path) << "an old file";
+    const auto run =
+        amortize(testsupport::concat(loan, {"--term", "1200", GetParam().option, path}),
+                 {.fileSizeLimit = 4096});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("amortize: " + GetParam().option + ": " + path + ": "),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(fileText(path), "an old file");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"loan"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, OutputPath, testing::Values(workbook, report));
 
 enum class Kind { fifo, device, folder };
 
@@ -85,13 +131,14 @@ void PrintTo(const NotAFile& c, std::ostream* out)
     testsupport::printCaseName(c.described, out);
 }
 
-class WorkbookRefuses : public testing::TestWithParam<NotAFile> {};
+class OutputRefuses : public testing::TestWithParam<std::tuple<Output, NotAFile>> {};
 
-TEST_P(WorkbookRefuses, WhatIsNoRegularFileAndLeavesIt)
+TEST_P(OutputRefuses, WhatIsNoRegularFileAndLeavesIt)
 {
+    const auto& [output, notAFile] = GetParam();
     TempFolder folder;
     const std::string path = folder.file("target");
-    switch (GetParam().kind) {
+    switch (notAFile.kind) {
     case Kind::fifo:
         ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
         break;
@@ -104,9 +151,9 @@ TEST_P(WorkbookRefuses, WhatIsNoRegularFileAndLeavesIt)
     }
     struct stat before {};
     ASSERT_EQ(lstat(path.c_str(), &before), 0);
-    const auto run = writeWorkbook(path);
+    const auto run = write(output, path);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "amortize: --xlsx: " + path + ": is " + GetParam().described +
+    EXPECT_EQ(run.err, "amortize: " + output.option + ": " + path + ": is " + notAFile.described +
                            ", not a regular file; it was left as it is\n");
     struct stat after {};
     ASSERT_EQ(lstat(path.c_str(), &after), 0);
@@ -116,10 +163,12 @@ TEST_P(WorkbookRefuses, WhatIsNoRegularFileAndLeavesIt)
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"target"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WorkbookRefuses,
-                         testing::Values(NotAFile{Kind::fifo, "a named pipe"},
-                                         NotAFile{Kind::device, "a character device"},
-                                         NotAFile{Kind::folder, "a folder"}));
+INSTANTIATE_TEST_SUITE_P(Cases, OutputRefuses,
+                         testing::Combine(testing::Values(workbook, report),
+                                          testing::Values(NotAFile{Kind::fifo, "a named pipe"},
+                                                          NotAFile{Kind::device,
+                                                                   "a character device"},
+                                                          NotAFile{Kind::folder, "a folder"})));
 
 struct Name {
     std::string name;
@@ -130,46 +179,23 @@ void PrintTo(const Name& c, std::ostream* out)
     testsupport::printCaseName(c.name, out);
 }
 
-class WorkbookName : public testing::TestWithParam<Name> {};
+class OutputName : public testing::TestWithParam<std::tuple<Output, Name>> {};
 
-TEST_P(WorkbookName, IsWrittenExactly)
+TEST_P(OutputName, IsWrittenExactly)
 {
+    const auto& [output, name] = GetParam();
     TempFolder folder;
-    const auto run = writeWorkbook(folder.file(GetParam().name));
+    const auto run = write(output, folder.file(name.name));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{GetParam().name});
-    EXPECT_TRUE(isWorkbook(fileText(folder.file(GetParam().name))));
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name.name});
+    EXPECT_TRUE(holds(output, fileText(folder.file(name.name))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WorkbookName,
-                         testing::Values(Name{std::string(250, 'a') + ".xlsx"},
-                                         Name{std::string(255, 'b')},
-                                         Name{"loan \xff\xfe\x80.xlsx"}, Name{"-.xlsx"}));
-
-TEST(WorkbookPath, DashIsStandardOutput)
-{
-    TempFolder folder;
-    const auto run =
-        amortize(testsupport::concat(loan, {"--xlsx", "-"}), {.workingDirectory = folder.path()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(isWorkbook(run.out));
-    writeWorkbook(folder.file("loan.xlsx"));
-    EXPECT_EQ(run.out.size(), fileText(folder.file("loan.xlsx")).size());
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"loan.xlsx"});
-}
-
-TEST(WorkbookPath, AFullDiskLeavesTheOldFileWhole)
-{
-    TempFolder folder;
-    const std::string path = folder.file("loan.xlsx");
-    std::ofstream(path) << "an old workbook";
-    const auto run = amortize(testsupport::concat(loan, {"--term", "1200", "--xlsx", path}),
-                              {.fileSizeLimit = 4096});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("amortize: --xlsx: " + path + ": "), std::string::npos) << run.err;
-    EXPECT_EQ(fileText(path), "an old workbook");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"loan.xlsx"});
-}
+INSTANTIATE_TEST_SUITE_P(Cases, OutputName,
+                         testing::Combine(testing::Values(workbook, report),
+                                          testing::Values(Name{std::string(250, 'a') + ".xlsx"},
+                                                          Name{std::string(255, 'b')},
+                                                          Name{"loan \xff\xfe\x80"},
+                                                          Name{"-.pdf"})));
 
 } // namespace

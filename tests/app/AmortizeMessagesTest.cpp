@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "31m"},
                  1,
                  ": \\xC2\\x9B31m"},
-        EchoCase{{"--extra-once-date", "\x7f\xff\t\\"}, 1, ": \\x7F\\xFF\\x09\\\\"},
+        EchoCase{{"--extra-once-date", "\x7f\xff\t\\"}, 1, ": \\x7F\\xFF\\x09\\"},
         // Well-formed text that is no control stays as it is.
         EchoCase{{"--start", "\xc3\xa9t\xc3\xa9"}, 1, "(YYYY-MM-DD): \xc3\xa9t\xc3\xa9"},
         EchoCase{{"--\x1b]0;owned\x07"}, 2, "unrecognized option '--\\x1B]0;owned\\x07'"},

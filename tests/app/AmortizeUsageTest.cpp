@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--summary", "--", "--amount"}, "extra operand '--amount'"},
         UsageCase{{"-"}, "extra operand '-'"},
         UsageCase{{"--template", "t.rtm"}, "--template needs --report"},
+        UsageCase{{"--paper", "A4"}, "--paper needs --report"},
+        UsageCase{{"--landscape", "--summary"}, "--landscape needs --report"},
         UsageCase{{"--summary", "--report", "a.pdf"},
                   "--summary and --report cannot be used together"}));
 

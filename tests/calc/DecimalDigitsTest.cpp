@@ -83,7 +83,7 @@ TEST_F(DecimalDigitsIdentity, RandomBitPatterns)
 TEST_F(DecimalDigitsIdentity, ThousandthsAndTheirNeighbours)
 {
     for (int i = 0; i < 300'000; ++i) {
-        const auto thousandths = static_cast<std::int64_t>(random() >> (random() % 64 + 11));
+        const auto thousandths = static_cast<std::int64_t>(random() >> (random() % 53 + 11));
         const double value = static_cast<double>(thousandths) / 1000;
         if (value == 0)
             continue;

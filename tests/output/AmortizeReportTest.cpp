@@ -1,6 +1,8 @@
 #include "ReportTestSupport.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,53 @@ TEST(AmortizeReport, ErrorsNameTheirOption)
         EXPECT_EQ(run.errors, c.error);
     }
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+struct Paper {
+    QStringList options;
+    QSizeF points; // of each page
+};
+
+class AmortizeReportPaper : public testing::TestWithParam<Paper> {};
+
+// The longest schedule of the tests, 1,201 rows, keeps every row on every
+// paper, across or along it.
+TEST_P(AmortizeReportPaper, KeepsEveryRow)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("loan.pdf");
+    const Outcome run =
+        amortize(QStringList{"--term", "1200", "--start", "2011-08-15", "--report", pdf} +
+                 GetParam().options);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QStringList months;
+    for (const PdfPage& page : pdfPages(pdf)) {
+        EXPECT_NEAR(page.size.width(), GetParam().points.width(), 1);
+        EXPECT_NEAR(page.size.height(), GetParam().points.height(), 1);
+        for (const PdfWord& word : page.words)
+            if (QRegularExpression("^\\d\\d/\\d{4}$").match(word.text).hasMatch())
+                months << word.text;
+    }
+    ASSERT_EQ(months.size(), 1201);
+    EXPECT_EQ(months.front(), "09/2011");
+    EXPECT_EQ(months.back(), "09/2111");
+    EXPECT_EQ(QSet<QString>(months.begin(), months.end()).size(), 1201);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AmortizeReportPaper,
+                         testing::Values(Paper{{}, {612, 792}}, Paper{{"--landscape"}, {792, 612}},
+                                         Paper{{"--paper", "A5"}, {420, 595}},
+                                         Paper{{"--paper", "a5", "--landscape"}, {595, 420}},
+                                         Paper{{"--paper=Legal"}, {612, 1008}},
+                                         Paper{{"--pap", "A4", "--land"}, {842, 595}}));
+
+TEST(AmortizeReport, RefusesAPaperItDoesNotKnow)
+{
+    QTemporaryDir dir;
+    const Outcome run = amortize({"--report", dir.filePath("loan.pdf"), "--paper", "B5"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "amortize: --paper: not a paper (Letter, Legal, A4, A5): B5\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("loan.pdf")));
 }
 
 TEST(AmortizeReport, ARefusedInputNamesItsOption)
