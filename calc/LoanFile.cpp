@@ -266,9 +266,12 @@ std::string dateText(const Date& date)
 // The one decimal separator of a number, swapped for another.
 std::string swapSeparator(std::string_view text, std::string_view from, std::string_view to)
 {
-    std::string out(text);
-    if (const auto at = out.find(from); !from.empty() && at != std::string::npos)
-        out.replace(at, from.size(), to);
+    const auto at = from.empty() ? std::string_view::npos : text.find(from);
+    if (at == std::string_view::npos)
+        return std::string(text);
+    std::string out(text.substr(0, at));
+    out += to;
+    out += text.substr(at + from.size());
     return out;
 }
 
