@@ -541,7 +541,8 @@ void CalculatorWindow::updateTitle()
                  literalWindowTitle(QFileInfo(loan_->filePath()).fileName()) +
                  QStringLiteral("[*]");
     setWindowTitle(title);
-    setWindowModified(loan_->isModified());
+    // Without a file the title has no place for the mark (Qt would warn).
+    setWindowModified(!loan_->filePath().isEmpty() && loan_->isModified());
 }
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -227,6 +228,16 @@ private slots:
         QCOMPARE(form->scheduleTable.recordCount(), 12);
         QCOMPARE(form->windowTitle(), title);
         QVERIFY(form->loanDocument().filePath().isEmpty());
+    }
+
+    // Qt warns on stderr when a window is marked modified without a place
+    // in its title for the mark.
+    void aWindowWithoutFileIsNeverMarked()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        form->interestRateEdit->setText("7");
+        QVERIFY(!form->isWindowModified());
+        QVERIFY(form->loanDocument().isModified());
     }
 
     void theTitleNamesTheFileAndMarksChanges()
