@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/SafeFile.h"
-#include "output/ScheduleWorkbook.h"
+#include "output/files/SafeFile.h"
+#include "output/files/ScheduleWorkbook.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
 #include "ReportPdf.h"
 
-#include "SafeFile.h"
+#include "output/files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

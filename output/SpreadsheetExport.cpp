@@ -1,8 +1,8 @@
 #include "SpreadsheetExport.h"
 
-#include "SafeFile.h"
-#include "ScheduleWorkbook.h"
 #include "calc/Messages.h"
+#include "output/files/SafeFile.h"
+#include "output/files/ScheduleWorkbook.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "TextSave.h"
 
-#include "output/SafeFile.h"
+#include "output/files/SafeFile.h"
 
 #include <QFile>
 #include <cerrno>

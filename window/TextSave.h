@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/SaveError.h"
+#include "output/files/SaveError.h"
 
 #include <QString>
 #include <optional>

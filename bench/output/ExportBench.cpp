@@ -1,7 +1,7 @@
 #include "calc/Amortization.h"
-#include "output/ScheduleWorkbook.h"
 #include "output/SpreadsheetExport.h"
-#include "output/WorkbookCheck.h"
+#include "output/files/ScheduleWorkbook.h"
+#include "output/files/WorkbookCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>

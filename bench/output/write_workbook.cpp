@@ -4,8 +4,8 @@
 // Usage: write_workbook AMOUNT RATE MONTHS FILE
 #include "calc/Amortization.h"
 #include "calc/LoanTotals.h"
-#include "output/SafeFile.h"
-#include "output/ScheduleWorkbook.h"
+#include "output/files/SafeFile.h"
+#include "output/files/ScheduleWorkbook.h"
 
 #include <cstdio>
 #include <cstdlib>

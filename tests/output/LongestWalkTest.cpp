@@ -6,9 +6,9 @@
 #include "output/FilledReport.h"
 #include "output/ReportPdf.h"
 #include "output/ReportTemplate.h"
-#include "output/SafeFile.h"
-#include "output/ScheduleWorkbook.h"
-#include "output/WorkbookCheck.h"
+#include "output/files/SafeFile.h"
+#include "output/files/ScheduleWorkbook.h"
+#include "output/files/WorkbookCheck.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "output/ScheduleWorkbook.h"
+#include "output/files/ScheduleWorkbook.h"
 
 #include "Schedules.h"
 #include "WorkbookDump.h"

@@ -1,7 +1,7 @@
-#include "output/WorkbookCheck.h"
+#include "output/files/WorkbookCheck.h"
 
 #include "Schedules.h"
-#include "output/ScheduleWorkbook.h"
+#include "output/files/ScheduleWorkbook.h"
 
 #include <QFile>
 #include <QTemporaryDir>

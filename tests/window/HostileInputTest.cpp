@@ -5,7 +5,7 @@
 #include "DataRows.h"
 #include "FormReadings.h"
 #include "calc/DateSerial.h"
-#include "output/WorkbookCheck.h"
+#include "output/files/WorkbookCheck.h"
 #include "window/CalculatorWindow.h"
 
 #include <QApplication>

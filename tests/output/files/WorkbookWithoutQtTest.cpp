@@ -2,9 +2,9 @@
 // writer, its check and the file rule must do without it.
 #include "TemporaryFolder.h"
 #include "calc/Amortization.h"
-#include "output/SafeFile.h"
-#include "output/ScheduleWorkbook.h"
-#include "output/WorkbookCheck.h"
+#include "output/files/SafeFile.h"
+#include "output/files/ScheduleWorkbook.h"
+#include "output/files/WorkbookCheck.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

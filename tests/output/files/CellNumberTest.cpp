@@ -2,7 +2,7 @@
 // the text must give the very same number as reading the text back, bit for
 // bit, on every kind of value a schedule holds, on decimal ties and on
 // arbitrary bit patterns.
-#include "output/CellNumber.h"
+#include "output/files/CellNumber.h"
 
 #include "calc/NumberFormat.h"
 

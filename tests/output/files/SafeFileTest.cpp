@@ -1,10 +1,10 @@
 // The rule every save of a user's file follows, tried on every kind of thing
 // a path can name, with the system made to fail at each step, and with the
 // writer killed halfway. Plain C++ and POSIX, like the rule itself.
-#include "output/SafeFile.h"
+#include "output/files/SafeFile.h"
 
 #include "TemporaryFolder.h"
-#include "output/FileCalls.h"
+#include "output/files/FileCalls.h"
 
 #include <cerrno>
 #include <csignal>
