@@ -353,16 +353,44 @@ void CalculatorWindow::buildScheduleTab()
 
 void CalculatorWindow::buildTotalsTab()
 {
-    totalsPage = new TotalsPage(settings_);
-    totalsPage->setObjectName(QStringLiteral("totalsPage"));
-    resultTabs->addTab(totalsPage, QStringLiteral("Totals"));
-    QWidget::setTabOrder(excelFormatButton, totalsPage->budgetEdit);
-    connect(totalsPage->findButton, &QPushButton::clicked, this,
+    totalsTab = new QWidget;
+    totalsTab->setObjectName(QStringLiteral("totalsTab"));
+    resultTabs->addTab(totalsTab, QStringLiteral("Totals"));
+    connect(resultTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (resultTabs->widget(index) == totalsTab)
+            totalsPage();
+    });
+    connect(model_.get(), &QAbstractItemModel::rowsRemoved, this,
+            &CalculatorWindow::noteDeletedRows);
+}
+
+TotalsPage* CalculatorWindow::totalsPage()
+{
+    if (totalsPage_)
+        return totalsPage_;
+    totalsPage_ = new TotalsPage(settings_, totalsTab);
+    totalsPage_->setObjectName(QStringLiteral("totalsPage"));
+    auto* fill = new QVBoxLayout(totalsTab);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(totalsPage_);
+    totalsPage_->show();
+    QWidget::setTabOrder(excelFormatButton, totalsPage_->budgetEdit);
+    connect(totalsPage_->findButton, &QPushButton::clicked, this,
             &CalculatorWindow::findAffordableAmount);
-    connect(totalsPage->useAmountButton, &QPushButton::clicked, this,
+    connect(totalsPage_->useAmountButton, &QPushButton::clicked, this,
             &CalculatorWindow::useAffordableAmount);
-    connect(model_.get(), &QAbstractItemModel::rowsRemoved, totalsPage,
-            &TotalsPage::noteDeletedRows);
+    if (totals_)
+        totalsPage_->showTotals(*totals_);
+    if (rowsDeletedSinceTotals_)
+        totalsPage_->noteDeletedRows();
+    return totalsPage_;
+}
+
+void CalculatorWindow::noteDeletedRows()
+{
+    rowsDeletedSinceTotals_ = true;
+    if (totalsPage_)
+        totalsPage_->noteDeletedRows();
 }
 
 void CalculatorWindow::buildFooter()
@@ -565,8 +593,10 @@ void CalculatorWindow::runComputation()
         return;
     fillCharts();
     showSummary(results->summary);
-    totalsPage->showTotals(results->totals);
-    yearTotals_ = std::move(results->totals.years);
+    totals_ = std::move(results->totals);
+    rowsDeletedSinceTotals_ = false;
+    if (totalsPage_)
+        totalsPage_->showTotals(*totals_);
 }
 
 bool CalculatorWindow::readLoanTerms(calc::LoanInputs& in)
@@ -582,22 +612,22 @@ bool CalculatorWindow::readLoanTerms(calc::LoanInputs& in)
 
 void CalculatorWindow::findAffordableAmount()
 {
-    const auto budget = totalsPage->readBudget(this);
+    const auto budget = totalsPage()->readBudget(this);
     calc::LoanInputs terms;
     if (!budget || !readLoanTerms(terms))
         return;
     const auto answer = calc::affordableLoan(*budget, terms, settings_);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
-        totalsPage->clearAffordability();
+        totalsPage()->clearAffordability();
         ModalBoxes::showMessage(this, toQString(failure->message));
         return;
     }
-    totalsPage->showAffordability(std::get<calc::Affordability>(answer));
+    totalsPage()->showAffordability(std::get<calc::Affordability>(answer));
 }
 
 void CalculatorWindow::useAffordableAmount()
 {
-    const QString amount = totalsPage->affordableAmountText();
+    const QString amount = totalsPage()->affordableAmountText();
     if (amount.isEmpty())
         return;
     WindowFields::typeOver(loanAmountEdit, amount);
@@ -684,7 +714,10 @@ void CalculatorWindow::copySchedule()
 
 void CalculatorWindow::exportWorkbook()
 {
-    output::exportWorkbook(ui_, scheduleTable, yearTotals_, settings_, exportFolder, openWorkbook);
+    std::span<const calc::YearTotals> years;
+    if (totals_)
+        years = totals_->years;
+    output::exportWorkbook(ui_, scheduleTable, years, settings_, exportFolder, openWorkbook);
 }
 
 output::ReportContext CalculatorWindow::reportContext()

@@ -4,6 +4,7 @@
 #include "WindowFields.h"
 #include "calc/FormatSettings.h"
 #include "calc/LoanInputs.h"
+#include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
 #include "calc/Summary.h"
 #include "output/FilledReport.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -156,6 +158,9 @@ public:
     QWidget* repaymentChartPage;
     // The charts, built the first time they show or are asked for; null
     // when their module cannot be loaded (the Graph tab then says why).
+    // The Totals tab's contents, built on first use with the last
+    // computation's figures.
+    TotalsPage* totalsPage();
     StackedAreaChart* amortizationChart();
     StackedAreaChart* repaymentChart();
     QFrame* sponsorPanel;
@@ -181,7 +186,8 @@ public:
     QPushButton* showReportButton;
     QPushButton* designReportButton;
     QPushButton* excelFormatButton;
-    TotalsPage* totalsPage;
+    // The "Totals" tab's page; its contents are built when it first shows.
+    QWidget* totalsTab;
     QLabel* sponsorCreditLabel;
     QLabel* companyLinkLabel;
 
@@ -206,6 +212,7 @@ private:
     void buildSummaryTab();
     void buildScheduleTab();
     void buildTotalsTab();
+    void noteDeletedRows();
     bool readLoanTerms(calc::LoanInputs& inputs);
     void buildFooter();
     void orderTabStops();
@@ -227,9 +234,12 @@ private:
 
     calc::FormatSettings settings_;
     WindowFields ui_;
-    // The by-year table of the last computation, for the workbook's second
-    // sheet; it describes the computation even after rows are deleted.
-    std::vector<calc::YearTotals> yearTotals_;
+    // The figures of the last computation, for the Totals tab and the
+    // workbook's second sheet; they describe the computation even after rows
+    // are deleted from the grid.
+    std::optional<calc::LoanTotals> totals_;
+    bool rowsDeletedSinceTotals_ = false;
+    TotalsPage* totalsPage_ = nullptr;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     GridCopy* scheduleCopy_ = nullptr;

@@ -85,9 +85,9 @@ private slots:
     {
         boxes = std::make_unique<BoxRecorder>();
         form = std::make_unique<CalculatorWindow>();
-        totals = form->totalsPage;
+        totals = form->totalsPage();
         form->startDatePicker->setDate(QDate(2011, 8, 15));
-        form->resultTabs->setCurrentWidget(totals);
+        form->resultTabs->setCurrentWidget(form->totalsTab);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -104,7 +104,31 @@ private slots:
         QCOMPARE(form->resultTabs->tabText(0), "Summary");
         QCOMPARE(form->resultTabs->tabText(1), "Amortization");
         QCOMPARE(form->resultTabs->tabText(2), "Totals");
-        QCOMPARE(form->resultTabs->widget(2), totals);
+        QCOMPARE(form->resultTabs->widget(2), form->totalsTab);
+    }
+
+    // The page is built when the tab first shows (not at start-up), with the
+    // figures and the deleted-rows note of what happened before.
+    void theTabIsFilledWhenItFirstShows()
+    {
+        CalculatorWindow fresh;
+        fresh.startDatePicker->setDate(QDate(2011, 8, 15));
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(!fresh.findChild<window::TotalsPage*>());
+        fresh.computeButton->click();
+        fresh.scheduleGrid->setCurrentIndex(fresh.scheduleGrid->model()->index(3, 0));
+        QTest::keyClick(fresh.scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(fresh.scheduleTable.recordCount(), 44);
+        QVERIFY(!fresh.findChild<window::TotalsPage*>());
+
+        fresh.resultTabs->setCurrentWidget(fresh.totalsTab);
+        const auto* page = fresh.findChild<window::TotalsPage*>();
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->paymentCountValue->text(), "45");
+        QCOMPARE(page->yearGrid->model()->rowCount(), 5);
+        QVERIFY(page->deletedRowsNote->isVisible());
     }
 
     // Each figure against what the schedule's grid shows, and the savings
@@ -287,7 +311,7 @@ private slots:
         totals->findButton->click();
         QCOMPARE(boxes->messages, QStringList{notNumeric});
         QCOMPARE(totals->budgetEdit->text(), "0");
-        QCOMPARE(form->resultTabs->currentWidget(), totals);
+        QCOMPARE(form->resultTabs->currentWidget(), form->totalsTab);
         QCOMPARE(QApplication::focusWidget(), totals->budgetEdit);
         QVERIFY(!totals->useAmountButton->isEnabled());
         QTest::keyClick(totals->budgetEdit, Qt::Key_Z, Qt::ControlModifier);
