@@ -12,7 +12,7 @@ namespace cli {
 
 namespace detail {
 
-constexpr OptionSpec optionSpecs[] = {
+constexpr KnownOption knownOptions[] = {
     {"amount", true},       {"rate", true},
     {"term", true},         {"years", false},
     {"start", true},        {"extra-monthly", true},
@@ -97,7 +97,7 @@ AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
     AmortizeOptions options;
     options.loan = defaultLoan(today);
     std::set<std::string_view> given;
-    for (const GivenOption& option : parseOptions(detail::optionSpecs, arguments)) {
+    for (const GivenOption& option : parseOptions(detail::knownOptions, arguments)) {
         detail::apply(option, options, today);
         given.insert(option.name);
     }

@@ -8,31 +8,31 @@ namespace cli {
 namespace detail {
 
 // The option a typed name stands for; argument is the whole word typed.
-const OptionSpec& resolve(std::span<const OptionSpec> specs, std::string_view typed,
+const KnownOption& resolve(std::span<const KnownOption> knownOptions, std::string_view typed,
                           std::string_view argument)
 {
-    std::vector<const OptionSpec*> matches;
-    for (const OptionSpec& spec : specs) {
+    std::vector<const KnownOption*> matches;
+    for (const KnownOption& known : knownOptions) {
         if (typed.empty())
             break;
-        if (spec.name == typed)
-            return spec;
-        if (spec.name.starts_with(typed))
-            matches.push_back(&spec);
+        if (known.name == typed)
+            return known;
+        if (known.name.starts_with(typed))
+            matches.push_back(&known);
     }
     if (matches.size() == 1)
         return *matches.front();
     if (matches.empty())
         throw UsageError("unrecognized option '" + escapeShortened(argument) + "'");
     std::string message = "option '--" + escapeShortened(typed) + "' is ambiguous; possibilities:";
-    for (const OptionSpec* match : matches)
+    for (const KnownOption* match : matches)
         message += " '--" + std::string(match->name) + "'";
     throw UsageError(message);
 }
 
 } // namespace detail
 
-std::vector<GivenOption> parseOptions(std::span<const OptionSpec> specs,
+std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
                                       std::span<const std::string> arguments)
 {
     std::vector<GivenOption> given;
@@ -44,7 +44,7 @@ std::vector<GivenOption> parseOptions(std::span<const OptionSpec> specs,
             break;
         }
         if (argument == "-h") {
-            given.push_back({detail::resolve(specs, "help", argument).name, std::nullopt});
+            given.push_back({detail::resolve(knownOptions, "help", argument).name, std::nullopt});
             continue;
         }
         if (!argument.starts_with("--")) {
@@ -55,16 +55,16 @@ std::vector<GivenOption> parseOptions(std::span<const OptionSpec> specs,
         }
         const auto equals = argument.find('=');
         const std::string_view typed = std::string_view(argument).substr(2, equals - 2);
-        const OptionSpec& spec = detail::resolve(specs, typed, argument);
-        GivenOption option{spec.name, std::nullopt};
+        const KnownOption& known = detail::resolve(knownOptions, typed, argument);
+        GivenOption option{known.name, std::nullopt};
         if (equals != std::string::npos) {
-            if (!spec.takesValue)
-                throw UsageError("option '--" + std::string(spec.name) +
+            if (!known.takesValue)
+                throw UsageError("option '--" + std::string(known.name) +
                                  "' doesn't allow an argument");
             option.value = argument.substr(equals + 1);
-        } else if (spec.takesValue) {
+        } else if (known.takesValue) {
             if (i + 1 >= arguments.size())
-                throw UsageError("option '--" + std::string(spec.name) + "' requires an argument");
+                throw UsageError("option '--" + std::string(known.name) + "' requires an argument");
             option.value = arguments[++i];
         }
         given.push_back(std::move(option));

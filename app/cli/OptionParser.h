@@ -9,7 +9,7 @@
 namespace cli {
 
 // One long option a program accepts, "--name" or "--name VALUE".
-struct OptionSpec {
+struct KnownOption {
     std::string_view name; // without the dashes
     bool takesValue = false;
 };
@@ -24,7 +24,7 @@ struct GivenOption {
 // unambiguous prefix of a name (an exact name wins over the longer names it
 // begins), "-h" for "--help", "--" ends the options. A value may begin with
 // "-". The program takes no operands. Throws UsageError.
-std::vector<GivenOption> parseOptions(std::span<const OptionSpec> specs,
+std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
                                       std::span<const std::string> arguments);
 
 } // namespace cli

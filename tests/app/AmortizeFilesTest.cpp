@@ -58,9 +58,9 @@ std::vector<std::string> namesIn(const std::string& folder)
 }
 
 testsupport::ProcessResult write(const Output& output, const std::string& path,
-                                 testsupport::ProcessSpec spec = {})
+                                 testsupport::ProcessSetup setup = {})
 {
-    return amortize(testsupport::concat(loan, {output.option, path}), spec);
+    return amortize(testsupport::concat(loan, {output.option, path}), setup);
 }
 
 class OutputPath : public testing::TestWithParam<Output> {};

@@ -11,9 +11,9 @@ namespace {
 
 testsupport::ProcessResult amortizeLoading(std::vector<std::string> arguments)
 {
-    testsupport::ProcessSpec spec;
-    spec.environment = {"LD_DEBUG=libs"};
-    return testsupport::amortize(std::move(arguments), spec);
+    testsupport::ProcessSetup setup;
+    setup.environment = {"LD_DEBUG=libs"};
+    return testsupport::amortize(std::move(arguments), setup);
 }
 
 bool loadsQt(const std::string& loaderAccount)

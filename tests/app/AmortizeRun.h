@@ -10,11 +10,11 @@
 namespace testsupport {
 
 // Runs amortize with the arguments and nothing on its standard input.
-inline ProcessResult amortize(std::vector<std::string> arguments, ProcessSpec spec = {})
+inline ProcessResult amortize(std::vector<std::string> arguments, ProcessSetup setup = {})
 {
     arguments.insert(arguments.begin(), AMORTIZE_PATH);
-    spec.arguments = std::move(arguments);
-    return runProcess(spec);
+    setup.arguments = std::move(arguments);
+    return runProcess(setup);
 }
 
 inline std::vector<std::string> concat(std::vector<std::string> first,

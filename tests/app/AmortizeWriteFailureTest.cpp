@@ -12,7 +12,7 @@
 namespace {
 
 using testsupport::amortize;
-using testsupport::ProcessSpec;
+using testsupport::ProcessSetup;
 
 enum class Sink { fullDevice, closed, fileSizeLimit };
 
@@ -37,21 +37,21 @@ class FailedWrite : public testing::TestWithParam<WriteCase> {};
 TEST_P(FailedWrite, IsReportedWithStatusOne)
 {
     testsupport::TempFolder folder;
-    ProcessSpec spec;
+    ProcessSetup setup;
     switch (GetParam().sink) {
     case Sink::fullDevice:
-        spec.outputPath = folder.file("full");
-        ASSERT_EQ(mknod(spec.outputPath->c_str(), S_IFCHR | 0600, makedev(1, 7)), 0);
+        setup.outputPath = folder.file("full");
+        ASSERT_EQ(mknod(setup.outputPath->c_str(), S_IFCHR | 0600, makedev(1, 7)), 0);
         break;
     case Sink::closed:
-        spec.closeOutput = true;
+        setup.closeOutput = true;
         break;
     case Sink::fileSizeLimit:
-        spec.outputPath = folder.file("out.csv");
-        spec.fileSizeLimit = 100;
+        setup.outputPath = folder.file("out.csv");
+        setup.fileSizeLimit = 100;
         break;
     }
-    const auto run = amortize(GetParam().arguments, spec);
+    const auto run = amortize(GetParam().arguments, setup);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "amortize: standard output: " + GetParam().error + "\n");
 }
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FailedWrite, AFileBigEnoughTakesTheWholeOutput)
 {
     testsupport::TempFolder folder;
-    ProcessSpec spec;
-    spec.outputPath = folder.file("out.csv");
-    spec.fileSizeLimit = 1 << 20;
-    const auto run = amortize(longSchedule, spec);
+    ProcessSetup setup;
+    setup.outputPath = folder.file("out.csv");
+    setup.fileSizeLimit = 1 << 20;
+    const auto run = amortize(longSchedule, setup);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(std::filesystem::file_size(*spec.outputPath), amortize(longSchedule).out.size());
+    EXPECT_EQ(std::filesystem::file_size(*setup.outputPath), amortize(longSchedule).out.size());
 }
 
 } // namespace

@@ -36,16 +36,16 @@ std::string nameOf(const std::string& entry)
 
 // This process's environment without the names removed or replaced, then
 // the added entries.
-std::vector<std::string> childEnvironment(const ProcessSpec& spec)
+std::vector<std::string> childEnvironment(const ProcessSetup& setup)
 {
-    std::vector<std::string> dropped = spec.unset;
-    for (const auto& entry : spec.environment)
+    std::vector<std::string> dropped = setup.unset;
+    for (const auto& entry : setup.environment)
         dropped.push_back(nameOf(entry));
     std::vector<std::string> result;
     for (char** entry = environ; *entry; ++entry)
         if (std::find(dropped.begin(), dropped.end(), nameOf(*entry)) == dropped.end())
             result.emplace_back(*entry);
-    result.insert(result.end(), spec.environment.begin(), spec.environment.end());
+    result.insert(result.end(), setup.environment.begin(), setup.environment.end());
     return result;
 }
 
@@ -61,28 +61,28 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 
 // In the child, between fork and exec: only async-signal-safe calls, and
 // _exit(127) when the set-up fails.
-[[noreturn]] void startChild(const ProcessSpec& spec, char** argv, char** environment,
+[[noreturn]] void startChild(const ProcessSetup& setup, char** argv, char** environment,
                              const Pipe& in, const Pipe& out, const Pipe& err)
 {
     if (dup2(in.read, 0) < 0 || dup2(err.write, 2) < 0)
         _exit(127);
-    if (spec.closeOutput) {
+    if (setup.closeOutput) {
         close(1);
-    } else if (spec.outputPath) {
-        const int fd = open(spec.outputPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    } else if (setup.outputPath) {
+        const int fd = open(setup.outputPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || dup2(fd, 1) < 0)
             _exit(127);
     } else if (dup2(out.write, 1) < 0) {
         _exit(127);
     }
     signal(SIGPIPE, SIG_DFL);
-    if (spec.fileSizeLimit) {
+    if (setup.fileSizeLimit) {
         signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{*spec.fileSizeLimit, *spec.fileSizeLimit};
+        const rlimit limit{*setup.fileSizeLimit, *setup.fileSizeLimit};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(127);
     }
-    if (!spec.workingDirectory.empty() && chdir(spec.workingDirectory.c_str()) != 0)
+    if (!setup.workingDirectory.empty() && chdir(setup.workingDirectory.c_str()) != 0)
         _exit(127);
     execve(argv[0], argv, environment);
     _exit(127);
@@ -129,7 +129,7 @@ void exchange(const std::string& input, int in, int out, int err, ProcessResult&
 
 } // namespace
 
-ProcessResult runProcess(const ProcessSpec& spec)
+ProcessResult runProcess(const ProcessSetup& setup)
 {
     // A child that stops reading must not kill the test with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -137,13 +137,13 @@ ProcessResult runProcess(const ProcessSpec& spec)
     const Pipe out = makePipe();
     const Pipe err = makePipe();
     // Prepared before fork: the child may not allocate.
-    std::vector<std::string> environment = childEnvironment(spec);
+    std::vector<std::string> environment = childEnvironment(setup);
     std::vector<char*> envp = pointers(environment);
-    std::vector<std::string> arguments = spec.arguments;
+    std::vector<std::string> arguments = setup.arguments;
     std::vector<char*> argv = pointers(arguments);
     const pid_t pid = fork();
     if (pid == 0)
-        startChild(spec, argv.data(), envp.data(), in, out, err);
+        startChild(setup, argv.data(), envp.data(), in, out, err);
     close(in.read);
     // Poll says there is room, not how much: a large write must not block.
     fcntl(in.write, F_SETFL, O_NONBLOCK);
@@ -152,7 +152,7 @@ ProcessResult runProcess(const ProcessSpec& spec)
     if (pid < 0)
         throw std::runtime_error("fork failed");
     ProcessResult result;
-    exchange(spec.input, in.write, out.read, err.read, result);
+    exchange(setup.input, in.write, out.read, err.read, result);
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {

@@ -8,7 +8,7 @@
 namespace testsupport {
 
 // How a program is started: its arguments, what it reads and where it writes.
-struct ProcessSpec {
+struct ProcessSetup {
     std::vector<std::string> arguments = {};   // the first is the program
     std::string input = {};                    // fed to its standard input
     std::vector<std::string> environment = {}; // "NAME=value" added or replaced
@@ -28,6 +28,6 @@ struct ProcessResult {
 };
 
 // Runs the program to its end, feeding its input and collecting both outputs.
-ProcessResult runProcess(const ProcessSpec& spec);
+ProcessResult runProcess(const ProcessSetup& setup);
 
 } // namespace testsupport
