@@ -1,0 +1,350 @@
+// The controls of the calculator window: its tabs and pages as designed,
+// the pages built on first show (charts, totals), the tab order and the
+// names a screen reader announces.
+#include "CalculatorWindow.h"
+#include "ChartLabels.h"
+#include "ChartsModule.h"
+#include "Controls.h"
+#include "GridCopy.h"
+#include "ScheduleModel.h"
+#include "TotalsPage.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace window {
+
+using detail::addButton;
+using detail::addDatePicker;
+using detail::addEdit;
+using detail::addLabel;
+using detail::addList;
+using detail::addPage;
+using detail::addPanel;
+using detail::addTabs;
+using detail::formFont;
+using detail::TabStyle;
+
+namespace {
+
+const QColor linkBlue(0, 0, 255);
+// The classic face of buttons: the panel's black and blue texts read on it
+// whatever the desktop's palette, dark ones included.
+const QColor sponsorFace(240, 240, 240);
+
+// The summary's lines in the order of its figures: caption, value label,
+// and the tops of both.
+struct SummaryLine {
+    const char* caption;
+    const char* valueName;
+    QLabel* CalculatorWindow::*value;
+    int captionTop;
+    int valueTop;
+};
+constexpr SummaryLine summaryLines[] = {
+    {"Loan Ammount", "loanAmountValue", &CalculatorWindow::loanAmountValue, 40, 40},
+    {"Loan Term", "loanTermValue", &CalculatorWindow::loanTermValue, 58, 56},
+    {"Interest Rate", "interestRateValue", &CalculatorWindow::interestRateValue, 74, 72},
+    {"Monthly Payment", "monthlyPaymentValue", &CalculatorWindow::monthlyPaymentValue, 88, 88},
+    {"Total Interest To Be Paid", "totalInterestValue", &CalculatorWindow::totalInterestValue, 104,
+     104},
+    {"Total Payment", "totalPaymentValue", &CalculatorWindow::totalPaymentValue, 120, 120},
+    {"Down Payment", "downPaymentValue", &CalculatorWindow::downPaymentValue, 136, 136},
+    {"Trade In Value", "tradeInValue", &CalculatorWindow::tradeInValue, 152, 152},
+    {"Sales Tax", "salesTaxValue", &CalculatorWindow::salesTaxValue, 168, 168},
+};
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+// The control paints its own light background instead of showing its
+// parent's.
+void setSponsorFace(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, sponsorFace);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+// A label whose text is set later: as wide as the room to its parent's
+// right edge. Its text is never read as markup: the configuration file and
+// the sponsor's page fill some of these labels.
+QLabel* addTextLabel(QWidget* parent, const char* name, const QString& text, QPoint at, int width)
+{
+    QLabel* label = addLabel(parent, text, at);
+    label->setTextFormat(Qt::PlainText);
+    label->setObjectName(QString::fromLatin1(name));
+    label->resize(width, label->height());
+    return label;
+}
+
+// The label of a page that shows the caption.
+QLabel* captionLabel(const QWidget* page, const QString& caption)
+{
+    for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == caption)
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+void CalculatorWindow::buildMainTab()
+{
+    mainPage = addPage(inputTabs, "mainPage", "Main");
+    addLabel(mainPage, "Loan Amount", {2, 29});
+    loanAmountEdit = addEdit(mainPage, "loanAmountEdit", "10000", {82, 24, 121, 21});
+    addLabel(mainPage, "Term", {2, 59});
+    termUnitList = addList(mainPage, "termUnitList", {"per Month", "per Year"}, {83, 54, 73, 21});
+    termEdit = addEdit(mainPage, "termEdit", "45", {162, 54, 42, 21});
+    addLabel(mainPage, "Interest Rate", {2, 89});
+    interestRateEdit = addEdit(mainPage, "interestRateEdit", "6", {82, 84, 42, 21});
+    addLabel(mainPage, "%", {129, 89});
+    addLabel(mainPage, "Start Date", {2, 119});
+    startDatePicker = addDatePicker(mainPage, "startDatePicker", {82, 114, 90, 21});
+    extrasTabs = addTabs(mainPage, "extrasTabs", {224, 8, 272, 132}, TabStyle::flatButtons);
+    buildAdditionalPayments();
+    buildMiscellaneous();
+}
+
+void CalculatorWindow::buildAdditionalPayments()
+{
+    QWidget* page = additionalPaymentsPage =
+        addPage(extrasTabs, "additionalPaymentsPage", "Additional Payments");
+    addLabel(page, "Montly Payment", {2, 9});
+    extraMonthlyEdit = addEdit(page, "extraMonthlyEdit", "0", {106, 4, 70, 21});
+    addLabel(page, "Specified Month", {2, 35});
+    extraYearlyEdit = addEdit(page, "extraYearlyEdit", "0", {106, 30, 70, 21});
+    extraMonthList = addList(
+        page, "extraMonthList",
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"},
+        {180, 30, 67, 21});
+    addLabel(page, "Specified Date", {2, 61});
+    extraOnceEdit = addEdit(page, "extraOnceEdit", "0", {106, 57, 70, 21});
+    extraOnceDatePicker = addDatePicker(page, "extraOnceDatePicker", {179, 57, 84, 21});
+}
+
+void CalculatorWindow::buildMiscellaneous()
+{
+    QWidget* page = miscellaneousPage = addPage(extrasTabs, "miscellaneousPage", "Miscellaneous");
+    addLabel(page, "Down Payment", {2, 9});
+    downPaymentEdit = addEdit(page, "downPaymentEdit", "0", {106, 4, 70, 21});
+    addLabel(page, "Trade-in Value", {2, 35});
+    tradeInEdit = addEdit(page, "tradeInEdit", "0", {106, 30, 70, 21});
+    addLabel(page, "Sales Tax (%)", {2, 61});
+    salesTaxEdit = addEdit(page, "salesTaxEdit", "0", {106, 57, 70, 21});
+}
+
+void CalculatorWindow::buildGraphTab()
+{
+    graphPage = addPage(inputTabs, "graphPage", "Graph");
+    chartTabs = addTabs(graphPage, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
+    amortizationChartPage = addPage(chartTabs, "amortizationChartPage", "Amortization");
+    repaymentChartPage = addPage(chartTabs, "repaymentChartPage", "Repayment");
+    connect(inputTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (inputTabs->widget(index) == graphPage)
+            charts();
+    });
+}
+
+ScheduleCharts* CalculatorWindow::charts()
+{
+    if (charts_)
+        return charts_.get();
+    QString error;
+    const MakeScheduleCharts make = ChartsModule::entry(error);
+    if (!make) {
+        if (!amortizationChartPage->findChild<QLabel*>()) {
+            QLabel* why = addTextLabel(amortizationChartPage, "chartsError",
+                                       QStringLiteral("The charts cannot be shown: ") + error,
+                                       {8, 8}, chartTabs->width() - 16);
+            why->setWordWrap(true);
+            why->resize(why->width(), why->heightForWidth(why->width()));
+        }
+        return nullptr;
+    }
+    charts_.reset(make(amortizationChartPage, repaymentChartPage, axisLabels(settings_)));
+    if (!plotted_.empty())
+        charts_->plot(plotted_);
+    return charts_.get();
+}
+
+StackedAreaChart* CalculatorWindow::amortizationChart()
+{
+    return charts() ? charts_->amortizationChart() : nullptr;
+}
+
+StackedAreaChart* CalculatorWindow::repaymentChart()
+{
+    return charts() ? charts_->repaymentChart() : nullptr;
+}
+
+void CalculatorWindow::buildSponsorPanel()
+{
+    sponsorPanel = addPanel(clientArea, "sponsorPanel", {8, 180, 505, 57});
+    sponsorPanel->setCursor(Qt::PointingHandCursor);
+    setSponsorFace(sponsorPanel);
+    const int width = sponsorPanel->width() - 16;
+    adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
+    adDescription = addTextLabel(sponsorPanel, "adDescription", "Ads Description", {8, 20}, width);
+    adUrlText = addTextLabel(sponsorPanel, "adUrlText", "Ads URL", {8, 36}, width);
+    setTextColor(adHeadline, Qt::black);
+    setTextColor(adDescription, Qt::black);
+    setTextColor(adUrlText, linkBlue);
+    adPanel_ = std::make_unique<sponsor::AdPanel>(static_cast<sponsor::AdView&>(*this));
+}
+
+void CalculatorWindow::buildSummaryTab()
+{
+    summaryPage = addPage(resultTabs, "summaryPage", "Summary");
+    for (const SummaryLine& line : summaryLines) {
+        addLabel(summaryPage, line.caption, {8, line.captionTop}, formFont(13, true));
+        this->*line.value = addTextLabel(summaryPage, line.valueName, "0", {200, line.valueTop},
+                                         resultTabs->width() - 200 - 16);
+    }
+}
+
+void CalculatorWindow::buildScheduleTab()
+{
+    schedulePage = addPage(resultTabs, "schedulePage", "Amortization");
+    schedulePanel = addPanel(schedulePage, "schedulePanel", {0, 4, 497, 197});
+    scheduleGrid = new QTableView(schedulePanel);
+    scheduleGrid->setObjectName("scheduleGrid");
+    scheduleGrid->setGeometry(0, 3, 489, 161);
+    scheduleGrid->setModel(model_.get());
+    scheduleGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Several rows may be selected, to be copied together; Ctrl+Delete
+    // deletes the current one.
+    scheduleGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scheduleGrid->setWordWrap(false);
+    QHeaderView* rows = scheduleGrid->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(scheduleGrid->fontMetrics().height() + 4);
+    rows->setFixedWidth(12);
+    // Columns as wide as their titles, and at least the width of ten digits.
+    scheduleGrid->horizontalHeader()->setMinimumSectionSize(64);
+    scheduleGrid->resizeColumnsToContents();
+    scheduleCopy_ = new GridCopy(scheduleGrid);
+    excelFormatButton =
+        addButton(schedulePanel, "excelFormatButton", "Excel Format", {0, 167, 75, 25});
+    showReportButton =
+        addButton(schedulePanel, "showReportButton", "Show Report", {320, 167, 75, 25});
+    designReportButton =
+        addButton(schedulePanel, "designReportButton", "Design Report", {400, 167, 91, 25});
+}
+
+void CalculatorWindow::buildTotalsTab()
+{
+    totalsTab = new QWidget;
+    totalsTab->setObjectName(QStringLiteral("totalsTab"));
+    resultTabs->addTab(totalsTab, QStringLiteral("Totals"));
+    connect(resultTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (resultTabs->widget(index) == totalsTab)
+            totalsPage();
+    });
+    connect(model_.get(), &QAbstractItemModel::rowsRemoved, this,
+            &CalculatorWindow::noteDeletedRows);
+}
+
+TotalsPage* CalculatorWindow::totalsPage()
+{
+    if (totalsPage_)
+        return totalsPage_;
+    totalsPage_ = new TotalsPage(settings_, totalsTab);
+    totalsPage_->setObjectName(QStringLiteral("totalsPage"));
+    auto* fill = new QVBoxLayout(totalsTab);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(totalsPage_);
+    totalsPage_->show();
+    QWidget::setTabOrder(excelFormatButton, totalsPage_->budgetEdit);
+    connect(totalsPage_->findButton, &QPushButton::clicked, this,
+            &CalculatorWindow::findAffordableAmount);
+    connect(totalsPage_->useAmountButton, &QPushButton::clicked, this,
+            &CalculatorWindow::useAffordableAmount);
+    if (totals_)
+        totalsPage_->showTotals(*totals_);
+    if (rowsDeletedSinceTotals_)
+        totalsPage_->noteDeletedRows();
+    return totalsPage_;
+}
+
+void CalculatorWindow::noteDeletedRows()
+{
+    rowsDeletedSinceTotals_ = true;
+    if (totalsPage_)
+        totalsPage_->noteDeletedRows();
+}
+
+void CalculatorWindow::buildFooter()
+{
+    sponsorCreditLabel = addLabel(clientArea, "Software Brought To You By:", {8, 518});
+    sponsorCreditLabel->setObjectName("sponsorCreditLabel");
+    companyLinkLabel =
+        addTextLabel(clientArea, "companyLinkLabel", "", {186, 518}, clientArea->width() - 186 - 8);
+    setTextColor(companyLinkLabel, linkBlue);
+    setSponsorFace(companyLinkLabel);
+    // Sized to its caption, so that its face and its click cover the
+    // caption and not the empty room beside it.
+    companyLinkLabel->setMaximumWidth(companyLinkLabel->width());
+    companyLinkLabel->setCursor(Qt::PointingHandCursor);
+    companyLinkLabel->installEventFilter(this);
+}
+
+void CalculatorWindow::orderTabStops()
+{
+    QWidget* const order[] = {
+        computeButton,    inputTabs,          loanAmountEdit,    termEdit,
+        interestRateEdit, startDatePicker,    termUnitList,      extrasTabs,
+        extraMonthlyEdit, extraYearlyEdit,    extraOnceEdit,     extraOnceDatePicker,
+        extraMonthList,   downPaymentEdit,    tradeInEdit,       salesTaxEdit,
+        chartTabs,        compareButton,      resultTabs,        scheduleGrid,
+        showReportButton, designReportButton, excelFormatButton,
+    };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// What a screen reader announces: each input by the caption beside it (the
+// caption's label names the first input of its row, the others take its
+// text), the grid by what it shows (the charts name themselves when built).
+void CalculatorWindow::nameControls()
+{
+    const std::pair<QWidget*, QString> captions[] = {
+        {loanAmountEdit, "Loan Amount"},
+        {termEdit, "Term"},
+        {termUnitList, "Term"},
+        {interestRateEdit, "Interest Rate"},
+        {startDatePicker, "Start Date"},
+        {extraMonthlyEdit, "Montly Payment"},
+        {extraYearlyEdit, "Specified Month"},
+        {extraMonthList, "Specified Month"},
+        {extraOnceEdit, "Specified Date"},
+        {extraOnceDatePicker, "Specified Date"},
+        {downPaymentEdit, "Down Payment"},
+        {tradeInEdit, "Trade-in Value"},
+        {salesTaxEdit, "Sales Tax (%)"},
+    };
+    for (const auto& [control, caption] : captions) {
+        QLabel* label = captionLabel(control->parentWidget(), caption);
+        if (label && !label->buddy())
+            label->setBuddy(control);
+        else
+            control->setAccessibleName(caption);
+    }
+    scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
+}
+
+} // namespace window
