@@ -29,6 +29,24 @@ std::string hiddenName()
     return std::string(".calvorin-") + digits;
 }
 
+// Tries fresh hidden names in folder until take(name) succeeds on one,
+// which becomes taken; a name in use (EEXIST) is passed over. 0 or the errno
+// of the failure.
+template <typename Take>
+int takeHiddenName(const std::string& folder, std::string& taken, Take take)
+{
+    for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
+        const std::string path = folder + '/' + hiddenName();
+        if (take(path)) {
+            taken = path;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
 bool lacksUnnamedFiles(int error)
 {
     // EISDIR: a kernel that predates them; EOPNOTSUPP: a file system without.
@@ -63,17 +81,10 @@ int PendingFile::open()
 
 int PendingFile::openNamed()
 {
-    for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
-        const std::string path = folder_ + '/' + hiddenName();
+    return takeHiddenName(folder_, hiddenPath_, [this](const std::string& path) {
         descriptor_ = fileCalls().open(path.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0) {
-            hiddenPath_ = path;
-            return 0;
-        }
-        if (errno != EEXIST)
-            return errno;
-    }
-    return EEXIST;
+        return descriptor_ >= 0;
+    });
 }
 
 FileSink PendingFile::sink() const
@@ -114,16 +125,9 @@ int PendingFile::linkAs(const std::string& path)
 // for the moment of the rename.
 int PendingFile::nameHidden()
 {
-    for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
-        const std::string path = folder_ + '/' + hiddenName();
-        if (fileCalls().link(linkSource().c_str(), path.c_str()) == 0) {
-            hiddenPath_ = path;
-            return 0;
-        }
-        if (errno != EEXIST)
-            return errno;
-    }
-    return EEXIST;
+    return takeHiddenName(folder_, hiddenPath_, [this](const std::string& path) {
+        return fileCalls().link(linkSource().c_str(), path.c_str()) == 0;
+    });
 }
 
 int PendingFile::replace(const std::string& path)
