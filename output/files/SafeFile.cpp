@@ -163,10 +163,11 @@ std::string temporaryFolder()
 
 std::optional<SaveError> writeToStandardOutput(const ContentWriter& write)
 {
-    PendingFile file(temporaryFolder());
+    const std::string folder = temporaryFolder();
+    PendingFile file(folder);
     if (const int error = file.open())
         return SaveError{standardOutputText,
-                         "no temporary file in " + temporaryFolder() + ": " + errorText(error)};
+                         "no temporary file in " + folder + ": " + errorText(error)};
     if (auto reason = write(file.sink()))
         return SaveError{standardOutputText, *reason};
     if (const int error = copyTo(file.descriptor(), STDOUT_FILENO))
