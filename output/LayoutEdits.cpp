@@ -3,7 +3,6 @@
 #include "TextMeasurer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <vector>
 
