@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace calc {
 
@@ -34,10 +33,8 @@ bool withinBudget(double payment, long double budget)
 class BudgetTest {
 public:
     BudgetTest(long double budget, const LoanInputs& inputs, const FormatSettings& settings)
-        : budget_(budget), inputs_(inputs), settings_(settings)
-    {
-        inputs_.addMonthlyPayment = inputs_.addSpecMonthPayment = inputs_.addSpecPayment = 0;
-    }
+        : budget_(budget), inputs_(withoutExtraPayments(inputs)), settings_(settings)
+    {}
 
     std::variant<ScheduleRow, ComputeFailure> firstRow(std::int64_t cents)
     {

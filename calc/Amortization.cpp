@@ -4,6 +4,7 @@
 #include "LoanFormulas.h"
 #include "Messages.h"
 #include "PaymentMonths.h"
+#include "Rounding.h"
 
 #include <climits>
 #include <optional>
@@ -67,7 +68,7 @@ private:
         const long double payment = paymentOfMonth();
         const bool capped = owed_ < payment;
         ScheduleRow row;
-        row.payment = detail::storedPayment(owed_, payment);
+        row.payment = roundToThousandths(capped ? owed_ : payment);
         row.date = months_.text();
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
         totalInterest_ += row.interestPaid;

@@ -32,14 +32,6 @@ Date civilFromDays(long z)
 
 const long serialEpoch = daysFromCivil(1899, 12, 30);
 
-void writeDigits(char* out, int value, int width)
-{
-    for (int i = width - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-}
-
 } // namespace
 
 bool isLeapYear(int year)
@@ -89,8 +81,8 @@ YearMonth monthsAfter(const Date& date, std::int64_t months)
 std::string monthYearText(int month, int year, const FormatSettings& settings)
 {
     std::string text = "00" + settings.dateSeparator + "0000";
-    writeDigits(text.data(), month, 2);
-    writeDigits(text.data() + text.size() - 4, year, 4);
+    detail::writeDigits(text.data(), month, 2);
+    detail::writeDigits(text.data() + text.size() - 4, year, 4);
     return text;
 }
 

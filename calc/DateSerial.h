@@ -42,6 +42,18 @@ Date serialToDate(int serial);
 // shorter. Empty past December 9999 or before January of year 1.
 std::optional<Date> incMonth(const Date& date, int months = 1);
 
+namespace detail {
+// The last `width` decimal digits of a value that is not negative, zeros in
+// front.
+inline void writeDigits(char* out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+} // namespace detail
+
 // "MM/YYYY" with the locale's date separator.
 std::string monthYearText(int month, int year, const FormatSettings& settings);
 

@@ -98,6 +98,16 @@ private:
                       quoted(keyNames[static_cast<std::size_t>(key)]) + " " + std::string(rule)};
 }
 
+// Whether a stripped text reads as the field's number: the term as an
+// integer, every other field as a real.
+bool readsAsNumber(InputField field, std::string_view text, const FormatSettings& settings)
+{
+    long double real = 0;
+    std::int32_t integer = 0;
+    return field == InputField::term ? tryStrToInt(text, integer)
+                                     : tryStrToFloat(text, settings, real);
+}
+
 bool isDigits(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -131,11 +141,7 @@ std::optional<std::string> readNumber(const Members& members, Key key, InputFiel
     if (value->kind != JsonValue::Kind::string && value->kind != JsonValue::Kind::number)
         refuse(*value, key, "must be a number in quotes, such as \"25000\"");
     const std::string_view text = stripControls(value->text);
-    long double real = 0;
-    std::int32_t integer = 0;
-    const bool valid = field == InputField::term ? tryStrToInt(text, integer)
-                                                 : tryStrToFloat(text, fileFormat, real);
-    if (!valid)
+    if (!readsAsNumber(field, text, fileFormat))
         refuse(*value, key, "is not a valid numeric value");
     return std::string(text);
 }
@@ -361,10 +367,7 @@ std::variant<LoanFile, InputField> LoanFile::fromFields(const UserInterface& ui,
     for (const NumberKey& n : numberKeys) {
         const std::string typed = ui.fieldText(n.field);
         const std::string_view text = stripControls(typed);
-        long double real = 0;
-        std::int32_t integer = 0;
-        if (n.field == InputField::term ? !tryStrToInt(text, integer)
-                                        : !tryStrToFloat(text, settings, real))
+        if (!readsAsNumber(n.field, text, settings))
             return n.field;
         loan.number(n.field) = n.field == InputField::term
                                    ? std::string(text)

@@ -33,10 +33,4 @@ bool interestFree(long double rate);
 // overflows or cannot be divided by.
 long double basePayment(long double financed, long double rate, std::int64_t months);
 
-// A month's stored PAYMENT: what is owed when the payment would exceed it.
-inline double storedPayment(long double owed, long double payment)
-{
-    return roundToThousandths(owed < payment ? owed : payment);
-}
-
 } // namespace calc::detail

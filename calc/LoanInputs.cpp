@@ -9,6 +9,17 @@ std::int64_t LoanInputs::months() const
     return choices.termType == TermType::perYear ? std::int64_t{term} * 12 : term;
 }
 
+bool hasExtraPayments(const LoanInputs& in)
+{
+    return in.addMonthlyPayment != 0 || in.addSpecMonthPayment != 0 || in.addSpecPayment != 0;
+}
+
+LoanInputs withoutExtraPayments(LoanInputs inputs)
+{
+    inputs.addMonthlyPayment = inputs.addSpecMonthPayment = inputs.addSpecPayment = 0;
+    return inputs;
+}
+
 std::optional<LoanInputs> readLoanInputs(UserInterface& ui, const LoanChoices& choices,
                                          const FormatSettings& settings)
 {

@@ -38,6 +38,10 @@ struct LoanInputs {
     std::int64_t months() const;
 };
 
+bool hasExtraPayments(const LoanInputs& inputs);
+// The same loan with no extra payment: monthly, yearly or one-time.
+LoanInputs withoutExtraPayments(LoanInputs inputs);
+
 // Reads the nine fields in the computation's order, stopping at the first
 // refusal (which has shown its message and focused the field).
 std::optional<LoanInputs> readLoanInputs(UserInterface& ui, const LoanChoices& choices,

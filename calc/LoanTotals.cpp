@@ -17,9 +17,7 @@ LoanEnd endOf(const Date& start, std::int64_t payments, std::string_view lastDat
 
 std::optional<LoanEnd> endWithoutExtras(const LoanInputs& inputs, const FormatSettings& settings)
 {
-    LoanInputs plain = inputs;
-    plain.addMonthlyPayment = plain.addSpecMonthPayment = plain.addSpecPayment = 0;
-    const auto outcome = computeOutline(plain, settings);
+    const auto outcome = computeOutline(withoutExtraPayments(inputs), settings);
     const auto* outline = std::get_if<ScheduleOutline>(&outcome);
     if (!outline)
         return std::nullopt;
@@ -68,11 +66,6 @@ void addRows(const Date& start, std::span<const ScheduleRow> rows, LoanTotals& t
 }
 
 } // namespace
-
-bool hasExtraPayments(const LoanInputs& in)
-{
-    return in.addMonthlyPayment != 0 || in.addSpecMonthPayment != 0 || in.addSpecPayment != 0;
-}
 
 LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amortization,
                              const FormatSettings& settings)

@@ -48,8 +48,6 @@ struct LoanTotals {
     std::vector<YearTotals> years;
 };
 
-bool hasExtraPayments(const LoanInputs& inputs);
-
 // The totals of a successful computation of these inputs. Walks the loan a
 // second time, without its rows, when it has extra payments.
 LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amortization,

@@ -21,11 +21,7 @@ PaymentMonths::PaymentMonths(const Date& start, std::string_view separator)
 void PaymentMonths::writeYear()
 {
     char digits[4];
-    int year = year_;
-    for (int i = 3; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + year % 10);
-        year /= 10;
-    }
+    detail::writeDigits(digits, year_, 4);
     std::copy_n(digits, yearKept_, text_.data() + yearAt_);
 }
 
