@@ -3,7 +3,6 @@
 #include "ActivationTracker.h"
 #include "ChartPoints.h"
 #include "Controls.h"
-#include "GridCopy.h"
 #include "LoanDocument.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
@@ -384,11 +383,6 @@ void CalculatorWindow::deleteSelectedRow()
     scheduleTable.moveTo(selected.row());
     if (ModalBoxes::confirm(this, QStringLiteral("Delete record?")))
         scheduleTable.deleteCurrent();
-}
-
-void CalculatorWindow::copySchedule()
-{
-    scheduleCopy_->copyRows();
 }
 
 void CalculatorWindow::exportWorkbook()
