@@ -59,11 +59,6 @@ calc::Date toDate(const QDate& date)
     return {date.year(), date.month(), date.day()};
 }
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The term is checked when the focus moves to another control of the
 // window, not when the window itself loses the focus, nor while the keyboard
 // opens the menus.
@@ -297,7 +292,7 @@ void CalculatorWindow::findAffordableAmount()
     const auto answer = calc::affordableLoan(*budget, terms, settings_);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
         totalsPage()->clearAffordability();
-        ModalBoxes::showMessage(this, toQString(failure->message));
+        ModalBoxes::showMessage(this, QString::fromUtf8(failure->message));
         return;
     }
     totalsPage()->showAffordability(std::get<calc::Affordability>(answer));
@@ -315,7 +310,7 @@ void CalculatorWindow::useAffordableAmount()
 void CalculatorWindow::showSummary(const calc::Summary& summary)
 {
     for (const calc::SummaryItem& item : summary)
-        findChild<QLabel*>(toQString(item.label))->setText(toQString(item.value));
+        findChild<QLabel*>(QString::fromUtf8(item.label))->setText(QString::fromUtf8(item.value));
 }
 
 void CalculatorWindow::checkTermOnExit()
