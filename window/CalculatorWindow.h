@@ -152,11 +152,11 @@ public:
     QTabWidget* chartTabs;
     QWidget* amortizationChartPage;
     QWidget* repaymentChartPage;
-    // The charts, built the first time they show or are asked for; null
-    // when their module cannot be loaded (the Graph tab then says why).
     // The Totals tab's contents, built on first use with the last
     // computation's figures.
     TotalsPage* totalsPage();
+    // The charts, built the first time they show or are asked for; null
+    // when their module cannot be loaded (the Graph tab then says why).
     StackedAreaChart* amortizationChart();
     StackedAreaChart* repaymentChart();
     QFrame* sponsorPanel;
