@@ -3,7 +3,6 @@
 #include "ActivationTracker.h"
 #include "ChartPoints.h"
 #include "Controls.h"
-#include "GridCopy.h"
 #include "LoanDocument.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
@@ -58,11 +57,6 @@ QString literalWindowTitle(QString text)
 calc::Date toDate(const QDate& date)
 {
     return {date.year(), date.month(), date.day()};
-}
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The term is checked when the focus moves to another control of the
@@ -298,7 +292,7 @@ void CalculatorWindow::findAffordableAmount()
     const auto answer = calc::affordableLoan(*budget, terms, settings_);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
         totalsPage()->clearAffordability();
-        ModalBoxes::showMessage(this, toQString(failure->message));
+        ModalBoxes::showMessage(this, QString::fromUtf8(failure->message));
         return;
     }
     totalsPage()->showAffordability(std::get<calc::Affordability>(answer));
@@ -316,7 +310,7 @@ void CalculatorWindow::useAffordableAmount()
 void CalculatorWindow::showSummary(const calc::Summary& summary)
 {
     for (const calc::SummaryItem& item : summary)
-        findChild<QLabel*>(toQString(item.label))->setText(toQString(item.value));
+        findChild<QLabel*>(QString::fromUtf8(item.label))->setText(QString::fromUtf8(item.value));
 }
 
 void CalculatorWindow::checkTermOnExit()
@@ -384,11 +378,6 @@ void CalculatorWindow::deleteSelectedRow()
     scheduleTable.moveTo(selected.row());
     if (ModalBoxes::confirm(this, QStringLiteral("Delete record?")))
         scheduleTable.deleteCurrent();
-}
-
-void CalculatorWindow::copySchedule()
-{
-    scheduleCopy_->copyRows();
 }
 
 void CalculatorWindow::exportWorkbook()

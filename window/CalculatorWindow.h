@@ -33,7 +33,6 @@ class QTableView;
 
 namespace window {
 
-class GridCopy;
 class LoanDocument;
 class ScheduleCharts;
 class ScheduleModel;
@@ -82,9 +81,6 @@ public:
     void fillCharts();
     // Ctrl+Delete on the grid: deletes the selected row once confirmed.
     void deleteSelectedRow();
-    // Ctrl+C or "Copy" on the grid: the selected rows (every row when none
-    // is) with the column titles, as tab-separated text on the clipboard.
-    void copySchedule();
     // "Excel Format": the schedule as a new workbook, handed to the user's
     // spreadsheet application.
     void exportWorkbook();
@@ -156,11 +152,11 @@ public:
     QTabWidget* chartTabs;
     QWidget* amortizationChartPage;
     QWidget* repaymentChartPage;
-    // The charts, built the first time they show or are asked for; null
-    // when their module cannot be loaded (the Graph tab then says why).
     // The Totals tab's contents, built on first use with the last
     // computation's figures.
     TotalsPage* totalsPage();
+    // The charts, built the first time they show or are asked for; null
+    // when their module cannot be loaded (the Graph tab then says why).
     StackedAreaChart* amortizationChart();
     StackedAreaChart* repaymentChart();
     QFrame* sponsorPanel;
@@ -242,7 +238,6 @@ private:
     TotalsPage* totalsPage_ = nullptr;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
-    GridCopy* scheduleCopy_ = nullptr;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
     std::unique_ptr<WindowMenus> menus_;

@@ -237,7 +237,7 @@ void CalculatorWindow::buildScheduleTab()
     // Columns as wide as their titles, and at least the width of ten digits.
     scheduleGrid->horizontalHeader()->setMinimumSectionSize(64);
     scheduleGrid->resizeColumnsToContents();
-    scheduleCopy_ = new GridCopy(scheduleGrid);
+    new GridCopy(scheduleGrid);
     excelFormatButton =
         addButton(schedulePanel, "excelFormatButton", "Excel Format", {0, 167, 75, 25});
     showReportButton =

@@ -72,14 +72,26 @@ QString GridCopy::tabSeparatedRows(const QAbstractItemModel& model, const QList<
 void GridCopy::copyRows() const
 {
     const QAbstractItemModel* model = grid_->model();
-    if (!model || model->rowCount() == 0)
+    if (!model)
         return;
-    QList<int> rows = selectedRows(*grid_);
-    if (rows.isEmpty()) {
-        rows.resize(model->rowCount());
-        std::iota(rows.begin(), rows.end(), 0);
-    }
-    QGuiApplication::clipboard()->setText(tabSeparatedRows(*model, rows));
+    const QList<int> rows = selectedRows(*grid_);
+    if (rows.isEmpty())
+        copyEveryRow(*model);
+    else
+        copy(*model, rows);
+}
+
+void GridCopy::copyEveryRow(const QAbstractItemModel& model)
+{
+    QList<int> rows(model.rowCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    copy(model, rows);
+}
+
+void GridCopy::copy(const QAbstractItemModel& model, const QList<int>& rows)
+{
+    if (!rows.isEmpty())
+        QGuiApplication::clipboard()->setText(tabSeparatedRows(model, rows));
 }
 
 bool GridCopy::eventFilter(QObject* watched, QEvent* event)

@@ -25,11 +25,15 @@ public:
     // Puts the selected rows, in grid order, on the clipboard; every row
     // when none is selected. An empty grid leaves the clipboard as it is.
     void copyRows() const;
+    // Every row of the model, whatever is selected; the same otherwise.
+    static void copyEveryRow(const QAbstractItemModel& model);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void copy(const QAbstractItemModel& model, const QList<int>& rows);
+
     QTableView* grid_;
 };
 

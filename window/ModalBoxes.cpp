@@ -8,28 +8,18 @@ namespace window {
 
 namespace {
 
-ModalBoxes::MessageHook& messageHook()
-{
-    static ModalBoxes::MessageHook hook;
-    return hook;
-}
+// The test's answers, each empty while the user answers.
+struct Hooks {
+    ModalBoxes::MessageHook message;
+    ModalBoxes::ConfirmHook confirm;
+    ModalBoxes::SaveQuestionHook saveQuestion;
+    ModalBoxes::FileHook file;
+};
 
-ModalBoxes::ConfirmHook& confirmHook()
+Hooks& hooks()
 {
-    static ModalBoxes::ConfirmHook hook;
-    return hook;
-}
-
-ModalBoxes::SaveQuestionHook& saveQuestionHook()
-{
-    static ModalBoxes::SaveQuestionHook hook;
-    return hook;
-}
-
-ModalBoxes::FileHook& fileHook()
-{
-    static ModalBoxes::FileHook hook;
-    return hook;
+    static Hooks installed;
+    return installed;
 }
 
 int runBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon,
@@ -45,8 +35,8 @@ int runBox(QWidget* parent, const QString& title, const QString& text, QMessageB
 
 void ModalBoxes::showMessage(QWidget* parent, const QString& text)
 {
-    if (messageHook()) {
-        messageHook()(parent, text);
+    if (hooks().message) {
+        hooks().message(parent, text);
         return;
     }
     runBox(parent, QGuiApplication::applicationDisplayName(), text, QMessageBox::NoIcon,
@@ -55,16 +45,16 @@ void ModalBoxes::showMessage(QWidget* parent, const QString& text)
 
 bool ModalBoxes::confirm(QWidget* parent, const QString& text)
 {
-    if (confirmHook())
-        return confirmHook()(parent, text);
+    if (hooks().confirm)
+        return hooks().confirm(parent, text);
     return runBox(parent, QStringLiteral("Confirm"), text, QMessageBox::Question,
                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 ModalBoxes::SaveAnswer ModalBoxes::askToSave(QWidget* parent, const QString& text)
 {
-    if (saveQuestionHook())
-        return saveQuestionHook()(parent, text);
+    if (hooks().saveQuestion)
+        return hooks().saveQuestion(parent, text);
     const int answer =
         runBox(parent, QGuiApplication::applicationDisplayName(), text, QMessageBox::Question,
                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -75,8 +65,8 @@ ModalBoxes::SaveAnswer ModalBoxes::askToSave(QWidget* parent, const QString& tex
 
 QString ModalBoxes::askForFile(QWidget* parent, const FileQuestion& question)
 {
-    if (fileHook())
-        return fileHook()(parent, question);
+    if (hooks().file)
+        return hooks().file(parent, question);
     QFileDialog dialog(parent, question.title, question.suggested, question.filter);
     if (question.purpose == FileQuestion::Purpose::save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -91,22 +81,22 @@ QString ModalBoxes::askForFile(QWidget* parent, const FileQuestion& question)
 
 void ModalBoxes::setMessageHook(MessageHook hook)
 {
-    messageHook() = std::move(hook);
+    hooks().message = std::move(hook);
 }
 
 void ModalBoxes::setConfirmHook(ConfirmHook hook)
 {
-    confirmHook() = std::move(hook);
+    hooks().confirm = std::move(hook);
 }
 
 void ModalBoxes::setSaveQuestionHook(SaveQuestionHook hook)
 {
-    saveQuestionHook() = std::move(hook);
+    hooks().saveQuestion = std::move(hook);
 }
 
 void ModalBoxes::setFileHook(FileHook hook)
 {
-    fileHook() = std::move(hook);
+    hooks().file = std::move(hook);
 }
 
 } // namespace window

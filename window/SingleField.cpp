@@ -7,15 +7,6 @@
 
 namespace window {
 
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 std::string SingleField::fieldText(calc::InputField) const
 {
     return edit_->text().toStdString();
@@ -23,7 +14,7 @@ std::string SingleField::fieldText(calc::InputField) const
 
 void SingleField::setFieldText(calc::InputField, std::string_view text)
 {
-    WindowFields::typeOver(edit_, toQString(text));
+    WindowFields::typeOver(edit_, QString::fromUtf8(text));
 }
 
 void SingleField::focusField(calc::InputField)
@@ -33,7 +24,7 @@ void SingleField::focusField(calc::InputField)
 
 void SingleField::showMessage(std::string_view text)
 {
-    ModalBoxes::showMessage(form_, toQString(text));
+    ModalBoxes::showMessage(form_, QString::fromUtf8(text));
 }
 
 } // namespace window

@@ -9,11 +9,6 @@ namespace window {
 
 namespace {
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Makes every tab page that holds the widget the current page of its tabs.
 void bringPagesForward(QWidget* widget)
 {
@@ -30,7 +25,7 @@ void bringPagesForward(QWidget* widget)
 
 QLineEdit* WindowFields::edit(calc::InputField field) const
 {
-    return form_->findChild<QLineEdit*>(toQString(calc::controlName(field)));
+    return form_->findChild<QLineEdit*>(QString::fromUtf8(calc::controlName(field)));
 }
 
 std::string WindowFields::fieldText(calc::InputField field) const
@@ -40,7 +35,7 @@ std::string WindowFields::fieldText(calc::InputField field) const
 
 void WindowFields::setFieldText(calc::InputField field, std::string_view text)
 {
-    typeOver(edit(field), toQString(text));
+    typeOver(edit(field), QString::fromUtf8(text));
 }
 
 void WindowFields::focusField(calc::InputField field)
@@ -62,7 +57,7 @@ void WindowFields::focusEdit(QLineEdit* edit)
 
 void WindowFields::showMessage(std::string_view text)
 {
-    ModalBoxes::showMessage(form_, toQString(text));
+    ModalBoxes::showMessage(form_, QString::fromUtf8(text));
 }
 
 } // namespace window

@@ -10,14 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
-#include <numeric>
 
 namespace window {
 
@@ -48,17 +46,6 @@ void quitProgram()
             return;
         }
     }
-}
-
-// Every row the grid shows, with the column titles, as a spreadsheet pastes
-// them.
-void copyWholeSchedule(const QAbstractItemModel& model)
-{
-    if (model.rowCount() == 0)
-        return;
-    QList<int> rows(model.rowCount());
-    std::iota(rows.begin(), rows.end(), 0);
-    QGuiApplication::clipboard()->setText(GridCopy::tabSeparatedRows(model, rows));
 }
 
 // "&1 car.loan (/home/me/Loans)": the number is the item's key, an "&" in a
@@ -139,7 +126,7 @@ void WindowMenus::buildEditMenu()
                        QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     pressOnTrigger(compute, window_.computeButton);
     QObject::connect(copySchedule, &QAction::triggered, &window_,
-                     [this] { copyWholeSchedule(*window_.scheduleGrid->model()); });
+                     [this] { GridCopy::copyEveryRow(*window_.scheduleGrid->model()); });
 }
 
 void WindowMenus::buildHelpMenu()

@@ -58,9 +58,8 @@ StackedAreaChart::StackedAreaChart(const QList<Layer>& layers, const AxisLabels&
 
 void StackedAreaChart::addLayer(const Layer& layer)
 {
-    auto* top = new QLineSeries(this);
-    QLineSeries* base = tops_.isEmpty() ? nullptr : tops_.back();
-    auto* area = new QAreaSeries(top, base);
+    QLineSeries* base = areas_.isEmpty() ? nullptr : areas_.back()->upperSeries();
+    auto* area = new QAreaSeries(new QLineSeries(this), base);
     area->setName(layer.name);
     area->setColor(layer.color);
     area->setPen(Qt::NoPen);
@@ -68,18 +67,17 @@ void StackedAreaChart::addLayer(const Layer& layer)
     area->attachAxis(dateAxis_);
     area->attachAxis(amountAxis_);
     areas_.append(area);
-    tops_.append(top);
 }
 
 void StackedAreaChart::setPoints(const QList<QList<QPointF>>& layers)
 {
     QList<QPointF> stacked;
-    for (qsizetype i = 0; i < tops_.size(); ++i) {
+    for (qsizetype i = 0; i < areas_.size(); ++i) {
         const QList<QPointF> own = i < layers.size() ? layers[i] : QList<QPointF>();
         stacked.resize(own.size(), QPointF(0, 0));
         for (qsizetype j = 0; j < own.size(); ++j)
             stacked[j] = QPointF(own[j].x(), stacked[j].y() + own[j].y());
-        tops_[i]->replace(stacked);
+        areas_[i]->upperSeries()->replace(stacked);
     }
     dateAxis_->setLabelled(!stacked.isEmpty());
     if (!stacked.isEmpty())
@@ -91,8 +89,8 @@ void StackedAreaChart::fitAxes(double firstX, double lastX)
     // Every area reaches down (or up) to zero.
     double yLow = 0;
     double yHigh = 0;
-    for (const QLineSeries* line : tops_)
-        for (const QPointF& point : line->points()) {
+    for (const QAreaSeries* area : areas_)
+        for (const QPointF& point : area->upperSeries()->points()) {
             yLow = std::min(yLow, point.y());
             yHigh = std::max(yHigh, point.y());
         }

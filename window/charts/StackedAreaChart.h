@@ -8,7 +8,6 @@
 #include <QPointF>
 
 class QAreaSeries;
-class QLineSeries;
 
 namespace window {
 
@@ -49,8 +48,8 @@ private:
 
     TickLabelAxis* dateAxis_;
     TickLabelAxis* amountAxis_;
+    // Bottom layer first; each lies on the top line of the one before.
     QList<QAreaSeries*> areas_;
-    QList<QLineSeries*> tops_;
     bool panning_ = false;
     double panY_ = 0;
 };
