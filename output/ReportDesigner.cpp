@@ -28,11 +28,6 @@ namespace detail {
 
 const QString geometryKey = QStringLiteral("ReportDesigner/geometry");
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A file as messages name it.
 QString shownFile(const QString& path)
 {
@@ -72,7 +67,7 @@ public:
     void focusField(calc::InputField field) override { calculator_.focusField(field); }
     void showMessage(std::string_view text) override
     {
-        designer_.showMessage(&designer_, fromView(text));
+        designer_.showMessage(&designer_, QString::fromUtf8(text));
     }
 
 private:
@@ -226,7 +221,7 @@ bool ReportDesigner::save()
     if (elsewhere)
         QDir().mkpath(QFileInfo(target).absolutePath());
     if (const auto error = saveTemplateFile(report_.layout(), target)) {
-        showMessage(this, detail::fromView(message::templateUnsaved) + error->message());
+        showMessage(this, QString::fromUtf8(message::templateUnsaved) + error->message());
         return false;
     }
     history_.setClean();
@@ -251,7 +246,7 @@ void ReportDesigner::revertToShipped()
         return;
     const auto checked = loadTemplateFile(shipped);
     if (const auto* error = std::get_if<TemplateError>(&checked)) {
-        showMessage(this, detail::fromView(message::templateUnreadable) + error->message());
+        showMessage(this, QString::fromUtf8(message::templateUnreadable) + error->message());
         return;
     }
     QFile file(mine);
