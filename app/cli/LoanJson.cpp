@@ -1,6 +1,7 @@
 #include "LoanJson.h"
 
 #include "CentsText.h"
+#include "SummaryValues.h"
 
 #include <algorithm>
 
@@ -177,8 +178,8 @@ std::string isoMonth(const calc::YearMonth& month)
     return text;
 }
 
-void writeLoanMembers(JsonWriter& json, const ComputedLoan& loan, const calc::LoanTotals& totals,
-                      bool withSchedule)
+void writeLoanMembers(JsonWriter& json, const calc::ComputedLoan& loan,
+                      const calc::LoanTotals& totals, bool withSchedule)
 {
     detail::writeInputs(json, loan.inputs);
     detail::writeSummary(json, summaryValues(loan));
