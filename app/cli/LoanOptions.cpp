@@ -104,7 +104,7 @@ LoanOptions loanOfFile(const std::string& path, const calc::Date& today)
     LoanOptions loan = defaultLoan(today);
     for (const calc::InputField field : detail::fieldOptions)
         if (const auto& number = file.number(field))
-            loan.fields.set(field, *number);
+            loan.fields.setFieldText(field, *number);
     calc::LoanChoices& choices = loan.choices;
     choices.termType = file.termUnit.value_or(choices.termType);
     choices.monthPay = file.extraMonth ? *file.extraMonth - 1 : choices.monthPay;
@@ -123,7 +123,7 @@ void applyLoanOption(std::string_view name, const std::optional<std::string>& va
 {
     calc::LoanChoices& choices = loan.choices;
     if (const auto field = detail::fieldOf(name))
-        loan.fields.set(*field, *value);
+        loan.fields.setFieldText(*field, *value);
     else if (name == "years")
         choices.termType = detail::termUnit(name, value);
     else if (name == "start")
