@@ -6,16 +6,17 @@
 #include "calc/NumberReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cli {
 
-const std::array<std::string_view, 13> loanOptionNames = {
+namespace detail {
+
+constexpr std::string_view loanOptionNames[] = {
     "amount",        "rate",         "term",        "years",      "start",
     "extra-monthly", "extra-yearly", "extra-month", "extra-once", "extra-once-date",
     "down",          "trade-in",     "tax",
 };
-
-namespace detail {
 
 using calc::InputField;
 
@@ -115,7 +116,7 @@ LoanOptions loanOfFile(const std::string& path, const calc::Date& today)
 
 bool isLoanOption(std::string_view name)
 {
-    return std::find(loanOptionNames.begin(), loanOptionNames.end(), name) != loanOptionNames.end();
+    return std::ranges::find(detail::loanOptionNames, name) != std::end(detail::loanOptionNames);
 }
 
 void applyLoanOption(std::string_view name, const std::optional<std::string>& value,
