@@ -13,8 +13,6 @@ namespace cli {
 void writeLoanMembers(JsonWriter& json, const calc::ComputedLoan& loan,
                       const calc::LoanTotals& totals, bool withSchedule);
 
-// "YYYY-MM-DD".
-std::string isoDate(const calc::Date& date);
 // "YYYY-MM".
 std::string isoMonth(const calc::YearMonth& month);
 
