@@ -1,19 +1,9 @@
 #include "ComputeAction.h"
 
-#include "Amortization.h"
-
 namespace calc {
 
-namespace {
-
-struct Computed {
-    LoanInputs inputs;
-    Amortization amortization;
-};
-
-// Reads and computes; shows whatever stops it.
-std::optional<Computed> readAndCompute(UserInterface& ui, const LoanChoices& choices,
-                                       const FormatSettings& settings)
+std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const LoanChoices& choices,
+                                           const FormatSettings& settings)
 {
     const auto inputs = readLoanInputs(ui, choices, settings);
     if (!inputs)
@@ -23,10 +13,8 @@ std::optional<Computed> readAndCompute(UserInterface& ui, const LoanChoices& cho
         ui.showMessage(failure->message);
         return std::nullopt;
     }
-    return Computed{*inputs, std::get<Amortization>(std::move(outcome))};
+    return ComputedLoan{*inputs, std::get<Amortization>(std::move(outcome))};
 }
-
-} // namespace
 
 std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choices,
                                       const FormatSettings& settings, ScheduleTable& table)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Amortization.h"
 #include "FormatSettings.h"
 #include "LoanInputs.h"
 #include "LoanTotals.h"
@@ -10,6 +11,18 @@
 #include <optional>
 
 namespace calc {
+
+// One loan read from the user interface and computed: the inputs as read and
+// the walk.
+struct ComputedLoan {
+    LoanInputs inputs;
+    Amortization amortization;
+};
+
+// Reads the inputs and computes, changing nothing else. Whatever stops it is
+// shown through the user interface.
+std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const LoanChoices& choices,
+                                           const FormatSettings& settings);
 
 // "Compute Amortization": reads the inputs, computes aside, and only on
 // success replaces the table's rows (cursor on the first row) and returns

@@ -2,7 +2,6 @@
 
 #include "Batch.h"
 #include "CentsText.h"
-#include "ComputedLoan.h"
 #include "HelpText.h"
 #include "JsonWriter.h"
 #include "LoanJson.h"
@@ -12,6 +11,7 @@
 #include "TextOutputs.h"
 #include "UsageError.h"
 #include "calc/Affordability.h"
+#include "calc/ComputeAction.h"
 #include "calc/Messages.h"
 #include "calc/NumberReader.h"
 
@@ -119,7 +119,8 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
     return 0;
 }
 
-void writeLoanJson(const ComputedLoan& loan, const calc::LoanTotals& totals, OutputStream& out)
+void writeLoanJson(const calc::ComputedLoan& loan, const calc::LoanTotals& totals,
+                   OutputStream& out)
 {
     std::string text;
     JsonWriter json(text, [&out](std::string& written) {
@@ -134,8 +135,8 @@ void writeLoanJson(const ComputedLoan& loan, const calc::LoanTotals& totals, Out
 }
 
 // Writes the workbook and the report the options ask for.
-int writeFiles(AmortizeOptions& options, const HeavyWriters& writers, const ComputedLoan& loan,
-               const std::optional<calc::LoanTotals>& totals)
+int writeFiles(AmortizeOptions& options, const HeavyWriters& writers,
+               const calc::ComputedLoan& loan, const std::optional<calc::LoanTotals>& totals)
 {
     calc::ScheduleTable table;
     table.replaceRows(loan.amortization.rows);
@@ -150,7 +151,7 @@ int writeFiles(AmortizeOptions& options, const HeavyWriters& writers, const Comp
 }
 
 // Writes what the options ask of a computed loan.
-int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const ComputedLoan& loan,
+int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const calc::ComputedLoan& loan,
               OutputStream& out)
 {
     const calc::FormatSettings settings;
@@ -177,7 +178,8 @@ int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, Outpu
         return printErrors(runBatch(options, out));
     if (options.budget)
         return writeAffordable(options, out);
-    const auto loan = computeLoan(options.loan.fields, options.loan.choices);
+    const auto loan =
+        calc::readAndCompute(options.loan.fields, options.loan.choices, calc::FormatSettings{});
     if (printErrors(options.loan.fields.messages()) || !loan)
         return 1;
     return writeLoan(options, writers, *loan, out);

@@ -1,12 +1,12 @@
 #include "BatchLoan.h"
 
 #include "CentsText.h"
-#include "ComputedLoan.h"
 #include "CsvFields.h"
 #include "JsonWriter.h"
 #include "LineReader.h"
 #include "LoanJson.h"
 #include "NumberText.h"
+#include "SummaryValues.h"
 #include "UsageError.h"
 #include "calc/LoanTotals.h"
 
@@ -19,7 +19,7 @@ constexpr std::string_view csvHeader =
     "DOWN_PAYMENT,TRADE_IN,SALES_TAX,PAYMENTS,PAYOFF,TOTAL_PAID,TOTAL_INTEREST_PAID,ERROR\n";
 constexpr int valueColumns = 13; // between LINE and ERROR
 
-void appendCsv(std::string& out, const ComputedLoan& loan, const calc::LoanTotals& totals)
+void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::LoanTotals& totals)
 {
     const SummaryValues v = summaryValues(loan);
     const auto real = [&out](auto value) {
@@ -102,7 +102,7 @@ std::string BatchLoan::compute(std::string_view text, std::uint64_t number, std:
     } catch (const ValueError& error) {
         return error.what();
     }
-    const auto computed = computeLoan(loan.fields, loan.choices);
+    const auto computed = calc::readAndCompute(loan.fields, loan.choices, calc::FormatSettings{});
     if (!computed)
         return loan.fields.messages().front();
     const auto totals =

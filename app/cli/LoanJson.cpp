@@ -1,12 +1,30 @@
 #include "LoanJson.h"
 
 #include "CentsText.h"
+#include "SummaryValues.h"
 
 #include <algorithm>
 
 namespace cli {
 
 namespace detail {
+
+// Appends a number of at least `width` digits, zeros in front.
+void appendDigits(std::string& out, int value, int width)
+{
+    const std::string digits = std::to_string(value);
+    out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0');
+    out += digits;
+}
+
+// "YYYY-MM-DD".
+std::string isoDate(const calc::Date& date)
+{
+    std::string text = isoMonth({date.year, date.month});
+    text += '-';
+    appendDigits(text, date.day, 2);
+    return text;
+}
 
 void money(JsonWriter& json, std::string_view key, long double value)
 {
@@ -148,26 +166,6 @@ void writeRows(JsonWriter& json, const std::vector<calc::ScheduleRow>& rows)
 
 } // namespace detail
 
-namespace detail {
-
-// Appends a number of at least `width` digits, zeros in front.
-void appendDigits(std::string& out, int value, int width)
-{
-    const std::string digits = std::to_string(value);
-    out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0');
-    out += digits;
-}
-
-} // namespace detail
-
-std::string isoDate(const calc::Date& date)
-{
-    std::string text = isoMonth({date.year, date.month});
-    text += '-';
-    detail::appendDigits(text, date.day, 2);
-    return text;
-}
-
 std::string isoMonth(const calc::YearMonth& month)
 {
     std::string text;
@@ -177,8 +175,8 @@ std::string isoMonth(const calc::YearMonth& month)
     return text;
 }
 
-void writeLoanMembers(JsonWriter& json, const ComputedLoan& loan, const calc::LoanTotals& totals,
-                      bool withSchedule)
+void writeLoanMembers(JsonWriter& json, const calc::ComputedLoan& loan,
+                      const calc::LoanTotals& totals, bool withSchedule)
 {
     detail::writeInputs(json, loan.inputs);
     detail::writeSummary(json, summaryValues(loan));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComputedLoan.h"
 #include "JsonWriter.h"
+#include "calc/ComputeAction.h"
 #include "calc/LoanTotals.h"
 
 namespace cli {
@@ -10,11 +10,9 @@ namespace cli {
 // (the nine values unformatted), "totals" (money in cents), and with the
 // schedule also "years" and "rows". Numbers read back as the stored doubles;
 // months are "YYYY-MM".
-void writeLoanMembers(JsonWriter& json, const ComputedLoan& loan, const calc::LoanTotals& totals,
-                      bool withSchedule);
+void writeLoanMembers(JsonWriter& json, const calc::ComputedLoan& loan,
+                      const calc::LoanTotals& totals, bool withSchedule);
 
-// "YYYY-MM-DD".
-std::string isoDate(const calc::Date& date);
 // "YYYY-MM".
 std::string isoMonth(const calc::YearMonth& month);
 

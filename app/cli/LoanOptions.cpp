@@ -6,16 +6,17 @@
 #include "calc/NumberReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cli {
 
-const std::array<std::string_view, 13> loanOptionNames = {
+namespace detail {
+
+constexpr std::string_view loanOptionNames[] = {
     "amount",        "rate",         "term",        "years",      "start",
     "extra-monthly", "extra-yearly", "extra-month", "extra-once", "extra-once-date",
     "down",          "trade-in",     "tax",
 };
-
-namespace detail {
 
 using calc::InputField;
 
@@ -104,7 +105,7 @@ LoanOptions loanOfFile(const std::string& path, const calc::Date& today)
     LoanOptions loan = defaultLoan(today);
     for (const calc::InputField field : detail::fieldOptions)
         if (const auto& number = file.number(field))
-            loan.fields.set(field, *number);
+            loan.fields.setFieldText(field, *number);
     calc::LoanChoices& choices = loan.choices;
     choices.termType = file.termUnit.value_or(choices.termType);
     choices.monthPay = file.extraMonth ? *file.extraMonth - 1 : choices.monthPay;
@@ -115,7 +116,7 @@ LoanOptions loanOfFile(const std::string& path, const calc::Date& today)
 
 bool isLoanOption(std::string_view name)
 {
-    return std::find(loanOptionNames.begin(), loanOptionNames.end(), name) != loanOptionNames.end();
+    return std::ranges::find(detail::loanOptionNames, name) != std::end(detail::loanOptionNames);
 }
 
 void applyLoanOption(std::string_view name, const std::optional<std::string>& value,
@@ -123,7 +124,7 @@ void applyLoanOption(std::string_view name, const std::optional<std::string>& va
 {
     calc::LoanChoices& choices = loan.choices;
     if (const auto field = detail::fieldOf(name))
-        loan.fields.set(*field, *value);
+        loan.fields.setFieldText(*field, *value);
     else if (name == "years")
         choices.termType = detail::termUnit(name, value);
     else if (name == "start")

@@ -3,7 +3,6 @@
 #include "OptionFields.h"
 #include "calc/LoanInputs.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +23,8 @@ LoanOptions defaultLoan(const calc::Date& today);
 // Throws ValueError naming the file, and the place of a fault in it.
 LoanOptions loanOfFile(const std::string& path, const calc::Date& today);
 
-// The loan's options without their dashes: "amount", "rate", "term",
-// "years", "start", ... "tax".
-extern const std::array<std::string_view, 13> loanOptionNames;
-
+// True for the loan's options without their dashes: "amount", "rate",
+// "term", "years", "start", ... "tax".
 bool isLoanOption(std::string_view name);
 
 // Sets one of the loan's options. "years" alone means a term in years; with

@@ -42,14 +42,9 @@ std::string_view optionName(calc::InputField field)
 OptionFields::OptionFields()
 {
     texts_.fill("0");
-    set(calc::InputField::loanAmount, "10000");
-    set(calc::InputField::interestRate, "6");
-    set(calc::InputField::term, "45");
-}
-
-void OptionFields::set(calc::InputField field, std::string text)
-{
-    texts_[indexOf(field)] = std::move(text);
+    setFieldText(calc::InputField::loanAmount, "10000");
+    setFieldText(calc::InputField::interestRate, "6");
+    setFieldText(calc::InputField::term, "45");
 }
 
 std::string OptionFields::fieldText(calc::InputField field) const
@@ -59,7 +54,7 @@ std::string OptionFields::fieldText(calc::InputField field) const
 
 void OptionFields::setFieldText(calc::InputField field, std::string_view text)
 {
-    texts_[indexOf(field)] = std::string(text);
+    texts_[indexOf(field)].assign(text);
 }
 
 void OptionFields::focusField(calc::InputField field)

@@ -16,8 +16,6 @@ class OptionFields : public calc::UserInterface {
 public:
     OptionFields();
 
-    void set(calc::InputField field, std::string text);
-
     std::string fieldText(calc::InputField field) const override;
     void setFieldText(calc::InputField field, std::string_view text) override;
     void focusField(calc::InputField field) override;

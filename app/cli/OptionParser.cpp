@@ -9,7 +9,7 @@ namespace detail {
 
 // The option a typed name stands for; argument is the whole word typed.
 const KnownOption& resolve(std::span<const KnownOption> knownOptions, std::string_view typed,
-                          std::string_view argument)
+                           std::string_view argument)
 {
     std::vector<const KnownOption*> matches;
     for (const KnownOption& known : knownOptions) {

@@ -6,6 +6,8 @@
 
 namespace cli {
 
+namespace detail {
+
 std::string siblingPath(std::string_view program)
 {
     std::string self(4096, '\0');
@@ -15,9 +17,11 @@ std::string siblingPath(std::string_view program)
     return self + std::string(program);
 }
 
+} // namespace detail
+
 std::string execSibling(std::string_view program, char** argv)
 {
-    const std::string path = siblingPath(program);
+    const std::string path = detail::siblingPath(program);
     execv(path.c_str(), argv);
     return path + ": " + std::strerror(errno);
 }

@@ -5,11 +5,8 @@
 
 namespace cli {
 
-// The path of a program in the folder of the running one (symbolic links to
-// the running program resolved).
-std::string siblingPath(std::string_view program);
-
-// Replaces this process by the program beside it, with the same arguments.
+// Replaces this process by the program in the folder of the running one
+// (symbolic links to the running program resolved), with the same arguments.
 // Returns only when that fails, with the reason.
 std::string execSibling(std::string_view program, char** argv);
 
