@@ -67,8 +67,7 @@ void addRows(const Date& start, std::span<const ScheduleRow> rows, LoanTotals& t
 
 } // namespace
 
-LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amortization,
-                             const FormatSettings& settings)
+LoanTotals computeRowTotals(const LoanInputs& inputs, const Amortization& amortization)
 {
     LoanTotals totals;
     totals.amountFinanced = amortization.financedAmount;
@@ -79,6 +78,13 @@ LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amort
                        rows.empty() ? std::string_view() : rows.back().date.view(),
                        amortization.totalInterest);
     totals.totalCost = inputs.downPayment + inputs.tradeIn + totals.totalPaid;
+    return totals;
+}
+
+LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amortization,
+                             const FormatSettings& settings)
+{
+    LoanTotals totals = computeRowTotals(inputs, amortization);
     totals.withoutExtras =
         hasExtraPayments(inputs) ? endWithoutExtras(inputs, settings) : totals.end;
     if (totals.withoutExtras) {

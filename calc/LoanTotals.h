@@ -53,4 +53,8 @@ struct LoanTotals {
 LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amortization,
                              const FormatSettings& settings);
 
+// The same from the rows alone, for outputs that show no savings:
+// withoutExtras stays empty and the savings 0, so the loan is walked once.
+LoanTotals computeRowTotals(const LoanInputs& inputs, const Amortization& amortization);
+
 } // namespace calc

@@ -156,8 +156,11 @@ int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const calc:
 {
     const calc::FormatSettings settings;
     std::optional<calc::LoanTotals> totals;
-    if (options.workbookPath || options.json || options.yearly)
+    // Only the JSON shows the savings, which walk the loan a second time.
+    if (options.json)
         totals = calc::computeLoanTotals(loan.inputs, loan.amortization, settings);
+    else if (options.workbookPath || options.yearly)
+        totals = calc::computeRowTotals(loan.inputs, loan.amortization);
     if (options.workbookPath || options.reportPath)
         if (const int status = writeFiles(options, writers, loan, totals))
             return status;

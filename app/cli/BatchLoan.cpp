@@ -105,8 +105,10 @@ std::string BatchLoan::compute(std::string_view text, std::uint64_t number, std:
     const auto computed = calc::readAndCompute(loan.fields, loan.choices, calc::FormatSettings{});
     if (!computed)
         return loan.fields.messages().front();
-    const auto totals =
-        calc::computeLoanTotals(computed->inputs, computed->amortization, calc::FormatSettings{});
+    // Its CSV line shows no savings: the loan without extras is not walked.
+    const auto totals = json_ ? calc::computeLoanTotals(computed->inputs, computed->amortization,
+                                                        calc::FormatSettings{})
+                              : calc::computeRowTotals(computed->inputs, computed->amortization);
     if (json_) {
         JsonWriter json(out);
         json.beginObject();

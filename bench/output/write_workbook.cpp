@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     if (!amortization)
         return 1;
     const calc::FormatSettings settings;
-    const calc::LoanTotals totals = calc::computeLoanTotals(inputs, *amortization, settings);
+    const calc::LoanTotals totals = calc::computeRowTotals(inputs, *amortization);
     calc::ScheduleTable table;
     table.replaceRows(std::move(amortization->rows));
     if (const auto error = output::replaceFile(

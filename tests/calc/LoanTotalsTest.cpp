@@ -121,6 +121,29 @@ TEST_P(LoanTotalsTest, SavingsAreMeasuredAgainstTheLoanWithoutExtras)
     }
 }
 
+// Outputs without savings take the totals of the rows alone: the same
+// figures, the loan not walked without its extras.
+TEST_P(LoanTotalsTest, RowTotalsAreTheSameFiguresWithoutTheSavings)
+{
+    const calc::LoanTotals fromRows = calc::computeRowTotals(in, amortization);
+    EXPECT_EQ(fromRows.amountFinanced, totals.amountFinanced);
+    EXPECT_EQ(fromRows.salesTax, totals.salesTax);
+    EXPECT_EQ(fromRows.end.payments, totals.end.payments);
+    EXPECT_EQ(fromRows.end.payoffText, totals.end.payoffText);
+    EXPECT_EQ(fromRows.end.totalInterest, totals.end.totalInterest);
+    EXPECT_EQ(fromRows.totalPaid, totals.totalPaid);
+    EXPECT_EQ(fromRows.totalPrincipal, totals.totalPrincipal);
+    EXPECT_EQ(fromRows.totalCost, totals.totalCost);
+    ASSERT_EQ(fromRows.years.size(), totals.years.size());
+    for (std::size_t y = 0; y < totals.years.size(); ++y) {
+        EXPECT_EQ(fromRows.years[y].payments, totals.years[y].payments);
+        EXPECT_EQ(fromRows.years[y].balance, totals.years[y].balance);
+    }
+    EXPECT_FALSE(fromRows.withoutExtras);
+    EXPECT_EQ(fromRows.interestSaved, 0);
+    EXPECT_EQ(fromRows.monthsSaved, 0);
+}
+
 TEST_P(LoanTotalsTest, YearsAddUpToTheTotals)
 {
     ASSERT_FALSE(totals.years.empty());
