@@ -1,21 +1,23 @@
 #include "TextSave.h"
 
+#include "output/files/FileCalls.h"
 #include "output/files/SafeFile.h"
 
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace window::detail {
 
 namespace {
 
-// Writes all the bytes, going on after a partial write or an interruption.
+// Writes all the bytes, going on after a partial write or an interruption;
+// through the file calls, so that a test can make the write fail.
 std::optional<std::string> writeAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        const ssize_t written =
+            output::detail::fileCalls().write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
