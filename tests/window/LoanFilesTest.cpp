@@ -1,6 +1,7 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormReadings.h"
+#include "output/files/FileCalls.h"
 #include "window/CalculatorWindow.h"
 #include "window/LoanDocument.h"
 #include "window/RecentFiles.h"
@@ -18,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 using window::CalculatorWindow;
 
@@ -287,6 +290,24 @@ private slots:
         QStringList left = QDir(folder->path()).entryList(QDir::Files | QDir::Hidden);
         left.removeAll("recent.conf");
         QCOMPARE(left, QStringList{"elsewhere.loan"});
+    }
+
+    void aFullDiskKeepsTheOldFileWhole()
+    {
+        saveAs(*form, path("kept.loan"));
+        const QByteArray old = contentsOf(path("kept.loan"));
+        form->termEdit->setText("60");
+        output::detail::fileCalls().write = [](int, const void*, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        };
+        form->menus().saveLoan->trigger();
+        output::detail::fileCalls() = output::detail::systemFileCalls();
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY2(boxes->messages.front().contains(std::strerror(ENOSPC)),
+                 qPrintable(boxes->messages.front()));
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(contentsOf(path("kept.loan")), old);
     }
 
     void closingAChangedWindowAsks_data()
