@@ -54,7 +54,8 @@ std::string OptionFields::fieldText(calc::InputField field) const
 
 void OptionFields::setFieldText(calc::InputField field, std::string_view text)
 {
-    texts_[indexOf(field)].assign(text);
+    // A new string: GCC 12 warns of an overlap that cannot happen in assign().
+    texts_[indexOf(field)] = std::string(text);
 }
 
 void OptionFields::focusField(calc::InputField field)
