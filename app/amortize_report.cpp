@@ -50,7 +50,7 @@ std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::Schedu
     output::Report report;
     std::optional<QString> error;
     const bool shown = output::showReport(
-        {options.loan.fields, table, calc::FormatSettings{}, options.loan.choices.termType},
+        {options.loan.fields, table, calc::FormatSettings{}, options.loan.choices.termUnit},
         templatePath, report, [&](const output::FilledReport& filled) {
             error = output::writeReportPdf(filled, *options.reportPath, page);
         });

@@ -38,7 +38,7 @@ public:
 
     std::variant<ScheduleRow, ComputeFailure> firstRow(std::int64_t cents)
     {
-        inputs_.loanAmount = amountOf(cents);
+        inputs_.amount = amountOf(cents);
         return computeFirstRow(inputs_, settings_);
     }
 
@@ -51,7 +51,7 @@ public:
 
     long double financed(std::int64_t cents)
     {
-        inputs_.loanAmount = amountOf(cents);
+        inputs_.amount = amountOf(cents);
         return detail::financedAmount(inputs_);
     }
 
@@ -65,8 +65,7 @@ private:
 // trade-in are taken off (the amount financed grows with the loan amount).
 std::int64_t fewestCentsFinanced(const LoanInputs& in, BudgetTest& test)
 {
-    const long double estimate =
-        std::floor((in.downPayment + in.tradeIn) / (1 + in.salesTax / 100) * 100);
+    const long double estimate = std::floor((in.down + in.tradeIn) / (1 + in.tax / 100) * 100);
     std::int64_t cents = static_cast<std::int64_t>(std::clamp(estimate, -0x1p62L, 0x1p62L));
     while (cents > -maxCents && test.financed(cents - 1) > 0)
         --cents;
@@ -80,7 +79,7 @@ std::int64_t estimatedCents(long double budget, const LoanInputs& in, long doubl
 {
     // A payment above the amount owed is capped to it.
     const long double financed = budget / std::min(perUnit, 1.0L);
-    const long double amount = (financed + in.downPayment + in.tradeIn) / (1 + in.salesTax / 100);
+    const long double amount = (financed + in.down + in.tradeIn) / (1 + in.tax / 100);
     const long double cents = std::floor(amount * 100);
     return std::isfinite(cents) ? static_cast<std::int64_t>(std::clamp(cents, -0x1p62L, 0x1p62L))
                                 : maxCents;
@@ -142,7 +141,7 @@ affordableLoan(long double budget, const LoanInputs& inputs, const FormatSetting
     if (const auto* failure = std::get_if<ComputeFailure>(&perUnit))
         return *failure;
     // Terms whose payment does not grow with the amount buy nothing.
-    if (!(std::get<long double>(perUnit) > 0) || !(1 + inputs.salesTax / 100 > 0))
+    if (!(std::get<long double>(perUnit) > 0) || !(1 + inputs.tax / 100 > 0))
         return advisory(message::budgetBuysNothing);
 
     BudgetTest test(budget, inputs, settings);

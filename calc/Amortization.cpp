@@ -24,10 +24,10 @@ class Walk {
 public:
     Walk(const LoanInputs& in, const FormatSettings& settings, long double rate,
          long double payment)
-        : in_(in), months_(in.choices.dateStart, settings.dateSeparator), rate_(rate),
-          basePayment_(payment), yearlyMonth_(in.choices.monthPay + 1),
-          oneTimeIndex_(in.choices.dateSpec.year * 12 + in.choices.dateSpec.month - 1),
-          awaitedIndex_(in.addSpecPayment > 0 ? oneTimeIndex_ : INT_MIN)
+        : in_(in), months_(in.start, settings.dateSeparator), rate_(rate), basePayment_(payment),
+          yearlyMonth_(in.extraMonth),
+          oneTimeIndex_(in.extraOnceDate.year * 12 + in.extraOnceDate.month - 1),
+          awaitedIndex_(in.extraOnce > 0 ? oneTimeIndex_ : INT_MIN)
     {}
 
     // Hands each row to the sink until the loan is paid off or the sink
@@ -55,11 +55,11 @@ public:
 private:
     long double paymentOfMonth() const
     {
-        long double payment = basePayment_ + in_.addMonthlyPayment;
+        long double payment = basePayment_ + in_.extraMonthly;
         if (months_.month() == yearlyMonth_)
-            payment += in_.addSpecMonthPayment;
+            payment += in_.extraYearly;
         if (months_.index() == oneTimeIndex_)
-            payment += in_.addSpecPayment;
+            payment += in_.extraOnce;
         return checked(payment);
     }
 

@@ -165,15 +165,15 @@ std::optional<Date> readDate(const Members& members, Key key)
     refuse(*value, key, "must be a date written YYYY-MM-DD, such as \"2027-01-15\"");
 }
 
-std::optional<TermType> readTermUnit(const Members& members)
+std::optional<TermUnit> readTermUnit(const Members& members)
 {
     const auto& value = members[Key::termUnit];
     if (!value)
         return std::nullopt;
     if (value->kind == JsonValue::Kind::string && value->text == "months")
-        return TermType::perMonth;
+        return TermUnit::months;
     if (value->kind == JsonValue::Kind::string && value->text == "years")
-        return TermType::perYear;
+        return TermUnit::years;
     refuse(*value, Key::termUnit, "must be \"months\" or \"years\"");
 }
 
@@ -341,7 +341,7 @@ std::string LoanFile::text() const
         if (number(n.field))
             set(n.key, jsonText(*number(n.field)));
     if (termUnit)
-        set(Key::termUnit, jsonText(*termUnit == TermType::perYear ? "years" : "months"));
+        set(Key::termUnit, jsonText(*termUnit == TermUnit::years ? "years" : "months"));
     if (extraMonth)
         set(Key::extraMonth, std::to_string(*extraMonth));
     if (start)

@@ -25,7 +25,7 @@ struct LoanFile {
     // The nine numbers, indexed by InputField, as typed but with "." as the
     // decimal separator and no grouping.
     std::array<std::optional<std::string>, 9> numbers;
-    std::optional<TermType> termUnit;
+    std::optional<TermUnit> termUnit;
     std::optional<int> extraMonth; // 1 is January
     std::optional<Date> start;
     std::optional<Date> extraOnceDate;

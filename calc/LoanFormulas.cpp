@@ -7,7 +7,7 @@ namespace calc::detail {
 namespace {
 long double uncheckedTax(const LoanInputs& in)
 {
-    return in.loanAmount * (in.salesTax / 100);
+    return in.amount * (in.tax / 100);
 }
 } // namespace
 
@@ -20,17 +20,17 @@ long double financedAmount(const LoanInputs& in)
 {
     // Only the sum is checked: an infinite tax against an infinite
     // difference is an invalid operation, not an overflow.
-    return checked(uncheckedTax(in) + (in.loanAmount - in.downPayment - in.tradeIn));
+    return checked(uncheckedTax(in) + (in.amount - in.down - in.tradeIn));
 }
 
 long double monthlyRate(const LoanInputs& in)
 {
     const std::int64_t months = in.months();
-    const long double years = in.choices.termType == TermType::perYear ? in.term : in.term / 12.0L;
+    const long double years = in.termUnit == TermUnit::years ? in.term : in.term / 12.0L;
     // A zero term divides zero by zero.
     if (months == 0)
         throw FloatError::invalidOperation();
-    return checked(checked(in.interestRate * years / 100) / months);
+    return checked(checked(in.rate * years / 100) / months);
 }
 
 bool interestFree(long double rate)

@@ -9,29 +9,36 @@
 
 namespace calc {
 
-enum class TermType { perMonth = 0, perYear = 1 };
+enum class TermUnit { months = 0, years = 1 };
+
+struct LoanInputs;
 
 // The inputs that are not typed text: drop-down lists and date pickers
 // always hold a valid choice.
 struct LoanChoices {
-    TermType termType = TermType::perMonth;
-    int monthPay = 0; // 0 is January
-    Date dateStart;
-    Date dateSpec;
+    TermUnit termUnit = TermUnit::months;
+    int extraMonth = 1; // 1 is January
+    Date start;
+    Date extraOnceDate;
+
+    void applyTo(LoanInputs& inputs) const;
 };
 
 // The validated values of one computation.
 struct LoanInputs {
-    long double loanAmount = 10000;
-    long double interestRate = 6;
+    long double amount = 10000;
+    long double rate = 6;
     std::int32_t term = 45;
-    long double addMonthlyPayment = 0;
-    long double addSpecMonthPayment = 0;
-    long double addSpecPayment = 0;
-    long double downPayment = 0;
+    TermUnit termUnit = TermUnit::months;
+    Date start;
+    long double extraMonthly = 0;
+    long double extraYearly = 0;
+    int extraMonth = 1; // 1 is January
+    long double extraOnce = 0;
+    Date extraOnceDate;
+    long double down = 0;
     long double tradeIn = 0;
-    long double salesTax = 0;
-    LoanChoices choices;
+    long double tax = 0;
 
     // The term in months, after the "per Year" conversion. Kept 64 bits wide
     // so that a term of many years cannot wrap around.

@@ -16,12 +16,12 @@ namespace detail {
 
 // The values the header shows, read from the inputs in the report's order.
 struct HeaderInputs {
-    long double loanAmount = 0;
-    long double interestRate = 0;
+    long double amount = 0;
+    long double rate = 0;
     std::int32_t term = 0;
-    long double downPayment = 0;
+    long double down = 0;
     long double tradeIn = 0;
-    long double salesTax = 0;
+    long double tax = 0;
 };
 
 std::optional<HeaderInputs> readHeaderInputs(const ReportContext& context)
@@ -30,12 +30,12 @@ std::optional<HeaderInputs> readHeaderInputs(const ReportContext& context)
     auto& ui = context.ui;
     const auto& settings = context.settings;
     HeaderInputs in;
-    if (calc::checkFloatInput(ui, InputField::loanAmount, settings, in.loanAmount) &&
-        calc::checkFloatInput(ui, InputField::interestRate, settings, in.interestRate) &&
+    if (calc::checkFloatInput(ui, InputField::loanAmount, settings, in.amount) &&
+        calc::checkFloatInput(ui, InputField::interestRate, settings, in.rate) &&
         calc::checkIntInput(ui, InputField::term, in.term) &&
-        calc::checkFloatInput(ui, InputField::downPayment, settings, in.downPayment) &&
+        calc::checkFloatInput(ui, InputField::downPayment, settings, in.down) &&
         calc::checkFloatInput(ui, InputField::tradeIn, settings, in.tradeIn) &&
-        calc::checkFloatInput(ui, InputField::salesTax, settings, in.salesTax))
+        calc::checkFloatInput(ui, InputField::salesTax, settings, in.tax))
         return in;
     return std::nullopt;
 }
@@ -109,7 +109,7 @@ std::optional<ReportLayout> fillHeaderLabels(const ReportContext& context, Repor
     const auto in = detail::readHeaderInputs(context);
     if (!in)
         return std::nullopt;
-    const std::int64_t months = context.termType == calc::TermType::perYear
+    const std::int64_t months = context.termUnit == calc::TermUnit::years
                                     ? static_cast<std::int64_t>(in->term) * 12
                                     : in->term;
     const auto& settings = context.settings;
@@ -118,15 +118,14 @@ std::optional<ReportLayout> fillHeaderLabels(const ReportContext& context, Repor
     detail::setLabel(layout, "pplblMonthPay", picture::money, table.current().payment, settings);
     table.last();
     const long double totalInterest = table.current().totalInterest;
-    detail::setLabel(layout, "pplblAutoLoanAmt", picture::money, in->loanAmount, settings);
+    detail::setLabel(layout, "pplblAutoLoanAmt", picture::money, in->amount, settings);
     detail::setLabel(layout, "pplblLoanTerm", picture::months, months, settings);
-    detail::setLabel(layout, "pplblInterestRate", picture::percent, in->interestRate, settings);
+    detail::setLabel(layout, "pplblInterestRate", picture::percent, in->rate, settings);
     detail::setLabel(layout, "pplblTotInterest", picture::money, totalInterest, settings);
-    detail::setLabel(layout, "pplblTotPay", picture::money, totalInterest + in->loanAmount,
-                     settings);
-    detail::setLabel(layout, "pplblDownPay", picture::money, in->downPayment, settings);
+    detail::setLabel(layout, "pplblTotPay", picture::money, totalInterest + in->amount, settings);
+    detail::setLabel(layout, "pplblDownPay", picture::money, in->down, settings);
     detail::setLabel(layout, "pplblTradeIn", picture::money, in->tradeIn, settings);
-    detail::setLabel(layout, "pplblSlsTax", picture::money, in->salesTax, settings);
+    detail::setLabel(layout, "pplblSlsTax", picture::money, in->tax, settings);
     return layout;
 }
 

@@ -16,7 +16,7 @@ struct ReportContext {
     calc::UserInterface& ui;
     calc::ScheduleTable& table;
     calc::FormatSettings settings;
-    calc::TermType termType = calc::TermType::perMonth;
+    calc::TermUnit termUnit = calc::TermUnit::months;
 };
 
 // Shows a filled report; the window's is a modal preview.

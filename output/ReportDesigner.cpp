@@ -262,7 +262,7 @@ void ReportDesigner::revertToShipped()
 bool ReportDesigner::preview(const ReportContext& calculator, const ShowPreview& show)
 {
     detail::MessagesOverDesigner ui(calculator.ui, *this);
-    return previewLayout({ui, calculator.table, calculator.settings, calculator.termType},
+    return previewLayout({ui, calculator.table, calculator.settings, calculator.termUnit},
                          report_.layout(), show);
 }
 

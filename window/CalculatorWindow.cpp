@@ -201,10 +201,10 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 calc::LoanChoices CalculatorWindow::loanChoices() const
 {
     calc::LoanChoices choices;
-    choices.termType = static_cast<calc::TermType>(termUnitList->currentIndex());
-    choices.monthPay = extraMonthList->currentIndex();
-    choices.dateStart = toDate(startDatePicker->date());
-    choices.dateSpec = toDate(extraOnceDatePicker->date());
+    choices.termUnit = static_cast<calc::TermUnit>(termUnitList->currentIndex());
+    choices.extraMonth = extraMonthList->currentIndex() + 1;
+    choices.start = toDate(startDatePicker->date());
+    choices.extraOnceDate = toDate(extraOnceDatePicker->date());
     return choices;
 }
 
@@ -275,12 +275,12 @@ void CalculatorWindow::runComputation()
 bool CalculatorWindow::readLoanTerms(calc::LoanInputs& in)
 {
     using calc::InputField;
-    in.choices = loanChoices();
-    return calc::checkFloatInput(ui_, InputField::interestRate, settings_, in.interestRate) &&
+    loanChoices().applyTo(in);
+    return calc::checkFloatInput(ui_, InputField::interestRate, settings_, in.rate) &&
            calc::checkIntInput(ui_, InputField::term, in.term) &&
-           calc::checkFloatInput(ui_, InputField::downPayment, settings_, in.downPayment) &&
+           calc::checkFloatInput(ui_, InputField::downPayment, settings_, in.down) &&
            calc::checkFloatInput(ui_, InputField::tradeIn, settings_, in.tradeIn) &&
-           calc::checkFloatInput(ui_, InputField::salesTax, settings_, in.salesTax);
+           calc::checkFloatInput(ui_, InputField::salesTax, settings_, in.tax);
 }
 
 void CalculatorWindow::findAffordableAmount()
@@ -390,7 +390,7 @@ void CalculatorWindow::exportWorkbook()
 
 output::ReportContext CalculatorWindow::reportContext()
 {
-    return {ui_, scheduleTable, settings_, loanChoices().termType};
+    return {ui_, scheduleTable, settings_, loanChoices().termUnit};
 }
 
 void CalculatorWindow::openReportPreview()

@@ -158,7 +158,7 @@ void LoanDocument::fill(const calc::LoanFile& loan)
                         stored ? calc::LoanFile::typedNumber(*stored, window_.formatSettings())
                                : designTexts[i]);
     }
-    window_.termUnitList->setCurrentIndex(loan.termUnit == calc::TermType::perYear ? 1 : 0);
+    window_.termUnitList->setCurrentIndex(loan.termUnit == calc::TermUnit::years ? 1 : 0);
     window_.extraMonthList->setCurrentIndex(loan.extraMonth.value_or(1) - 1);
     const QDate today = QDate::currentDate();
     window_.startDatePicker->setDate(loan.start ? toQDate(*loan.start) : today);
@@ -197,10 +197,10 @@ bool LoanDocument::writeTo(const QString& path)
     }
     calc::LoanFile& loan = std::get<calc::LoanFile>(fields);
     const calc::LoanChoices choices = window_.loanChoices();
-    loan.termUnit = choices.termType;
-    loan.extraMonth = choices.monthPay + 1;
-    loan.start = choices.dateStart;
-    loan.extraOnceDate = choices.dateSpec;
+    loan.termUnit = choices.termUnit;
+    loan.extraMonth = choices.extraMonth;
+    loan.start = choices.start;
+    loan.extraOnceDate = choices.extraOnceDate;
     loan.note = note_;
     if (const auto error = detail::saveTextReplacing(path, loan.text())) {
         showMessage(QStringLiteral("ADVISORY : Unable to save loan file %1: %2")

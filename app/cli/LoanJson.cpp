@@ -60,19 +60,19 @@ void writeInputs(JsonWriter& json, const calc::LoanInputs& in)
 {
     json.key("inputs");
     json.beginObject();
-    real(json, "amount", in.loanAmount);
-    real(json, "rate", in.interestRate);
+    real(json, "amount", in.amount);
+    real(json, "rate", in.rate);
     integer(json, "term", in.term);
-    text(json, "termUnit", in.choices.termType == calc::TermType::perYear ? "years" : "months");
-    text(json, "start", isoDate(in.choices.dateStart));
-    real(json, "extraMonthly", in.addMonthlyPayment);
-    real(json, "extraYearly", in.addSpecMonthPayment);
-    integer(json, "extraMonth", in.choices.monthPay + 1);
-    real(json, "extraOnce", in.addSpecPayment);
-    text(json, "extraOnceDate", isoDate(in.choices.dateSpec));
-    real(json, "down", in.downPayment);
+    text(json, "termUnit", in.termUnit == calc::TermUnit::years ? "years" : "months");
+    text(json, "start", isoDate(in.start));
+    real(json, "extraMonthly", in.extraMonthly);
+    real(json, "extraYearly", in.extraYearly);
+    integer(json, "extraMonth", in.extraMonth);
+    real(json, "extraOnce", in.extraOnce);
+    text(json, "extraOnceDate", isoDate(in.extraOnceDate));
+    real(json, "down", in.down);
     real(json, "tradeIn", in.tradeIn);
-    real(json, "tax", in.salesTax);
+    real(json, "tax", in.tax);
     json.endObject();
 }
 

@@ -70,19 +70,19 @@ int monthValue(std::string_view name, const std::string& value)
     std::int32_t month = 0;
     if (!calc::tryStrToInt(value, month) || month < 1 || month > 12)
         throw refusal(name, "not a month from 1 to 12", value);
-    return month - 1;
+    return month;
 }
 
-calc::TermType termUnit(std::string_view name, const std::optional<std::string>& value)
+calc::TermUnit termUnit(std::string_view name, const std::optional<std::string>& value)
 {
     if (!value)
-        return calc::TermType::perYear;
+        return calc::TermUnit::years;
     for (const std::string_view yes : {"1", "yes", "true"})
         if (*value == yes)
-            return calc::TermType::perYear;
+            return calc::TermUnit::years;
     for (const std::string_view no : {"0", "no", "false"})
         if (*value == no)
-            return calc::TermType::perMonth;
+            return calc::TermUnit::months;
     throw refusal(name, "not 1 or 0, yes or no", *value);
 }
 
@@ -91,7 +91,7 @@ calc::TermType termUnit(std::string_view name, const std::optional<std::string>&
 LoanOptions defaultLoan(const calc::Date& today)
 {
     LoanOptions loan;
-    loan.choices.dateStart = loan.choices.dateSpec = today;
+    loan.choices.start = loan.choices.extraOnceDate = today;
     return loan;
 }
 
@@ -107,10 +107,10 @@ LoanOptions loanOfFile(const std::string& path, const calc::Date& today)
         if (const auto& number = file.number(field))
             loan.fields.setFieldText(field, *number);
     calc::LoanChoices& choices = loan.choices;
-    choices.termType = file.termUnit.value_or(choices.termType);
-    choices.monthPay = file.extraMonth ? *file.extraMonth - 1 : choices.monthPay;
-    choices.dateStart = file.start.value_or(choices.dateStart);
-    choices.dateSpec = file.extraOnceDate.value_or(choices.dateSpec);
+    choices.termUnit = file.termUnit.value_or(choices.termUnit);
+    choices.extraMonth = file.extraMonth.value_or(choices.extraMonth);
+    choices.start = file.start.value_or(choices.start);
+    choices.extraOnceDate = file.extraOnceDate.value_or(choices.extraOnceDate);
     return loan;
 }
 
@@ -126,13 +126,13 @@ void applyLoanOption(std::string_view name, const std::optional<std::string>& va
     if (const auto field = detail::fieldOf(name))
         loan.fields.setFieldText(*field, *value);
     else if (name == "years")
-        choices.termType = detail::termUnit(name, value);
+        choices.termUnit = detail::termUnit(name, value);
     else if (name == "start")
-        choices.dateStart = detail::dateValue(name, *value);
+        choices.start = detail::dateValue(name, *value);
     else if (name == "extra-once-date")
-        choices.dateSpec = detail::dateValue(name, *value);
+        choices.extraOnceDate = detail::dateValue(name, *value);
     else if (name == "extra-month")
-        choices.monthPay = detail::monthValue(name, *value);
+        choices.extraMonth = detail::monthValue(name, *value);
 }
 
 } // namespace cli

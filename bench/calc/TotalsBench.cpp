@@ -43,15 +43,15 @@ public:
         const auto text = [](long double value) {
             return std::to_string(static_cast<double>(value));
         };
-        texts_ = {{calc::InputField::loanAmount, text(in.loanAmount)},
-                  {calc::InputField::interestRate, text(in.interestRate)},
+        texts_ = {{calc::InputField::loanAmount, text(in.amount)},
+                  {calc::InputField::interestRate, text(in.rate)},
                   {calc::InputField::term, std::to_string(in.term)},
-                  {calc::InputField::extraMonthly, text(in.addMonthlyPayment)},
-                  {calc::InputField::extraYearly, text(in.addSpecMonthPayment)},
-                  {calc::InputField::extraOnce, text(in.addSpecPayment)},
-                  {calc::InputField::downPayment, text(in.downPayment)},
+                  {calc::InputField::extraMonthly, text(in.extraMonthly)},
+                  {calc::InputField::extraYearly, text(in.extraYearly)},
+                  {calc::InputField::extraOnce, text(in.extraOnce)},
+                  {calc::InputField::downPayment, text(in.down)},
                   {calc::InputField::tradeIn, text(in.tradeIn)},
-                  {calc::InputField::salesTax, text(in.salesTax)}};
+                  {calc::InputField::salesTax, text(in.tax)}};
     }
     std::string fieldText(calc::InputField field) const override { return texts_.at(field); }
     void setFieldText(calc::InputField, std::string_view) override {}
@@ -62,15 +62,20 @@ private:
     std::map<calc::InputField, std::string> texts_;
 };
 
+calc::LoanChoices choicesOf(const calc::LoanInputs& in)
+{
+    return {in.termUnit, in.extraMonth, in.start, in.extraOnceDate};
+}
+
 void click(benchmark::State& state, const calc::LoanInputs& in, bool withTotals)
 {
     TypedFields ui(in);
     calc::ScheduleTable table;
     for (auto _ : state) {
         if (withTotals)
-            benchmark::DoNotOptimize(calc::computeLoan(ui, in.choices, {}, table));
+            benchmark::DoNotOptimize(calc::computeLoan(ui, choicesOf(in), {}, table));
         else
-            benchmark::DoNotOptimize(calc::runComputation(ui, in.choices, {}, table));
+            benchmark::DoNotOptimize(calc::runComputation(ui, choicesOf(in), {}, table));
     }
     state.counters["rows"] = table.recordCount();
 }
@@ -90,7 +95,7 @@ void BM_ClickLongestWalkWithAnExtraAndTotals(benchmark::State& state)
 void BM_Click1201RowsWithTotals(benchmark::State& state)
 {
     calc::LoanInputs in = benchloans::longLoan();
-    in.addMonthlyPayment = 10;
+    in.extraMonthly = 10;
     click(state, in, true);
 }
 
@@ -99,11 +104,11 @@ void afford(benchmark::State& state, std::int32_t term, long double rate)
 {
     calc::LoanInputs in;
     in.term = term;
-    in.interestRate = rate;
-    in.salesTax = 8.25L;
-    in.downPayment = 2000;
+    in.rate = rate;
+    in.tax = 8.25L;
+    in.down = 2000;
     in.tradeIn = 1500;
-    in.choices.dateStart = in.choices.dateSpec = {2026, 12, 11};
+    in.start = in.extraOnceDate = {2026, 12, 11};
     for (auto _ : state)
         benchmark::DoNotOptimize(calc::affordableLoan(450, in, {}));
 }

@@ -24,10 +24,10 @@ namespace {
 calc::ScheduleTable scheduleOf(long double amount, long double rate, int months)
 {
     calc::LoanInputs in;
-    in.loanAmount = amount;
-    in.interestRate = rate;
+    in.amount = amount;
+    in.rate = rate;
     in.term = months;
-    in.choices.dateStart = in.choices.dateSpec = {2026, 12, 11};
+    in.start = in.extraOnceDate = {2026, 12, 11};
     calc::ScheduleTable table;
     table.replaceRows(std::get<calc::Amortization>(calc::computeAmortization(in, {})).rows);
     return table;

@@ -42,7 +42,7 @@ calc::ScheduleTable schedule(const char* amount, const char* rate, const char* t
                 {InputField::interestRate, rate},
                 {InputField::term, term}});
     calc::LoanChoices choices;
-    choices.dateStart = choices.dateSpec = start;
+    choices.start = choices.extraOnceDate = start;
     calc::ScheduleTable table;
     calc::runComputation(ui, choices, {}, table);
     return table;

@@ -11,7 +11,7 @@ using calc::InputField;
 
 class ComputeAction : public testing::Test {
 protected:
-    ComputeAction() { choices.dateStart = choices.dateSpec = {2011, 8, 15}; }
+    ComputeAction() { choices.start = choices.extraOnceDate = {2011, 8, 15}; }
 
     std::optional<calc::Summary> compute()
     {
@@ -53,7 +53,7 @@ TEST_F(ComputeAction, SummaryShowsTheInputsAsTyped)
     ui.texts[InputField::extraMonthly] = "100";
     ui.texts[InputField::salesTax] = "\t2,5"; // a pasted tab is stripped once, for good
     settings = {",", ".", "/"};
-    choices.termType = calc::TermType::perYear;
+    choices.termUnit = calc::TermUnit::years;
     const auto summary = compute();
     ASSERT_TRUE(summary);
     EXPECT_EQ((*summary)[0].value, "1.250,00");
@@ -108,8 +108,8 @@ TEST_F(ComputeAction, ComputeLoanAddsTheTotalsToTheSameResults)
     const auto results = calc::computeLoan(ui, choices, settings, second);
     ASSERT_TRUE(results);
     EXPECT_EQ(values(results->summary), values(*summary));
-    EXPECT_EQ(results->inputs.addMonthlyPayment, 100);
-    EXPECT_EQ(results->inputs.salesTax, 10);
+    EXPECT_EQ(results->inputs.extraMonthly, 100);
+    EXPECT_EQ(results->inputs.tax, 10);
     ASSERT_EQ(second.recordCount(), static_cast<int>(rows.size()));
     EXPECT_EQ(second.row(31).balance, rows[31].balance);
     EXPECT_EQ(second.cursor(), 0);

@@ -111,11 +111,11 @@ TEST(ReadLoanInputs, ReadsEveryField)
     ui.texts[InputField::term] = "4";
     ui.texts[InputField::salesTax] = "7.5";
     calc::LoanChoices choices;
-    choices.termType = calc::TermType::perYear;
+    choices.termUnit = calc::TermUnit::years;
     const auto inputs = calc::readLoanInputs(ui, choices, dot);
     ASSERT_TRUE(inputs);
-    EXPECT_EQ(inputs->loanAmount, 10000);
-    EXPECT_EQ(inputs->salesTax, 7.5L);
+    EXPECT_EQ(inputs->amount, 10000);
+    EXPECT_EQ(inputs->tax, 7.5L);
     EXPECT_EQ(inputs->months(), 48);
 }
 

@@ -50,7 +50,7 @@ TEST(LoanFile, ReadsTheDocumentedShape)
     EXPECT_EQ(loan.number(InputField::downPayment), "2000");
     EXPECT_EQ(loan.number(InputField::tradeIn), "0");
     EXPECT_EQ(loan.number(InputField::salesTax), "7");
-    EXPECT_EQ(loan.termUnit, calc::TermType::perMonth);
+    EXPECT_EQ(loan.termUnit, calc::TermUnit::months);
     EXPECT_EQ(loan.extraMonth, 1);
     EXPECT_EQ(loan.start, (calc::Date{2027, 1, 15}));
     EXPECT_EQ(loan.extraOnceDate, (calc::Date{2027, 1, 15}));
@@ -63,7 +63,7 @@ TEST(LoanFile, WritesWhatItReadsBack)
     const char* texts[] = {"25000", "4.5", "$2D", "1e3", "0", "-50", "2000.25", "0", "7"};
     for (std::size_t i = 0; i < loan.numbers.size(); ++i)
         loan.numbers[i] = texts[i];
-    loan.termUnit = calc::TermType::perYear;
+    loan.termUnit = calc::TermUnit::years;
     loan.extraMonth = 12;
     loan.start = calc::Date{1, 1, 1};
     loan.extraOnceDate = calc::Date{9999, 12, 31};
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1,\r\n\"amount\": \"8\"\r\n}\r\n",
                  amountIs("8")},
         ReadCase{"years", loanWith(R"("termUnit": "years")"),
-                 [](const LoanFile& loan) { EXPECT_EQ(loan.termUnit, calc::TermType::perYear); }},
+                 [](const LoanFile& loan) { EXPECT_EQ(loan.termUnit, calc::TermUnit::years); }},
         ReadCase{"December and a leap day", loanWith(R"("extraMonth": 12, "start": "2028-02-29")"),
                  [](const LoanFile& loan) {
                      EXPECT_EQ(loan.extraMonth, 12);

@@ -36,7 +36,7 @@ const LongestLoan& longestLoan()
         ui.texts[calc::InputField::interestRate] = "0";
         ui.texts[calc::InputField::term] = "95676";
         calc::LoanChoices choices;
-        choices.dateStart = choices.dateSpec = {2026, 12, 15};
+        choices.start = choices.extraOnceDate = {2026, 12, 15};
         LongestLoan computed;
         computed.results = *calc::computeLoan(ui, choices, usSettings(), computed.table);
         return computed;

@@ -21,10 +21,10 @@ namespace {
 // shown.
 class ReportActions : public testing::Test {
 protected:
-    bool show(calc::TermType termType = calc::TermType::perMonth,
+    bool show(calc::TermUnit termUnit = calc::TermUnit::months,
               const QString& path = shippedTemplatePath())
     {
-        return showReport(ReportContext{ui, table, usSettings(), termType}, path, report,
+        return showReport(ReportContext{ui, table, usSettings(), termUnit}, path, report,
                           [this](const FilledReport& filled) { previews.push_back(filled); });
     }
 
@@ -96,11 +96,11 @@ TEST_F(ReportActions, LabelsShowTheInputsAsTheyStandNow)
 
 TEST_F(ReportActions, TheTermLabelFollowsTheTermUnitChosenAfterComputing)
 {
-    ASSERT_TRUE(show(calc::TermType::perYear));
+    ASSERT_TRUE(show(calc::TermUnit::years));
     EXPECT_EQ(label("pplblLoanTerm"), "540 months to pay");
     EXPECT_EQ(previews.back().table->recordCount(), 45);
     ui.texts[InputField::term] = "100";
-    ASSERT_TRUE(show(calc::TermType::perYear));
+    ASSERT_TRUE(show(calc::TermUnit::years));
     EXPECT_EQ(label("pplblLoanTerm"), "1,200 months to pay");
 }
 
@@ -127,7 +127,7 @@ TEST_F(ReportActions, ARefusedInputStopsBeforeThePreview)
 TEST_F(ReportActions, WithNoRowsItRefusesEvenWithoutATemplate)
 {
     table.replaceRows({});
-    EXPECT_FALSE(show(calc::TermType::perMonth, dir.filePath("missing.rtm")));
+    EXPECT_FALSE(show(calc::TermUnit::months, dir.filePath("missing.rtm")));
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(calc::message::noRecords)});
     EXPECT_TRUE(previews.empty());
 }
@@ -135,7 +135,7 @@ TEST_F(ReportActions, WithNoRowsItRefusesEvenWithoutATemplate)
 TEST_F(ReportActions, AMissingTemplateIsReportedByBothButtons)
 {
     const QString missing = dir.filePath("missing.rtm");
-    EXPECT_FALSE(show(calc::TermType::perMonth, missing));
+    EXPECT_FALSE(show(calc::TermUnit::months, missing));
     EXPECT_FALSE(designReport(ui, missing, report));
     const std::string expected(message::templateMissing);
     EXPECT_EQ(ui.messages, (std::vector<std::string>{expected, expected}));
@@ -156,7 +156,7 @@ TEST_F(ReportActions, ADamagedTemplateIsNamedAndTheLayoutKept)
     const ReportLayout before = report.layout();
     const QString path =
         damagedTemplate("{\"format\": \"Calvorin report template\",\n  \"version\": 1,\n  oops");
-    EXPECT_FALSE(show(calc::TermType::perMonth, path));
+    EXPECT_FALSE(show(calc::TermUnit::months, path));
     EXPECT_FALSE(designReport(ui, path, report));
     ASSERT_EQ(ui.messages.size(), 2u);
     const QString message = QString::fromStdString(ui.messages[0]);
@@ -174,7 +174,7 @@ TEST_F(ReportActions, ALabelTheTemplateLacksIsSkipped)
     layout.find("pplblTradeIn")->kind = ComponentKind::line; // not a label: left alone
     const QString path = dir.filePath("Amortization.rtm");
     ASSERT_FALSE(saveTemplateFile(layout, path));
-    ASSERT_TRUE(show(calc::TermType::perMonth, path));
+    ASSERT_TRUE(show(calc::TermUnit::months, path));
     EXPECT_EQ(label("pplblTotPay"), "(none)");
     EXPECT_EQ(label("pplblTradeIn"), ""); // a line has no text, and is given none
     EXPECT_EQ(label("pplblTotInterest"), "1,192.02");
@@ -185,7 +185,7 @@ TEST_F(ReportActions, TheDesignersPreviewFillsTheLayoutAsItStands)
     ASSERT_TRUE(designReport(ui, shippedTemplatePath(), report));
     ReportLayout edited = report.layout();
     edited.find("ppLabel10")->text = "Unsaved title";
-    ASSERT_TRUE(previewLayout(ReportContext{ui, table, usSettings(), calc::TermType::perMonth},
+    ASSERT_TRUE(previewLayout(ReportContext{ui, table, usSettings(), calc::TermUnit::months},
                               edited, [this](const FilledReport& f) { previews.push_back(f); }));
     EXPECT_EQ(label("ppLabel10"), "Unsaved title");
     EXPECT_EQ(label("pplblMonthPay"), "248.71");

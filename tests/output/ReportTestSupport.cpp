@@ -34,14 +34,14 @@ const calc::FormatSettings& usSettings()
 calc::LoanChoices startingAugust2011()
 {
     calc::LoanChoices choices;
-    choices.dateStart = {2011, 8, 15};
-    choices.dateSpec = {2011, 8, 15};
+    choices.start = {2011, 8, 15};
+    choices.extraOnceDate = {2011, 8, 15};
     return choices;
 }
 
 calc::ScheduleTable computeSchedule(FakeUi& ui, calc::LoanChoices choices)
 {
-    if (choices.dateStart == calc::Date{})
+    if (choices.start == calc::Date{})
         choices = startingAugust2011();
     calc::ScheduleTable table;
     calc::runComputation(ui, choices, usSettings(), table);
