@@ -49,11 +49,11 @@ std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::Schedu
     options.loan.fields.setTopic(options.templatePath ? "--template" : "--report");
     output::Report report;
     std::optional<QString> error;
-    const bool shown = output::showReport(
-        {options.loan.fields, table, calc::FormatSettings{}, options.loan.choices.termUnit},
-        templatePath, report, [&](const output::FilledReport& filled) {
-            error = output::writeReportPdf(filled, *options.reportPath, page);
-        });
+    const bool shown =
+        output::showReport({options.loan.fields, table, calc::FormatSettings{}}, templatePath,
+                           report, [&](const output::FilledReport& filled) {
+                               error = output::writeReportPdf(filled, *options.reportPath, page);
+                           });
     std::vector<std::string> errors = options.loan.fields.messages();
     // Every refusal has said why through the fields.
     if (shown && error)

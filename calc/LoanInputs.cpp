@@ -1,16 +1,6 @@
 #include "LoanInputs.h"
 
-#include "InputChecks.h"
-
 namespace calc {
-
-void LoanChoices::applyTo(LoanInputs& inputs) const
-{
-    inputs.termUnit = termUnit;
-    inputs.start = start;
-    inputs.extraMonth = extraMonth;
-    inputs.extraOnceDate = extraOnceDate;
-}
 
 std::int64_t LoanInputs::months() const
 {
@@ -26,26 +16,6 @@ LoanInputs withoutExtraPayments(LoanInputs inputs)
 {
     inputs.extraMonthly = inputs.extraYearly = inputs.extraOnce = 0;
     return inputs;
-}
-
-std::optional<LoanInputs> readLoanInputs(UserInterface& ui, const LoanChoices& choices,
-                                         const FormatSettings& settings)
-{
-    LoanInputs in;
-    choices.applyTo(in);
-    const auto real = [&](InputField field, long double& value) {
-        return checkFloatInput(ui, field, settings, value);
-    };
-    const bool ok =
-        real(InputField::loanAmount, in.amount) && real(InputField::interestRate, in.rate) &&
-        checkIntInput(ui, InputField::term, in.term) &&
-        real(InputField::extraMonthly, in.extraMonthly) &&
-        real(InputField::extraYearly, in.extraYearly) &&
-        real(InputField::extraOnce, in.extraOnce) && real(InputField::downPayment, in.down) &&
-        real(InputField::tradeIn, in.tradeIn) && real(InputField::salesTax, in.tax);
-    if (!ok)
-        return std::nullopt;
-    return in;
 }
 
 } // namespace calc

@@ -1,30 +1,16 @@
 #pragma once
 
 #include "DateSerial.h"
-#include "FormatSettings.h"
-#include "UserInterface.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace calc {
 
 enum class TermUnit { months = 0, years = 1 };
 
-struct LoanInputs;
-
-// The inputs that are not typed text: drop-down lists and date pickers
-// always hold a valid choice.
-struct LoanChoices {
-    TermUnit termUnit = TermUnit::months;
-    int extraMonth = 1; // 1 is January
-    Date start;
-    Date extraOnceDate;
-
-    void applyTo(LoanInputs& inputs) const;
-};
-
-// The validated values of one computation.
+// The validated values of one computation, one member per row of the table
+// of loan fields (LoanFields.h), named as its key. The defaults are the
+// table's, which a test keeps in step.
 struct LoanInputs {
     long double amount = 10000;
     long double rate = 6;
@@ -48,10 +34,5 @@ struct LoanInputs {
 bool hasExtraPayments(const LoanInputs& inputs);
 // The same loan with no extra payment: monthly, yearly or one-time.
 LoanInputs withoutExtraPayments(LoanInputs inputs);
-
-// Reads the nine fields in the computation's order, stopping at the first
-// refusal (which has shown its message and focused the field).
-std::optional<LoanInputs> readLoanInputs(UserInterface& ui, const LoanChoices& choices,
-                                         const FormatSettings& settings);
 
 } // namespace calc

@@ -86,7 +86,7 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
     const calc::FormatSettings settings;
     long double budget = 0;
     OptionFields& fields = options.loan.fields;
-    const auto inputs = calc::readLoanInputs(fields, options.loan.choices, settings);
+    const auto inputs = calc::readLoanInputs(fields, settings);
     if (!inputs)
         return printErrors(fields.messages());
     if (!calc::tryStrToFloat(*options.budget, settings, budget)) {
@@ -95,7 +95,12 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
     }
     const auto outcome = calc::affordableLoan(budget, *inputs, settings);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&outcome)) {
-        printError("--afford: " + failure->message);
+        printError(failureMessage(
+            options.loan, *failure, *inputs,
+            [&](const calc::LoanInputs& terms) {
+                return calc::failureOf(calc::affordableLoan(budget, terms, settings));
+            },
+            "--afford"));
         return 1;
     }
     const auto& affordable = std::get<calc::Affordability>(outcome);
@@ -181,8 +186,7 @@ int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, Outpu
         return printErrors(runBatch(options, out));
     if (options.budget)
         return writeAffordable(options, out);
-    const auto loan =
-        calc::readAndCompute(options.loan.fields, options.loan.choices, calc::FormatSettings{});
+    const auto loan = computeLoan(options.loan);
     if (printErrors(options.loan.fields.messages()) || !loan)
         return 1;
     return writeLoan(options, writers, *loan, out);
@@ -198,7 +202,7 @@ int runAmortize(int argc, char** argv, const HeavyWriters& writers)
         return status;
     OutputStream out(STDOUT_FILENO, "standard output");
     if (options->help || options->version) {
-        out.write(options->help ? helpText : versionText);
+        out.write(options->help ? helpText() : std::string(versionText));
         return detail::finish(out);
     }
     if (const int failed = detail::delegateIfNeeded(*options, writers, argv))

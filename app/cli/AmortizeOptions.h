@@ -10,6 +10,8 @@ namespace cli {
 
 // What one amortize command asks for.
 struct AmortizeOptions {
+    explicit AmortizeOptions(LoanOptions loan) : loan(std::move(loan)) {}
+
     LoanOptions loan;
     bool help = false;
     bool version = false;

@@ -2,6 +2,7 @@
 
 #include "CentsText.h"
 #include "SummaryValues.h"
+#include "calc/LoanFields.h"
 
 #include <algorithm>
 
@@ -15,15 +16,6 @@ void appendDigits(std::string& out, int value, int width)
     const std::string digits = std::to_string(value);
     out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0');
     out += digits;
-}
-
-// "YYYY-MM-DD".
-std::string isoDate(const calc::Date& date)
-{
-    std::string text = isoMonth({date.year, date.month});
-    text += '-';
-    appendDigits(text, date.day, 2);
-    return text;
 }
 
 void money(JsonWriter& json, std::string_view key, long double value)
@@ -56,23 +48,25 @@ void text(JsonWriter& json, std::string_view key, std::string_view value)
     json.string(value);
 }
 
+// A field's value as its JSON type: reals with their shortest digits, whole
+// numbers bare, dates and choices as texts.
+struct InputValue {
+    JsonWriter& json;
+    void operator()(long double value) const { json.real(value); }
+    void operator()(std::int32_t value) const { json.integer(value); }
+    void operator()(const calc::Date& date) const { json.string(calc::isoDateText(date)); }
+    void operator()(std::string_view choice) const { json.string(choice); }
+    void operator()(bool flag) const { json.boolean(flag); }
+};
+
 void writeInputs(JsonWriter& json, const calc::LoanInputs& in)
 {
     json.key("inputs");
     json.beginObject();
-    real(json, "amount", in.amount);
-    real(json, "rate", in.rate);
-    integer(json, "term", in.term);
-    text(json, "termUnit", in.termUnit == calc::TermUnit::years ? "years" : "months");
-    text(json, "start", isoDate(in.start));
-    real(json, "extraMonthly", in.extraMonthly);
-    real(json, "extraYearly", in.extraYearly);
-    integer(json, "extraMonth", in.extraMonth);
-    real(json, "extraOnce", in.extraOnce);
-    text(json, "extraOnceDate", isoDate(in.extraOnceDate));
-    real(json, "down", in.down);
-    real(json, "tradeIn", in.tradeIn);
-    real(json, "tax", in.tax);
+    for (const calc::LoanFieldRow& row : calc::loanFields()) {
+        json.key(row.key);
+        std::visit(InputValue{json}, row.member.value(row, in));
+    }
     json.endObject();
 }
 

@@ -43,29 +43,29 @@ public:
         const auto text = [](long double value) {
             return std::to_string(static_cast<double>(value));
         };
-        texts_ = {{calc::InputField::loanAmount, text(in.amount)},
-                  {calc::InputField::interestRate, text(in.rate)},
-                  {calc::InputField::term, std::to_string(in.term)},
-                  {calc::InputField::extraMonthly, text(in.extraMonthly)},
-                  {calc::InputField::extraYearly, text(in.extraYearly)},
-                  {calc::InputField::extraOnce, text(in.extraOnce)},
-                  {calc::InputField::downPayment, text(in.down)},
-                  {calc::InputField::tradeIn, text(in.tradeIn)},
-                  {calc::InputField::salesTax, text(in.tax)}};
+        texts_ = {
+            {calc::LoanField::amount, text(in.amount)},
+            {calc::LoanField::rate, text(in.rate)},
+            {calc::LoanField::term, std::to_string(in.term)},
+            {calc::LoanField::extraMonthly, text(in.extraMonthly)},
+            {calc::LoanField::extraYearly, text(in.extraYearly)},
+            {calc::LoanField::extraOnce, text(in.extraOnce)},
+            {calc::LoanField::down, text(in.down)},
+            {calc::LoanField::tradeIn, text(in.tradeIn)},
+            {calc::LoanField::tax, text(in.tax)},
+            {calc::LoanField::termUnit, in.termUnit == calc::TermUnit::years ? "years" : "months"},
+            {calc::LoanField::start, calc::isoDateText(in.start)},
+            {calc::LoanField::extraMonth, std::to_string(in.extraMonth)},
+            {calc::LoanField::extraOnceDate, calc::isoDateText(in.extraOnceDate)}};
     }
-    std::string fieldText(calc::InputField field) const override { return texts_.at(field); }
-    void setFieldText(calc::InputField, std::string_view) override {}
-    void focusField(calc::InputField) override {}
+    std::string fieldText(calc::LoanField field) const override { return texts_.at(field); }
+    void setFieldText(calc::LoanField, std::string_view) override {}
+    void focusField(calc::LoanField) override {}
     void showMessage(std::string_view) override {}
 
 private:
-    std::map<calc::InputField, std::string> texts_;
+    std::map<calc::LoanField, std::string> texts_;
 };
-
-calc::LoanChoices choicesOf(const calc::LoanInputs& in)
-{
-    return {in.termUnit, in.extraMonth, in.start, in.extraOnceDate};
-}
 
 void click(benchmark::State& state, const calc::LoanInputs& in, bool withTotals)
 {
@@ -73,9 +73,9 @@ void click(benchmark::State& state, const calc::LoanInputs& in, bool withTotals)
     calc::ScheduleTable table;
     for (auto _ : state) {
         if (withTotals)
-            benchmark::DoNotOptimize(calc::computeLoan(ui, choicesOf(in), {}, table));
+            benchmark::DoNotOptimize(calc::computeLoan(ui, {}, table));
         else
-            benchmark::DoNotOptimize(calc::runComputation(ui, choicesOf(in), {}, table));
+            benchmark::DoNotOptimize(calc::runComputation(ui, {}, table));
     }
     state.counters["rows"] = table.recordCount();
 }

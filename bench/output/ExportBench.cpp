@@ -48,9 +48,9 @@ calc::ScheduleTable longestWalk()
 
 class SilentUi : public calc::UserInterface {
 public:
-    std::string fieldText(calc::InputField) const override { return "0"; }
-    void setFieldText(calc::InputField, std::string_view) override {}
-    void focusField(calc::InputField) override {}
+    std::string fieldText(calc::LoanField) const override { return "0"; }
+    void setFieldText(calc::LoanField, std::string_view) override {}
+    void focusField(calc::LoanField) override {}
     void showMessage(std::string_view text) override
     {
         throw std::runtime_error(std::string(text));

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--afford: ADVISORY : The monthly budget must be more than zero."},
         Refused{{"--afford", "-450", "--json"},
                 "--afford: ADVISORY : The monthly budget must be more than zero."},
-        Refused{{"--afford", "450", "--term", "0"}, "--afford: Invalid floating point operation"},
+        Refused{{"--afford", "450", "--term", "0"}, "--term: Invalid floating point operation"},
         Refused{{"--afford", "450", "--tax", "x"},
                 "--tax: ADVISORY : Not a valid numeric value."}));
 
