@@ -60,10 +60,20 @@ TEST(LoanFile, ReadsTheDocumentedShape)
 TEST(LoanFile, WritesWhatItReadsBack)
 {
     LoanFile loan;
-    const char* texts[] = {"25000", "4.5", "$2D",        "years",   "0001-01-01", "1e3", "0",
-                           "12",    "-50", "9999-12-31", "2000.25", "0",          "7"};
-    for (std::size_t i = 0; i < loan.values.size(); ++i)
-        loan.values[i] = texts[i];
+    for (const auto& [field, text] : {std::pair{LoanField::amount, "25000"},
+                                      {LoanField::rate, "4.5"},
+                                      {LoanField::term, "$2D"},
+                                      {LoanField::termUnit, "years"},
+                                      {LoanField::start, "0001-01-01"},
+                                      {LoanField::extraMonthly, "1e3"},
+                                      {LoanField::extraYearly, "0"},
+                                      {LoanField::extraMonth, "12"},
+                                      {LoanField::extraOnce, "-50"},
+                                      {LoanField::extraOnceDate, "9999-12-31"},
+                                      {LoanField::down, "2000.25"},
+                                      {LoanField::tradeIn, "0"},
+                                      {LoanField::tax, "7"}})
+        loan.value(field) = text;
     loan.note = "Quotes \" and \\ backslashes,\nnew lines,\ttabs, \x01 and \xE2\x82\xAC";
     const std::string text = loan.text();
     const LoanFile again = parsed(text);
