@@ -98,8 +98,10 @@ using reading::affordability;
 using reading::computation;
 using reading::report;
 
-// Adding a field: a row here, its member of LoanInputs and its use in the
-// calculation, and its control in the window's layout.
+// Adding a field: its LoanField, a row here, its member of LoanInputs and its
+// use in the calculation, and its control in the window's layout. The loan
+// file, amortize's options, --batch columns, --help and JSON, and the
+// window's binding take it from the row.
 constexpr LoanFieldRow table[] = {
     {.field = LoanField::amount,
      .key = "amount",

@@ -102,6 +102,17 @@ QLabel* captionLabel(const QWidget* page, const QString& caption)
     return nullptr;
 }
 
+// The three rows of both pages of extras: the caption's top and its edit's.
+constexpr std::pair<int, int> extrasRows[] = {{9, 4}, {35, 30}, {61, 57}};
+
+// A row of a page of extras: the field's caption, and its edit beside it.
+QLineEdit* addExtrasRow(QWidget* page, LoanField field, int row)
+{
+    const auto [captionTop, editTop] = extrasRows[row];
+    addFieldCaption(page, field, {2, captionTop});
+    return addFieldEdit(page, field, {106, editTop, 70, 21});
+}
+
 } // namespace
 
 void CalculatorWindow::buildMainTab()
@@ -126,25 +137,19 @@ void CalculatorWindow::buildAdditionalPayments()
 {
     QWidget* page = additionalPaymentsPage =
         addPage(extrasTabs, "additionalPaymentsPage", "Additional Payments");
-    addFieldCaption(page, LoanField::extraMonthly, {2, 9});
-    extraMonthlyEdit = addFieldEdit(page, LoanField::extraMonthly, {106, 4, 70, 21});
-    addFieldCaption(page, LoanField::extraYearly, {2, 35});
-    extraYearlyEdit = addFieldEdit(page, LoanField::extraYearly, {106, 30, 70, 21});
+    extraMonthlyEdit = addExtrasRow(page, LoanField::extraMonthly, 0);
+    extraYearlyEdit = addExtrasRow(page, LoanField::extraYearly, 1);
     extraMonthList = addFieldList(page, LoanField::extraMonth, {180, 30, 67, 21});
-    addFieldCaption(page, LoanField::extraOnce, {2, 61});
-    extraOnceEdit = addFieldEdit(page, LoanField::extraOnce, {106, 57, 70, 21});
+    extraOnceEdit = addExtrasRow(page, LoanField::extraOnce, 2);
     extraOnceDatePicker = addFieldDatePicker(page, LoanField::extraOnceDate, {179, 57, 84, 21});
 }
 
 void CalculatorWindow::buildMiscellaneous()
 {
     QWidget* page = miscellaneousPage = addPage(extrasTabs, "miscellaneousPage", "Miscellaneous");
-    addFieldCaption(page, LoanField::down, {2, 9});
-    downPaymentEdit = addFieldEdit(page, LoanField::down, {106, 4, 70, 21});
-    addFieldCaption(page, LoanField::tradeIn, {2, 35});
-    tradeInEdit = addFieldEdit(page, LoanField::tradeIn, {106, 30, 70, 21});
-    addFieldCaption(page, LoanField::tax, {2, 61});
-    salesTaxEdit = addFieldEdit(page, LoanField::tax, {106, 57, 70, 21});
+    downPaymentEdit = addExtrasRow(page, LoanField::down, 0);
+    tradeInEdit = addExtrasRow(page, LoanField::tradeIn, 1);
+    salesTaxEdit = addExtrasRow(page, LoanField::tax, 2);
 }
 
 void CalculatorWindow::buildGraphTab()
