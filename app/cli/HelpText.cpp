@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+#include "CalvorinVersion.h"
+
 namespace cli {
 
 const std::string_view helpText = R"(Usage: amortize [OPTION]...
