@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace sponsor::detail {
+namespace sponsor {
 
 // By hand: Qt decodes entities only within a whole HTML import, which would reflow the text.
 
@@ -13,4 +13,4 @@ namespace sponsor::detail {
 // stay as written. Linear in the text, whatever it holds.
 void appendDecodedEntities(QStringView text, QString& decoded);
 
-} // namespace sponsor::detail
+} // namespace sponsor

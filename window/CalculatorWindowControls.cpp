@@ -21,17 +21,6 @@
 
 namespace window {
 
-using detail::addButton;
-using detail::addDatePicker;
-using detail::addEdit;
-using detail::addLabel;
-using detail::addList;
-using detail::addPage;
-using detail::addPanel;
-using detail::addTabs;
-using detail::formFont;
-using detail::TabStyle;
-
 namespace {
 
 const QColor linkBlue(0, 0, 255);

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace window::detail {
+namespace window {
 
 namespace {
 
@@ -98,4 +98,4 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title)
     return page;
 }
 
-} // namespace window::detail
+} // namespace window

@@ -15,7 +15,6 @@ namespace output {
 namespace {
 
 using detail::fileCalls;
-using detail::PendingFile;
 
 constexpr int maxLinkHops = 40; // as the kernel allows
 constexpr int maxNumberedNames = 1000;
