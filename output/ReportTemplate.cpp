@@ -1,6 +1,7 @@
 #include "ReportTemplate.h"
 
 #include "calc/ScheduleRow.h"
+#include "output/files/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
 #include <set>
 
@@ -424,10 +424,11 @@ QByteArray templateBytes(const ReportLayout& layout)
 
 std::optional<TemplateError> saveTemplateFile(const ReportLayout& layout, const QString& path)
 {
-    QSaveFile file(path);
     const QByteArray bytes = templateBytes(layout);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return TemplateError{path, 0, 0, file.errorString()};
+    const auto error = replaceFileWith(QFile::encodeName(path).toStdString(),
+                                       {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    if (error)
+        return TemplateError{path, 0, 0, QString::fromStdString(error->reason)};
     return std::nullopt;
 }
 
