@@ -49,6 +49,12 @@ public:
                withinBudget(std::get<ScheduleRow>(row).payment, budget_);
     }
 
+    // Whether the loan of a number of cents can be computed at all.
+    bool computable(std::int64_t cents)
+    {
+        return cents < maxCents && std::holds_alternative<ScheduleRow>(firstRow(cents));
+    }
+
     long double financed(std::int64_t cents)
     {
         inputs_.loanAmount = amountOf(cents);
@@ -78,8 +84,8 @@ std::int64_t fewestCentsFinanced(const LoanInputs& in, BudgetTest& test)
 // Where the payment formula puts the budget's limit, in cents.
 std::int64_t estimatedCents(long double budget, const LoanInputs& in, long double perUnit)
 {
-    // A payment above the amount owed is capped to it.
-    const long double financed = budget / std::min(perUnit, 1.0L);
+    // A payment above the amount owed is capped to it and its interest.
+    const long double financed = budget / std::min(perUnit, 1 + detail::monthlyRate(in));
     const long double amount = (financed + in.downPayment + in.tradeIn) / (1 + in.salesTax / 100);
     const long double cents = std::floor(amount * 100);
     return std::isfinite(cents) ? static_cast<std::int64_t>(std::clamp(cents, -0x1p62L, 0x1p62L))
@@ -157,6 +163,10 @@ affordableLoan(long double budget, const LoanInputs& inputs, const FormatSetting
 
     const std::int64_t cents = highestAffordable(
         lowest, estimatedCents(budget, inputs, std::get<long double>(perUnit)), test);
+    // The search stops where the computation does; the budget may reach
+    // further, and a lower amount would be a wrong answer.
+    if (!test.computable(cents + 1))
+        return advisory(message::budgetTooLarge);
     const ScheduleRow row = std::get<ScheduleRow>(test.firstRow(cents));
     return Affordability{cents, amountOf(cents), test.financed(cents), row.payment};
 }

@@ -71,6 +71,12 @@ private:
         row.payment = roundToThousandths(capped ? owed_ : payment);
         row.date = months_.text();
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
+        // The last payment settles what is owed and that month's interest,
+        // so the principal column adds up to the amount financed. The
+        // amount owed is rounded first, as every stored amount is.
+        if (capped)
+            row.payment = roundToThousandths(static_cast<long double>(row.payment) +
+                                             static_cast<long double>(row.interestPaid));
         totalInterest_ += row.interestPaid;
         row.totalInterest = narrow(totalInterest_);
         row.principalPaid = narrow(static_cast<long double>(row.payment) -

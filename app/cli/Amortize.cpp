@@ -6,7 +6,9 @@
 #include "JsonWriter.h"
 #include "LoanJson.h"
 #include "OutputStream.h"
+#include "SamePath.h"
 #include "SiblingProgram.h"
+#include "StandardDescriptors.h"
 #include "TerminalText.h"
 #include "TextOutputs.h"
 #include "UsageError.h"
@@ -50,10 +52,43 @@ int finish(OutputStream& out)
     return 1;
 }
 
+// The files a command reads, each after the option that names it.
+std::vector<std::pair<std::string_view, std::string>> inputsOf(const AmortizeOptions& options)
+{
+    std::vector<std::pair<std::string_view, std::string>> inputs;
+    for (const std::string& path : options.loadPaths)
+        inputs.emplace_back("--load", path);
+    if (options.batchPath)
+        inputs.emplace_back("--batch", *options.batchPath);
+    if (options.templatePath)
+        inputs.emplace_back("--template", *options.templatePath);
+    return inputs;
+}
+
+// An output written over a file the command reads would destroy it: a loan
+// or a template replaced by a workbook, a batch reading its own results.
+void refuseOutputsOverInputs(const AmortizeOptions& options)
+{
+    const std::pair<std::string_view, const std::optional<std::string>*> outputs[] = {
+        {"--xlsx", &options.workbookPath}, {"--report", &options.reportPath}};
+    for (const auto& [input, inputPath] : inputsOf(options)) {
+        for (const auto& [output, outputPath] : outputs)
+            if (*outputPath && **outputPath != "-" && samePath(**outputPath, inputPath))
+                throw UsageError(std::string(output) + " and " + std::string(input) +
+                                 " name the same file");
+        if (standardOutputIs(inputPath))
+            throw ValueError("standard output is the file that " + std::string(input) + " reads");
+    }
+}
+
 std::optional<AmortizeOptions> readOptions(int argc, char** argv, int& status)
 {
     try {
-        return parseAmortizeOptions(std::vector<std::string>(argv + 1, argv + argc), today());
+        auto options =
+            parseAmortizeOptions(std::vector<std::string>(argv + 1, argv + argc), today());
+        if (!options.help && !options.version)
+            refuseOutputsOverInputs(options);
+        return options;
     } catch (const UsageError& error) {
         printError(std::string(error.what()) + "\nTry 'amortize --help'.");
         status = 2;
@@ -142,8 +177,7 @@ int writeFiles(AmortizeOptions& options, const HeavyWriters& writers,
     table.replaceRows(loan.amortization.rows);
     if (options.workbookPath) {
         if (const auto error = writers.workbook(*options.workbookPath, table, totals->years)) {
-            printError("--xlsx: " + escapeControls(*options.workbookPath) + ": " +
-                       escapeControls(*error));
+            printError(outputFailure("--xlsx", *options.workbookPath, *error));
             return 1;
         }
     }
@@ -190,8 +224,17 @@ int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, Outpu
 
 } // namespace detail
 
+std::string outputFailure(std::string_view option, const std::string& path,
+                          const std::string& reason)
+{
+    if (path == "-")
+        return "standard output: " + escapeControls(reason);
+    return std::string(option) + ": " + escapeControls(path) + ": " + escapeControls(reason);
+}
+
 int runAmortize(int argc, char** argv, const HeavyWriters& writers)
 {
+    holdStandardDescriptors();
     int status = 0;
     auto options = detail::readOptions(argc, argv, status);
     if (!options)

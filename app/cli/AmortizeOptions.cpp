@@ -33,9 +33,10 @@ void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date
     const std::string_view name = option.name;
     if (isLoanOption(name))
         applyLoanOption(name, option.value, options.loan);
-    else if (name == "load")
+    else if (name == "load") {
         options.loan = loanOfFile(*option.value, today);
-    else if (name == "paper")
+        options.loadPaths.push_back(*option.value);
+    } else if (name == "paper")
         options.paper = option.value;
     else if (name == "landscape")
         options.landscape = true;

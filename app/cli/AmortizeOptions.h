@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -16,6 +17,7 @@ struct AmortizeOptions {
     bool summary = false;
     bool json = false;
     bool yearly = false;
+    std::vector<std::string> loadPaths;   // every --load, in order
     std::optional<std::string> budget;    // --afford
     std::optional<std::string> batchPath; // "-" for standard input
     std::optional<std::string> workbookPath;

@@ -4,6 +4,7 @@
 #include "SummaryValues.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace cli {
 
@@ -115,11 +116,16 @@ void writeTotals(JsonWriter& json, const calc::LoanTotals& totals)
         writeEnd(json, *totals.withoutExtras);
         money(json, "totalInterest", totals.withoutExtras->totalInterest);
         json.endObject();
+        money(json, "interestSaved", totals.interestSaved);
+        integer(json, "monthsSaved", totals.monthsSaved);
     } else {
+        // Without a loan to measure them against, there are no savings.
         json.null();
+        for (const char* saving : {"interestSaved", "monthsSaved"}) {
+            json.key(saving);
+            json.null();
+        }
     }
-    money(json, "interestSaved", totals.interestSaved);
-    integer(json, "monthsSaved", totals.monthsSaved);
     json.endObject();
 }
 

@@ -198,6 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid floating point operation"},
         RefusalCase{"PowerOverflows", 450, [](LoanInputs& in) { in.interestRate = 1e300L; },
                     "Floating point overflow"},
+        // Amounts of about 9.22e15 and more cannot be rounded to thousandths.
+        RefusalCase{"BeyondTheLargestComputableAmount", 1e15L, [](LoanInputs&) {},
+                    calc::message::budgetTooLarge},
+        RefusalCase{"FarBeyondTheLargestComputableAmount", 1e300L, [](LoanInputs&) {},
+                    calc::message::budgetTooLarge},
+        // Every amount the search may try is within this budget.
+        RefusalCase{"TaxLeavesAlmostNothingToFinance", 1e6L,
+                    [](LoanInputs& in) { in.salesTax = -99.9999999999L; },
+                    calc::message::budgetTooLarge},
         RefusalCase{"NoMonthToPayIn", 450,
                     [](LoanInputs& in) {
                         in.choices.dateStart = {9999, 12, 1};

@@ -64,10 +64,11 @@ TEST(Amortization, DefaultSchedule)
     EXPECT_NEAR(static_cast<double>(a.basePayment), 248.7117, 1e-4);
     ASSERT_EQ(a.rows.size(), 45u);
     expectRow(a.rows.front(), "09/2011", 248.712, 198.712, 50, 50, 9801.288);
-    expectRow(a.rows.back(), "05/2015", 247.459, 246.222, 1.237, 1192.024, 0);
+    // The last payment settles the 247.459 owed and its month's interest.
+    expectRow(a.rows.back(), "05/2015", 248.696, 247.459, 1.237, 1192.024, 0);
     EXPECT_EQ(a.rows.back().balance, 0);
-    EXPECT_NEAR(sum(a.rows, &ScheduleRow::principalPaid), 9998.763, 5e-4);
-    EXPECT_NEAR(sum(a.rows, &ScheduleRow::payment), 11190.787, 5e-4);
+    EXPECT_NEAR(sum(a.rows, &ScheduleRow::principalPaid), 10000, 5e-4);
+    EXPECT_NEAR(sum(a.rows, &ScheduleRow::payment), 11192.024, 5e-4);
 }
 
 TEST(Amortization, StoredValuesAreRoundedToThousandths)
@@ -84,7 +85,9 @@ TEST(Amortization, LongTermNeedsTheExtendedType)
     in.term = 1200;
     const Amortization a = compute(in);
     ASSERT_EQ(a.rows.size(), 1201u);
-    EXPECT_NEAR(a.rows.back().payment, 9.841, 5e-4);
+    // 9.841 owed before the last payment (9.776 with 64-bit working values).
+    EXPECT_NEAR(a.rows.back().principalPaid, 9.841, 5e-4);
+    EXPECT_NEAR(a.rows.back().payment, 9.890, 5e-4);
 }
 
 TEST(Amortization, TermInYearsEqualsTheSameTermInMonths)
@@ -155,7 +158,8 @@ TEST(Amortization, ExtraMonthlyPaymentShortensTheSchedule)
     const auto rows = compute(in).rows;
     ASSERT_EQ(rows.size(), 32u);
     EXPECT_NEAR(rows.front().payment, 348.712, 5e-4);
-    EXPECT_NEAR(rows.back().payment, 10.645, 5e-4);
+    EXPECT_NEAR(rows.back().payment, 10.698, 5e-4); // 10.645 owed and 0.053 interest
+    EXPECT_NEAR(rows.back().principalPaid, 10.645, 5e-4);
     EXPECT_EQ(rows.back().balance, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "calc/LoanTotals.h"
 
 #include "calc/Amortization.h"
+#include "calc/Rounding.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -177,6 +178,28 @@ TEST_P(LoanTotalsTest, YearsAddUpToTheTotals)
     EXPECT_EQ(totals.years.back().balance, 0);
 }
 
+// The last payment settles what is owed and that month's interest, so that
+// the principal paid comes to the amount financed.
+TEST_P(LoanTotalsTest, PrincipalAddsUpToTheAmountFinanced)
+{
+    EXPECT_NEAR(static_cast<double>(totals.totalPrincipal),
+                static_cast<double>(totals.amountFinanced), 5e-4);
+}
+
+// The amount owed before the last payment is the BALANCE before it, as
+// stored; the payment adds that month's interest and is rounded again.
+TEST_P(LoanTotalsTest, LastPaymentIsTheBalanceBeforeItAndItsInterest)
+{
+    const ScheduleRow& last = rows().back();
+    const double owed = rows().size() > 1 ? rows()[rows().size() - 2].balance
+                                          : calc::roundToThousandths(totals.amountFinanced);
+    EXPECT_EQ(last.payment, calc::roundToThousandths(static_cast<long double>(owed) +
+                                                     static_cast<long double>(last.interestPaid)));
+    EXPECT_EQ(last.principalPaid, static_cast<double>(static_cast<long double>(last.payment) -
+                                                      static_cast<long double>(last.interestPaid)));
+    EXPECT_EQ(last.balance, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoanTotalsTest,
     testing::Values(TotalsCase{"Defaults", [](LoanInputs&) {}},
@@ -220,6 +243,26 @@ INSTANTIATE_TEST_SUITE_P(
                                [](LoanInputs& in) {
                                    in.term = 1200;
                                    in.addSpecMonthPayment = 20;
+                               }},
+                    TotalsCase{"ThirtyYears",
+                               [](LoanInputs& in) {
+                                   in.loanAmount = 254999.99L;
+                                   in.interestRate = 7.125L;
+                                   in.term = 30;
+                                   in.choices.termType = calc::TermType::perYear;
+                                   in.addSpecMonthPayment = 1000;
+                               }},
+                    TotalsCase{"LongestThatPaysOff", [](LoanInputs& in) { in.term = 2308; }},
+                    TotalsCase{"LargeAmount",
+                               [](LoanInputs& in) {
+                                   in.loanAmount = 123456789012.345L;
+                                   in.interestRate = 11.5L;
+                               }},
+                    TotalsCase{"OneMonth", [](LoanInputs& in) { in.term = 1; }},
+                    TotalsCase{"PaidOffByTheOneTimeExtra",
+                               [](LoanInputs& in) {
+                                   in.addSpecPayment = 20000;
+                                   in.choices.dateSpec = {2011, 9, 1};
                                }},
                     TotalsCase{"StartInDecember",
                                [](LoanInputs& in) {

@@ -105,7 +105,7 @@ TEST_F(ReportPdf, FirstPageShowsTheHeaderAndTheFirstRowsAndTheLastPageEndsInMay2
     const QString last = pdfText(pdf, 2);
     EXPECT_TRUE(last.contains("Month/Year"));
     EXPECT_TRUE(last.contains(
-        QRegularExpression("05/2015\\s+247\\.46\\s+246\\.22\\s+1\\.24\\s+1,192\\.02\\s+0\\.00")))
+        QRegularExpression("05/2015\\s+248\\.70\\s+247\\.46\\s+1\\.24\\s+1,192\\.02\\s+0\\.00")))
         << last.toStdString();
 }
 

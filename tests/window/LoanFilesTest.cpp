@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(lines[0], "DATE,PAYMENT,PRINCIPAL_PAID,INTEREST_PAID,TOTAL_INTEREST,BALANCE");
         QCOMPARE(lines[1], "09/2011,248.712,198.712,50,50,9801.288");
         QVERIFY(lines[2].startsWith("11/2011,"));
-        QVERIFY(lines[44].startsWith("05/2015,247.459,"));
+        QVERIFY(lines[44].startsWith("05/2015,248.696,"));
         QCOMPARE(lines[45], "");
     }
 
