@@ -1,5 +1,6 @@
 #include "HelpText.h"
 
+#include "CalvorinVersion.h"
 #include "calc/LoanFields.h"
 
 namespace cli {

@@ -6,7 +6,7 @@
 
 namespace cli {
 
-namespace detail {
+namespace {
 
 std::string siblingPath(std::string_view program)
 {
@@ -17,11 +17,11 @@ std::string siblingPath(std::string_view program)
     return self + std::string(program);
 }
 
-} // namespace detail
+} // namespace
 
 std::string execSibling(std::string_view program, char** argv)
 {
-    const std::string path = detail::siblingPath(program);
+    const std::string path = siblingPath(program);
     execv(path.c_str(), argv);
     return path + ": " + std::strerror(errno);
 }
