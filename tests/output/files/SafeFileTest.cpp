@@ -370,8 +370,9 @@ TEST(KilledWriter, LeavesTheOldFileAndNoTemporaryOne)
         if (child == 0) {
             output::replaceFile(path, [&ready](const FileSink& sink) -> std::optional<std::string> {
                 const std::string half(1 << 20, 'x');
-                if (::write(sink.descriptor, half.data(), half.size()) > 0)
-                    ::write(ready[1], "!", 1);
+                if (::write(sink.descriptor, half.data(), half.size()) > 0) {
+                    [[maybe_unused]] const ssize_t told = ::write(ready[1], "!", 1);
+                }
                 ::pause();
                 return std::nullopt;
             });
