@@ -2,6 +2,7 @@
 
 #include "DateSerial.h"
 #include "FormatSettings.h"
+#include "TaxBase.h"
 #include "UserInterface.h"
 
 #include <cstdint>
@@ -31,6 +32,15 @@ struct LoanInputs {
     long double downPayment = 0;
     long double tradeIn = 0;
     long double salesTax = 0;
+    // The deal around the loan. At these defaults the amount financed is the
+    // loan amount plus its tax, less the down payment and the trade-in.
+    long double rebate = 0;
+    long double tradeInOwed = 0; // the old loan's payoff
+    long double feesTaxable = 0;
+    long double fees = 0;    // untaxed: title, registration
+    long double loanFee = 0; // the lender's, a prepaid finance charge
+    TaxBase taxBase = TaxBase::price;
+    bool payTaxAndFeesUpfront = false; // tax, fees and loan fee paid at signing
     LoanChoices choices;
 
     // The term in months, after the "per Year" conversion. Kept 64 bits wide

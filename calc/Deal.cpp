@@ -1,0 +1,108 @@
+#include "Deal.h"
+
+#include "LoanFormulas.h"
+
+#include <algorithm>
+
+namespace calc {
+
+namespace {
+
+// x + y, but x itself when y is 0: a zero fee keeps the sign of a price of
+// -0, and with it the sign of a zero tax.
+long double plusUnlessZero(long double x, long double y)
+{
+    return y == 0 ? x : x + y;
+}
+
+long double uncheckedTax(const LoanInputs& in)
+{
+    return taxableAmount(in) * (in.salesTax / 100);
+}
+
+std::optional<Disclosure> disclosureOf(const LoanInputs& in, const Amortization& amortization,
+                                       const FormatSettings& settings)
+{
+    if (!hasExtraPayments(in))
+        return disclose(amortization.financedAmount, in.loanFee, amortization);
+    const auto outcome = computeAmortization(withoutExtraPayments(in), settings);
+    const auto* withoutExtras = std::get_if<Amortization>(&outcome);
+    if (!withoutExtras)
+        return std::nullopt;
+    return disclose(withoutExtras->financedAmount, in.loanFee, *withoutExtras);
+}
+
+} // namespace
+
+long double taxCredit(const LoanInputs& in)
+{
+    switch (in.taxBase) {
+    case TaxBase::tradeIn:
+        return in.tradeIn;
+    case TaxBase::tradeInAndRebate:
+        return in.tradeIn + in.rebate;
+    case TaxBase::price:
+        break;
+    }
+    return 0;
+}
+
+long double taxableAmount(const LoanInputs& in)
+{
+    long double vehicle = in.loanAmount;
+    // The credit takes the price down to 0 at most: a trade-in worth more
+    // than the vehicle makes no negative tax. A price below 0 stays as typed,
+    // as the price base taxes it: a credit takes nothing off it.
+    if (in.taxBase != TaxBase::price)
+        vehicle = std::max(vehicle - taxCredit(in), std::min(vehicle, 0.0L));
+    return plusUnlessZero(vehicle, in.feesTaxable);
+}
+
+long double salesTax(const LoanInputs& in)
+{
+    return detail::checked(uncheckedTax(in));
+}
+
+long double amountFinanced(const LoanInputs& in)
+{
+    // With the deal's fields at their defaults every step that is not an
+    // exact zero runs in the order the amount financed has always had (the
+    // tax, then the price less down payment and trade-in), and x - 0 is x,
+    // -0 included: every schedule stays the same to the bit. The trade-in
+    // enters as the equity in it, its value less what is owed on it.
+    const long double owedOnVehicle =
+        in.loanAmount - in.rebate - in.downPayment - (in.tradeIn - in.tradeInOwed);
+    // Only the sum is checked: an infinite tax against an infinite
+    // difference is an invalid operation, not an overflow.
+    if (in.payTaxAndFeesUpfront)
+        return detail::checked(owedOnVehicle);
+    return detail::checked(uncheckedTax(in) + owedOnVehicle +
+                           (in.feesTaxable + in.fees + in.loanFee));
+}
+
+Deal computeDeal(const LoanInputs& in, const Amortization& amortization,
+                 const FormatSettings& settings)
+{
+    Deal deal;
+    deal.price = in.loanAmount;
+    deal.rebate = in.rebate;
+    deal.tradeIn = in.tradeIn;
+    deal.tradeInOwed = in.tradeInOwed;
+    deal.taxBase = in.taxBase;
+    deal.taxableAmount = taxableAmount(in);
+    deal.salesTax = salesTax(in);
+    deal.feesTaxable = in.feesTaxable;
+    deal.fees = in.fees;
+    deal.loanFee = in.loanFee;
+    deal.upfront = in.payTaxAndFeesUpfront;
+    deal.outTheDoor = in.loanAmount - in.rebate + deal.salesTax + in.feesTaxable + in.fees;
+    deal.cashAtSigning = in.downPayment;
+    if (in.payTaxAndFeesUpfront)
+        deal.cashAtSigning += deal.salesTax + in.feesTaxable + in.fees + in.loanFee;
+    deal.amountFinanced = amortization.financedAmount;
+    deal.totalCost = deal.outTheDoor + in.loanFee + amortization.totalInterest;
+    deal.disclosure = disclosureOf(in, amortization, settings);
+    return deal;
+}
+
+} // namespace calc
