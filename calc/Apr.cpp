@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace calc {
@@ -13,17 +14,9 @@ using Run = PaymentStream::Run;
 
 // The solver works in x = ln(1 + i), the monthly force of interest: every
 // real x is a rate above -100 %, and the worth of the payments, the sum of
-// payment_k e^(-kx), falls steadily from +inf to 0 as x grows. So there is
-// exactly one root, and the search for a bracket around it always ends.
-
-// e^-x + e^-2x + ... + e^-mx, where growth is e^x - 1: the textbook
-// (1 - e^-mx) / (e^x - 1) loses every digit near x = 0, expm1 none.
-long double annuityFactor(long double x, long double growth, std::int64_t m)
-{
-    if (x == 0)
-        return static_cast<long double>(m);
-    return -std::expm1(-static_cast<long double>(m) * x) / growth;
-}
+// payment_k e^(-kx), falls from +inf to 0 as x grows, and is convex. So
+// there is exactly one root, and Newton's method, kept inside the bracket
+// found so far, comes to it from anywhere.
 
 // A yearly rate in thousandths of a percent, and back to a force of interest.
 long double thousandthsOf(long double x)
@@ -35,9 +28,20 @@ long double forceOf(long double thousandths)
     return std::log1p(thousandths / 1200000);
 }
 
+// Beyond these the worth is 0 or +inf in long double.
+constexpr long double farthest = 0x1p15L;
+
+// What narrow() allows at x: far below what a thousandth of a percent
+// needs, and above the spacing of long doubles, so that halving ends.
+long double tolerance(long double x)
+{
+    return std::max(std::fabs(x) * 0x1p-60L, 0x1p-100L);
+}
+
 struct Point {
     long double x = 0;
     long double excess = 0; // the worth of the payments at x less the amount
+    long double newton = 0; // where Newton's method goes from x
 };
 
 // excess(low) > 0 > excess(high), or both the root itself.
@@ -46,27 +50,48 @@ struct Bracket {
     Point high;
 
     long double width() const { return high.x - low.x; }
-    // Far below what a thousandth of a percent needs, and far above the
-    // spacing of long doubles, so that halving always ends.
-    bool narrow() const
-    {
-        return width() <= std::max(std::fabs(low.x), std::fabs(high.x)) * 0x1p-60L ||
-               width() <= 0x1p-100L;
-    }
+    bool narrow() const { return width() <= std::max(tolerance(low.x), tolerance(high.x)); }
+};
+
+// Where the solver leaves the root: a bracket, and its best guess inside.
+struct Estimate {
+    Bracket bracket;
+    long double root = 0;
 };
 
 class Solver {
 public:
     Solver(std::span<const Run> runs, long double amount) : runs_(runs), amount_(amount) {}
 
+    // Each run of m payments of p, its first one month after b months, is
+    // worth p e^(-bx) (e^-x + ... + e^-mx) = p e^(-bx) (1 - e^-mx) / (e^x - 1),
+    // which expm1 keeps exact near x = 0: four exponentials and a logarithm
+    // for a schedule without extras, however long. Newton's step is taken on the
+    // logarithm of the worth, which is convex too but nearly straight where
+    // one payment outweighs the others, so that a poor guess costs a step or
+    // two, not hundreds.
     Point at(long double x) const
     {
         const long double growth = std::expm1(x);
         long double worth = 0;
-        for (const Run& run : runs_)
-            worth += run.payment * std::exp(-static_cast<long double>(run.before) * x) *
-                     annuityFactor(x, growth, run.count);
-        return {x, worth - amount_};
+        long double slope = 0;
+        for (const Run& run : runs_) {
+            const long double before = static_cast<long double>(run.before);
+            const long double discount = run.before == 0 ? 1 : std::exp(-before * x);
+            const long double m = static_cast<long double>(run.count);
+            const long double tail = std::expm1(-m * x); // e^-mx - 1
+            const long double annuity = x == 0 ? m : -tail / growth;
+            // Its slope, m e^-mx / (e^x - 1) - annuity e^x / (e^x - 1), loses
+            // digits where mx is tiny; there its value at 0 is close enough
+            // for a Newton step.
+            const long double annuitySlope =
+                std::fabs(m * x) < 0x1p-20L ? -m * (m + 1) / 2
+                                            : (m * (1 + tail) - annuity * (1 + growth)) / growth;
+            worth += run.payment * discount * annuity;
+            slope += run.payment * discount * (annuitySlope - before * annuity);
+        }
+        const long double excess = worth - amount_;
+        return {x, excess, x - std::log1p(excess / amount_) * (worth / slope)};
     }
 
     // A first guess below the root, by Jensen's inequality: the payments are
@@ -81,89 +106,114 @@ public:
             weightedMonths += run.payment * (count * static_cast<long double>(run.before) +
                                              count * (count + 1) / 2);
         }
-        return (std::log(total) - std::log(amount_)) / (weightedMonths / total);
+        return std::clamp((std::log(total) - std::log(amount_)) / (weightedMonths / total),
+                          -farthest, farthest);
     }
 
-    // Steps away from a guess, doubling the step, until the root is between.
-    // Beyond |x| = 2^14 the worth is 0 or +inf, so that takes at most some
-    // eighty steps.
-    Bracket bracket(long double guess) const
+    // Newton's method on the logarithm of the worth, from the guess. Until
+    // the root is bracketed a step goes twice as far as Newton says, and at
+    // least twice as far as the step before, so that a poor guess costs few
+    // steps. Then a step that would leave the bracket, or that is not half
+    // the one two steps before, gives way to halving it, as in the rtsafe of
+    // Numerical Recipes. It ends when Newton's step is within the tolerance
+    // or the bracket is narrow.
+    Estimate solve(long double guess) const
     {
-        Point from = at(guess);
-        if (from.excess == 0)
-            return {from, from};
-        const bool rootAbove = from.excess > 0;
-        long double step = std::max(std::fabs(guess) / 8, 0x1p-64L);
+        Point p = at(guess);
+        std::optional<Point> low;
+        std::optional<Point> high;
+        long double reach = std::max(std::fabs(guess) / 64, 0x1p-64L);
+        // At most some eighty steps: the reach doubles, and beyond 2^15 the
+        // worth is 0 or +inf.
         for (;;) {
-            const Point to = at(rootAbove ? from.x + step : from.x - step);
-            if (rootAbove != (to.excess > 0))
-                return rootAbove ? Bracket{from, to} : Bracket{to, from};
-            from = to;
-            step *= 2;
-        }
-    }
-
-    // Regula falsi with the Illinois halving of the end that stays, and a
-    // bisection whenever three steps have not halved the bracket: superlinear
-    // on this convex curve, and never more than about 3 x 120 steps.
-    Bracket refine(Bracket b) const
-    {
-        int lastMoved = 0; // -1: the low end, +1: the high end
-        long double widthBefore = b.width();
-        for (int step = 1; !b.narrow(); ++step) {
-            long double x = b.low.x + b.width() * (b.low.excess / (b.low.excess - b.high.excess));
-            if (step % 3 == 0) {
-                if (b.width() > widthBefore / 2)
-                    x = b.low.x + b.width() / 2;
-                widthBefore = b.width();
-            }
-            if (!(x > b.low.x && x < b.high.x))
-                x = b.low.x + b.width() / 2;
-            const Point p = at(x);
             if (p.excess == 0)
-                return {p, p};
-            if (p.excess > 0) {
-                b.low = p;
-                if (lastMoved < 0)
-                    b.high.excess /= 2;
-                lastMoved = -1;
-            } else {
-                b.high = p;
-                if (lastMoved > 0)
-                    b.low.excess /= 2;
-                lastMoved = 1;
-            }
+                return {{p, p}, p.x};
+            (p.excess > 0 ? low : high) = p;
+            if (low && high)
+                break;
+            p = at(outward(p, low ? 1 : -1, reach));
         }
-        return b;
+        Bracket b{*low, *high};
+        long double lastStep = b.width();
+        long double stepBefore = b.width();
+        // Far more steps than the halving alone needs: the bracket then
+        // stays what it is, and roundedPercent() settles the rest.
+        for (int step = 0; step < 1000 && !b.narrow(); ++step) {
+            const long double newton = p.newton;
+            const bool inside = newton > b.low.x && newton < b.high.x;
+            if (inside && std::fabs(newton - p.x) <= tolerance(p.x))
+                return {b, newton};
+            const long double next =
+                inside && std::fabs(newton - p.x) <= std::fabs(stepBefore) / 2 ? newton : middle(b);
+            stepBefore = lastStep;
+            lastStep = next - p.x;
+            p = at(next);
+            if (p.excess == 0)
+                return {{p, p}, p.x};
+            (p.excess > 0 ? b.low : b.high) = p;
+        }
+        return {b, middle(b)};
     }
 
     // The root in thousandths of a percent, rounded as the root itself
-    // rounds: where the bracket spans a half thousandth, the sign of the
-    // excess there says on which side the root lies. A root on the half
-    // itself goes away from zero, as the figures' format rounds.
-    std::optional<long double> roundedPercent(const Bracket& b) const
+    // rounds: the sign of the excess at a half thousandth says on which side
+    // the root lies. The estimate's own thousandth is looked at first; two
+    // looks at its halves settle it unless the estimate was off.
+    std::optional<long double> roundedPercent(const Estimate& e) const
     {
-        const long double low = thousandthsOf(b.low.x);
-        const long double high = thousandthsOf(b.high.x);
-        if (!std::isfinite(high))
+        const long double root = thousandthsOf(e.root);
+        if (!std::isfinite(root))
             return std::nullopt;
-        if (!(high < 0x1p62L))
-            return (low + (high - low) / 2) / 1000;
-        long double lowest = std::round(low);
-        long double highest = std::round(high);
-        while (lowest < highest) {
-            const long double middle = std::floor(lowest + (highest - lowest) / 2);
-            const long double half = middle + 0.5L;
-            const long double excess = at(forceOf(half)).excess;
-            if (excess > 0 || (excess == 0 && half >= 0))
-                lowest = middle + 1;
+        if (!(root < 0x1p62L))
+            return root / 1000;
+        // The bracket may still reach far beyond the root, where Newton's
+        // method ended it; the root itself is far below 2^62.
+        long double lowest = std::round(thousandthsOf(e.bracket.low.x));
+        long double highest = std::round(std::min(thousandthsOf(e.bracket.high.x), 0x1p62L));
+        const long double guess = std::clamp(std::round(root), lowest, highest);
+        if (lowest < guess) {
+            if (roundsAbove(guess - 0.5L))
+                lowest = guess;
             else
-                highest = middle;
+                highest = guess - 1;
+        }
+        if (lowest <= guess && guess < highest) {
+            if (roundsAbove(guess + 0.5L))
+                lowest = guess + 1;
+            else
+                highest = guess;
+        }
+        while (lowest < highest) {
+            const long double half = std::floor(lowest + (highest - lowest) / 2) + 0.5L;
+            if (roundsAbove(half))
+                lowest = half + 0.5L;
+            else
+                highest = half - 0.5L;
         }
         return lowest / 1000 + 0.0L; // never "-0.000"
     }
 
 private:
+    // Whether the root, in thousandths of a percent, rounds above a half
+    // thousandth: lies above it, or on it when it is above 0 (the figures'
+    // format rounds halves away from zero).
+    bool roundsAbove(long double half) const
+    {
+        const long double excess = at(forceOf(half)).excess;
+        return excess > 0 || (excess == 0 && half >= 0);
+    }
+
+    static long double middle(const Bracket& b) { return b.low.x + b.width() / 2; }
+
+    // The next point away from p, towards the root in `direction`.
+    static long double outward(const Point& p, int direction, long double& reach)
+    {
+        const long double told = 2 * (p.newton - p.x) * direction;
+        const long double next = p.x + direction * (told > reach ? told : reach);
+        reach *= 2;
+        return std::clamp(next, -farthest, farthest);
+    }
+
     std::span<const Run> runs_;
     long double amount_;
 };
@@ -195,7 +245,7 @@ std::optional<long double> PaymentStream::annualPercentageRate(long double amoun
     if (!valid_ || runs_.empty() || !(amount > 0 && amount <= LDBL_MAX))
         return std::nullopt;
     const Solver solver(runs_, amount);
-    return solver.roundedPercent(solver.refine(solver.bracket(solver.start())));
+    return solver.roundedPercent(solver.solve(solver.start()));
 }
 
 } // namespace calc
