@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -59,14 +60,40 @@ struct Estimate {
     long double root = 0;
 };
 
+// A run of payments scaled by a power of 2, with the payment's logarithm.
+struct ScaledRun {
+    long double payment = 0;
+    long double logPayment = 0;
+    std::int64_t before = 0;
+    std::int64_t count = 0;
+};
+
 class Solver {
 public:
-    Solver(std::span<const Run> runs, long double amount) : runs_(runs), amount_(amount) {}
+    // The payments and the amount are scaled alike by a power of 2, which
+    // leaves the rate as it is: the amount near 1 and no payment near
+    // overflow, so that the worth near the root never sinks into the
+    // denormals, where long double loses its digits.
+    Solver(std::span<const Run> runs, long double amount)
+    {
+        int largest = INT_MIN;
+        for (const Run& run : runs)
+            largest = std::max(largest, std::ilogb(run.payment));
+        const int scale = std::min(-std::ilogb(amount), 16000 - largest);
+        runs_.reserve(runs.size());
+        for (const Run& run : runs) {
+            const long double payment = std::ldexp(static_cast<long double>(run.payment), scale);
+            runs_.push_back({payment, std::log(payment), run.before, run.count});
+        }
+        amount_ = std::ldexp(amount, scale);
+    }
 
     // Each run of m payments of p, its first one month after b months, is
     // worth p e^(-bx) (e^-x + ... + e^-mx) = p e^(-bx) (1 - e^-mx) / (e^x - 1),
-    // which expm1 keeps exact near x = 0: four exponentials and a logarithm
-    // for a schedule without extras, however long. Newton's step is taken on the
+    // which expm1 keeps exact near x = 0, and p e^(-bx) is one exponential,
+    // e^(ln p - bx), lest e^(-bx) sink below the range where p e^(-bx) is
+    // still in it: four exponentials and a logarithm for a schedule without
+    // extras, however long. Newton's step is taken on the
     // logarithm of the worth, which is convex too but nearly straight where
     // one payment outweighs the others, so that a poor guess costs a step or
     // two, not hundreds.
@@ -75,9 +102,10 @@ public:
         const long double growth = std::expm1(x);
         long double worth = 0;
         long double slope = 0;
-        for (const Run& run : runs_) {
+        for (const ScaledRun& run : runs_) {
             const long double before = static_cast<long double>(run.before);
-            const long double discount = run.before == 0 ? 1 : std::exp(-before * x);
+            const long double weight =
+                run.before == 0 ? run.payment : std::exp(run.logPayment - before * x);
             const long double m = static_cast<long double>(run.count);
             const long double tail = std::expm1(-m * x); // e^-mx - 1
             const long double annuity = x == 0 ? m : -tail / growth;
@@ -87,8 +115,8 @@ public:
             const long double annuitySlope =
                 std::fabs(m * x) < 0x1p-20L ? -m * (m + 1) / 2
                                             : (m * (1 + tail) - annuity * (1 + growth)) / growth;
-            worth += run.payment * discount * annuity;
-            slope += run.payment * discount * (annuitySlope - before * annuity);
+            worth += weight * annuity;
+            slope += weight * (annuitySlope - before * annuity);
         }
         const long double excess = worth - amount_;
         return {x, excess, x - std::log1p(excess / amount_) * (worth / slope)};
@@ -100,7 +128,7 @@ public:
     {
         long double total = 0;
         long double weightedMonths = 0;
-        for (const Run& run : runs_) {
+        for (const ScaledRun& run : runs_) {
             const long double count = static_cast<long double>(run.count);
             total += run.payment * count;
             weightedMonths += run.payment * (count * static_cast<long double>(run.before) +
@@ -214,8 +242,8 @@ private:
         return std::clamp(next, -farthest, farthest);
     }
 
-    std::span<const Run> runs_;
-    long double amount_;
+    std::vector<ScaledRun> runs_;
+    long double amount_ = 0;
 };
 
 } // namespace

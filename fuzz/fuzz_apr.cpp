@@ -37,17 +37,28 @@ std::vector<double> readPayments(const std::uint8_t* data, std::size_t size)
     return payments;
 }
 
+// The logarithm of each payment, -inf for 0.
+std::vector<long double> logsOf(const std::vector<double>& payments)
+{
+    std::vector<long double> logs;
+    logs.reserve(payments.size());
+    for (const double payment : payments)
+        logs.push_back(logs.empty() || payment != payments[logs.size() - 1]
+                           ? std::log(static_cast<long double>(payment))
+                           : logs.back());
+    return logs;
+}
+
 // ln of the payments' worth at a monthly force of interest x, term by term
 // in logarithms, so that neither a huge nor a tiny worth is lost.
-long double logWorth(const std::vector<double>& payments, long double x)
+long double logWorth(const std::vector<long double>& logs, long double x)
 {
     long double largest = -std::numeric_limits<long double>::infinity();
     std::vector<long double> terms;
-    for (std::size_t k = 0; k < payments.size(); ++k) {
-        if (payments[k] == 0)
+    for (std::size_t k = 0; k < logs.size(); ++k) {
+        if (std::isinf(logs[k]))
             continue;
-        terms.push_back(std::log(static_cast<long double>(payments[k])) -
-                        static_cast<long double>(k + 1) * x);
+        terms.push_back(logs[k] - static_cast<long double>(k + 1) * x);
         largest = std::max(largest, terms.back());
     }
     long double sum = 0;
@@ -101,8 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long double below = toTheThousandth ? *apr - 0.0005L : *apr - std::fabs(*apr) * 1e-15L;
     const long double above = toTheThousandth ? *apr + 0.0005L : *apr + std::fabs(*apr) * 1e-15L;
     constexpr long double slack = 1e-12L; // the sums' own rounding
+    const std::vector<long double> logs = logsOf(payments);
     if (below > -1200)
-        FUZZ_CHECK(logWorth(payments, forceOfPercent(below)) >= logAmount - slack);
-    FUZZ_CHECK(logWorth(payments, forceOfPercent(above)) <= logAmount + slack);
+        FUZZ_CHECK(logWorth(logs, forceOfPercent(below)) >= logAmount - slack);
+    FUZZ_CHECK(logWorth(logs, forceOfPercent(above)) <= logAmount + slack);
     return 0;
 }

@@ -126,6 +126,26 @@ TEST(Apr, AgreesWithAPlainBisectionOnRandomDeals)
     EXPECT_LT(nearAHalf, 3);
 }
 
+// The shortest and the longest terms the walk pays off, with and without a
+// loan fee.
+TEST(Apr, AgreesWithAPlainBisectionFromOneMonthTo2308)
+{
+    for (const std::int32_t term : {1, 2, 1200, 2308})
+        for (const long double fee : {0.0L, 750.0L}) {
+            calc::LoanInputs in;
+            in.term = term;
+            in.loanFee = fee;
+            in.choices.dateStart = in.choices.dateSpec = {2027, 3, 31};
+            const auto amortization =
+                std::get<calc::Amortization>(calc::computeAmortization(in, {}));
+            const calc::Deal deal = calc::computeDeal(in, amortization, {});
+            ASSERT_TRUE(deal.disclosure && deal.disclosure->apr) << term;
+            const long double exact =
+                1200000 * bisectedRate(paymentsOf(amortization), deal.disclosure->amountFinanced);
+            EXPECT_EQ(thousandths(*deal.disclosure->apr), std::llround(exact)) << term;
+        }
+}
+
 // Payments whose APR is known exactly: one payment a month after the loan
 // pays the amount and its month's interest.
 TEST(Apr, OnePaymentIsTheAmountWithItsInterest)
