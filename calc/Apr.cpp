@@ -71,32 +71,40 @@ struct ScaledRun {
 class Solver {
 public:
     // The payments and the amount are scaled alike by a power of 2, which
-    // leaves the rate as it is: the amount near 1 and no payment near
-    // overflow, so that the worth near the root never sinks into the
-    // denormals, where long double loses its digits.
+    // leaves the rate as it is: the amount near 1 as long as no payment comes
+    // near overflow or the denormals, so that the worth near the root never
+    // sinks into the denormals, where long double loses its digits. Payments
+    // are doubles, so such a power always exists.
     Solver(std::span<const Run> runs, long double amount)
     {
         int largest = INT_MIN;
-        for (const Run& run : runs)
-            largest = std::max(largest, std::ilogb(run.payment));
-        const int scale = std::min(-std::ilogb(amount), 16000 - largest);
+        int smallest = INT_MAX;
+        for (const Run& run : runs) {
+            if (run.payment > 0) {
+                largest = std::max(largest, std::ilogb(run.payment));
+                smallest = std::min(smallest, std::ilogb(run.payment));
+            }
+        }
+        const int scale = std::clamp(-std::ilogb(amount), -16300 - smallest, 16000 - largest);
         runs_.reserve(runs.size());
         for (const Run& run : runs) {
             const long double payment = std::ldexp(static_cast<long double>(run.payment), scale);
-            runs_.push_back({payment, std::log(payment), run.before, run.count});
+            if (payment > 0)
+                runs_.push_back({payment, std::log(payment), run.before, run.count});
         }
         amount_ = std::ldexp(amount, scale);
     }
 
     // Each run of m payments of p, its first one month after b months, is
     // worth p e^(-bx) (e^-x + ... + e^-mx) = p e^(-bx) (1 - e^-mx) / (e^x - 1),
-    // which expm1 keeps exact near x = 0, and p e^(-bx) is one exponential,
-    // e^(ln p - bx), lest e^(-bx) sink below the range where p e^(-bx) is
-    // still in it: four exponentials and a logarithm for a schedule without
-    // extras, however long. Newton's step is taken on the
-    // logarithm of the worth, which is convex too but nearly straight where
-    // one payment outweighs the others, so that a poor guess costs a step or
-    // two, not hundreds.
+    // which expm1 keeps exact near x = 0. The large factors go into one
+    // exponential with ln p, lest one of them leave the range of long double
+    // while the worth is still in it: e^(ln p - bx), and below 0, where e^-mx
+    // grows, e^(ln p - (b + m)x) (e^mx - 1) / (e^x - 1). Three exponentials
+    // and a logarithm at most for a schedule without extras, however long.
+    // Newton's step is taken on the logarithm of the worth, which is convex
+    // too but nearly straight where one payment outweighs the others, so that
+    // a poor guess costs a step or two, not hundreds.
     Point at(long double x) const
     {
         const long double growth = std::expm1(x);
@@ -104,22 +112,39 @@ public:
         long double slope = 0;
         for (const ScaledRun& run : runs_) {
             const long double before = static_cast<long double>(run.before);
-            const long double weight =
-                run.before == 0 ? run.payment : std::exp(run.logPayment - before * x);
             const long double m = static_cast<long double>(run.count);
-            const long double tail = std::expm1(-m * x); // e^-mx - 1
-            const long double annuity = x == 0 ? m : -tail / growth;
-            // Its slope, m e^-mx / (e^x - 1) - annuity e^x / (e^x - 1), loses
-            // digits where mx is tiny; there its value at 0 is close enough
-            // for a Newton step.
-            const long double annuitySlope =
-                std::fabs(m * x) < 0x1p-20L ? -m * (m + 1) / 2
-                                            : (m * (1 + tail) - annuity * (1 + growth)) / growth;
+            // Where mx is tiny the slope of the annuity, m e^-mx / (e^x - 1)
+            // - annuity e^x / (e^x - 1), loses its digits; its value at 0 is
+            // close enough there for a Newton step.
+            const bool flat = std::fabs(m * x) < 0x1p-20L;
+            long double weight = 0;
+            long double annuity = 0;
+            long double annuitySlope = 0;
+            // A single payment, as the last one is, needs no second
+            // exponential: e^-x - 1 = -(e^x - 1) / e^x.
+            const bool single = run.count == 1;
+            if (x < 0 && !flat) {
+                weight = std::exp(run.logPayment - (before + m) * x);
+                // The annuity times e^mx.
+                annuity = single ? 1 : std::expm1(m * x) / growth;
+                annuitySlope = (m - annuity * (1 + growth)) / growth;
+            } else {
+                weight = run.before == 0 ? run.payment : std::exp(run.logPayment - before * x);
+                const long double tail = // e^-mx - 1
+                    single ? -growth / (1 + growth) : std::expm1(-m * x);
+                annuity = x == 0 ? m : -tail / growth;
+                annuitySlope =
+                    flat ? -m * (m + 1) / 2 : (m * (1 + tail) - annuity * (1 + growth)) / growth;
+            }
             worth += weight * annuity;
             slope += weight * (annuitySlope - before * annuity);
         }
         const long double excess = worth - amount_;
-        return {x, excess, x - std::log1p(excess / amount_) * (worth / slope)};
+        // Near the root ln(1 + u) = u - u^2/2 to far more digits than a
+        // Newton step needs.
+        const long double u = excess / amount_;
+        const long double logRatio = std::fabs(u) < 0x1p-20L ? u - u * u / 2 : std::log1p(u);
+        return {x, excess, x - logRatio * (worth / slope)};
     }
 
     // A first guess below the root, by Jensen's inequality: the payments are
@@ -143,23 +168,24 @@ public:
     // least twice as far as the step before, so that a poor guess costs few
     // steps. Then a step that would leave the bracket, or that is not half
     // the one two steps before, gives way to halving it, as in the rtsafe of
-    // Numerical Recipes. It ends when Newton's step is within the tolerance
-    // or the bracket is narrow.
-    Estimate solve(long double guess) const
+    // Numerical Recipes. It ends when the bracket is narrow.
+    std::optional<Estimate> solve(long double guess) const
     {
         Point p = at(guess);
         std::optional<Point> low;
         std::optional<Point> high;
         long double reach = std::max(std::fabs(guess) / 64, 0x1p-64L);
-        // At most some eighty steps: the reach doubles, and beyond 2^15 the
-        // worth is 0 or +inf.
-        for (;;) {
+        // Some eighty steps at most: the reach doubles, and beyond 2^15 the
+        // worth is 0 or +inf. A worth that is no number would be a fault of
+        // this code; it gives no rate rather than no end.
+        for (int step = 0; !(low && high); ++step) {
+            if (std::isnan(p.excess) || step == 200)
+                return std::nullopt;
             if (p.excess == 0)
-                return {{p, p}, p.x};
+                return Estimate{{p, p}, p.x};
             (p.excess > 0 ? low : high) = p;
-            if (low && high)
-                break;
-            p = at(outward(p, low ? 1 : -1, reach));
+            if (!(low && high))
+                p = at(outward(p, low ? 1 : -1, reach));
         }
         Bracket b{*low, *high};
         long double lastStep = b.width();
@@ -169,24 +195,29 @@ public:
         for (int step = 0; step < 1000 && !b.narrow(); ++step) {
             const long double newton = p.newton;
             const bool inside = newton > b.low.x && newton < b.high.x;
-            if (inside && std::fabs(newton - p.x) <= tolerance(p.x))
-                return {b, newton};
-            const long double next =
+            long double next =
                 inside && std::fabs(newton - p.x) <= std::fabs(stepBefore) / 2 ? newton : middle(b);
+            // Newton's method has come to the root from one side: a point
+            // just past it closes the bracket.
+            if (inside && std::fabs(newton - p.x) <= tolerance(p.x) / 2)
+                next = newton + (p.excess > 0 ? 1 : -1) * tolerance(newton) / 2;
             stepBefore = lastStep;
             lastStep = next - p.x;
             p = at(next);
+            if (std::isnan(p.excess))
+                return std::nullopt;
             if (p.excess == 0)
-                return {{p, p}, p.x};
+                return Estimate{{p, p}, p.x};
             (p.excess > 0 ? b.low : b.high) = p;
         }
-        return {b, middle(b)};
+        return Estimate{b, middle(b)};
     }
 
     // The root in thousandths of a percent, rounded as the root itself
     // rounds: the sign of the excess at a half thousandth says on which side
-    // the root lies. The estimate's own thousandth is looked at first; two
-    // looks at its halves settle it unless the estimate was off.
+    // the root lies. Nothing is left to look at when both ends of the bracket
+    // round alike; otherwise the estimate's own thousandth is looked at
+    // first, and two looks at its halves settle it.
     std::optional<long double> roundedPercent(const Estimate& e) const
     {
         const long double root = thousandthsOf(e.root);
@@ -250,30 +281,31 @@ private:
 
 void PaymentStream::add(double payment)
 {
-    total_ += payment;
-    if (!(payment >= 0 && payment <= DBL_MAX)) {
-        valid_ = false;
-    } else if (payment > 0) {
-        if (!runs_.empty() && runs_.back().payment == payment &&
-            runs_.back().before + runs_.back().count == months_)
-            ++runs_.back().count;
-        else
-            runs_.push_back({payment, months_, 1});
-    }
+    if (!runs_.empty() && runs_.back().payment == payment)
+        ++runs_.back().count;
+    else
+        runs_.push_back({payment, months_, 1});
     ++months_;
 }
 
 long double PaymentStream::total() const
 {
-    return total_;
+    long double sum = 0;
+    for (const Run& run : runs_)
+        sum += run.payment * static_cast<long double>(run.count);
+    return sum;
 }
 
 std::optional<long double> PaymentStream::annualPercentageRate(long double amount) const
 {
-    if (!valid_ || runs_.empty() || !(amount > 0 && amount <= LDBL_MAX))
+    const auto fine = [](const Run& run) { return run.payment >= 0 && run.payment <= DBL_MAX; };
+    const auto paying = [](const Run& run) { return run.payment > 0; };
+    if (!std::all_of(runs_.begin(), runs_.end(), fine) ||
+        !std::any_of(runs_.begin(), runs_.end(), paying) || !(amount > 0 && amount <= LDBL_MAX))
         return std::nullopt;
     const Solver solver(runs_, amount);
-    return solver.roundedPercent(solver.solve(solver.start()));
+    const auto estimate = solver.solve(solver.start());
+    return estimate ? solver.roundedPercent(*estimate) : std::nullopt;
 }
 
 } // namespace calc

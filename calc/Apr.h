@@ -23,7 +23,8 @@ public:
 
     void add(double payment);
 
-    // The sum of the payments, in long double.
+    // The sum of the payments, in long double: each run's payment times its
+    // count, added.
     long double total() const;
 
     // 12 x i, in percent, where i is the monthly rate that makes the payments
@@ -35,10 +36,8 @@ public:
     std::optional<long double> annualPercentageRate(long double amount) const;
 
 private:
-    std::vector<Run> runs_; // of payments above 0 only
+    std::vector<Run> runs_;
     std::int64_t months_ = 0;
-    long double total_ = 0;
-    bool valid_ = true; // no payment below 0, infinite or not a number
 };
 
 } // namespace calc

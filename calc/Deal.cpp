@@ -20,18 +20,6 @@ long double uncheckedTax(const LoanInputs& in)
     return taxableAmount(in) * (in.salesTax / 100);
 }
 
-std::optional<Disclosure> disclosureOf(const LoanInputs& in, const Amortization& amortization,
-                                       const FormatSettings& settings)
-{
-    if (!hasExtraPayments(in))
-        return disclose(amortization.financedAmount, in.loanFee, amortization);
-    const auto outcome = computeAmortization(withoutExtraPayments(in), settings);
-    const auto* withoutExtras = std::get_if<Amortization>(&outcome);
-    if (!withoutExtras)
-        return std::nullopt;
-    return disclose(withoutExtras->financedAmount, in.loanFee, *withoutExtras);
-}
-
 } // namespace
 
 long double taxCredit(const LoanInputs& in)
@@ -83,6 +71,15 @@ long double amountFinanced(const LoanInputs& in)
 Deal computeDeal(const LoanInputs& in, const Amortization& amortization,
                  const FormatSettings& settings)
 {
+    if (!hasExtraPayments(in))
+        return computeDealOfWalks(in, amortization, &amortization);
+    const auto outcome = computeAmortization(withoutExtraPayments(in), settings);
+    return computeDealOfWalks(in, amortization, std::get_if<Amortization>(&outcome));
+}
+
+Deal computeDealOfWalks(const LoanInputs& in, const Amortization& amortization,
+                        const Amortization* withoutExtras)
+{
     Deal deal;
     deal.price = in.loanAmount;
     deal.rebate = in.rebate;
@@ -101,7 +98,8 @@ Deal computeDeal(const LoanInputs& in, const Amortization& amortization,
         deal.cashAtSigning += deal.salesTax + in.feesTaxable + in.fees + in.loanFee;
     deal.amountFinanced = amortization.financedAmount;
     deal.totalCost = deal.outTheDoor + in.loanFee + amortization.totalInterest;
-    deal.disclosure = disclosureOf(in, amortization, settings);
+    if (withoutExtras)
+        deal.disclosure = disclose(withoutExtras->financedAmount, in.loanFee, *withoutExtras);
     return deal;
 }
 

@@ -52,5 +52,10 @@ struct Deal {
 // walked a second time without them, with the same settings.
 Deal computeDeal(const LoanInputs& inputs, const Amortization& amortization,
                  const FormatSettings& settings);
+// The same with the walk without extra payments given, as a caller that has
+// it already does not walk twice: `amortization` itself when the loan has
+// none, nullptr when that loan does not compute.
+Deal computeDealOfWalks(const LoanInputs& inputs, const Amortization& amortization,
+                        const Amortization* withoutExtras);
 
 } // namespace calc

@@ -132,6 +132,24 @@ void BM_Click2185RowsWithTotalsAndDeal(benchmark::State& state)
     click(state, benchloans::longestThatPaysOff(), Click::totalsAndDeal);
 }
 
+// With a one-time extra payment the totals walk the loan without it, and so
+// does the deal, for its box.
+calc::LoanInputs longestThatPaysOffWithAnExtra()
+{
+    calc::LoanInputs in = benchloans::longestThatPaysOff();
+    in.addSpecPayment = 100;
+    in.choices.dateSpec = {2012, 6, 1};
+    return in;
+}
+void BM_Click2185RowsWithAnExtraAndTotals(benchmark::State& state)
+{
+    click(state, longestThatPaysOffWithAnExtra(), Click::totals);
+}
+void BM_Click2185RowsWithAnExtraTotalsAndDeal(benchmark::State& state)
+{
+    click(state, longestThatPaysOffWithAnExtra(), Click::totalsAndDeal);
+}
+
 // The deal and its box alone, of a schedule already computed.
 void BM_DealOf2185Rows(benchmark::State& state)
 {
@@ -176,6 +194,8 @@ BENCHMARK(BM_ClickLongestWalkWithAnExtraAndTotals)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_Click1201RowsWithTotals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Click2185RowsWithTotals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Click2185RowsWithTotalsAndDeal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click2185RowsWithAnExtraAndTotals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click2185RowsWithAnExtraTotalsAndDeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DealOf2185Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Afford60Months)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Afford1200Months)->Unit(benchmark::kMicrosecond);
