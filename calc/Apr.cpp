@@ -121,7 +121,8 @@ public:
             long double annuity = 0;
             long double annuitySlope = 0;
             // A single payment, as the last one is, needs no second
-            // exponential: e^-x - 1 = -(e^x - 1) / e^x.
+            // exponential: e^-x - 1 = -(e^x - 1) / e^x = -1 / (1 + 1 / (e^x - 1)),
+            // the last form still -1 where e^x - 1 overflows.
             const bool single = run.count == 1;
             if (x < 0 && !flat) {
                 weight = std::exp(run.logPayment - (before + m) * x);
@@ -131,7 +132,7 @@ public:
             } else {
                 weight = run.before == 0 ? run.payment : std::exp(run.logPayment - before * x);
                 const long double tail = // e^-mx - 1
-                    single ? -growth / (1 + growth) : std::expm1(-m * x);
+                    single ? -1 / (1 + 1 / growth) : std::expm1(-m * x);
                 annuity = x == 0 ? m : -tail / growth;
                 annuitySlope =
                     flat ? -m * (m + 1) / 2 : (m * (1 + tail) - annuity * (1 + growth)) / growth;

@@ -60,12 +60,17 @@ long double amountFinanced(const LoanInputs& in)
     // enters as the equity in it, its value less what is owed on it.
     const long double owedOnVehicle =
         in.loanAmount - in.rebate - in.downPayment - (in.tradeIn - in.tradeInOwed);
+    const long double tax = uncheckedTax(in);
+    const long double charges = in.feesTaxable + in.fees + in.loanFee;
+    // Paid at signing, the tax and fees must still be numbers: a deal whose
+    // tax overflows cannot be computed, whoever pays it.
+    if (in.payTaxAndFeesUpfront) {
+        detail::checked(tax + charges);
+        return detail::checked(owedOnVehicle);
+    }
     // Only the sum is checked: an infinite tax against an infinite
     // difference is an invalid operation, not an overflow.
-    if (in.payTaxAndFeesUpfront)
-        return detail::checked(owedOnVehicle);
-    return detail::checked(uncheckedTax(in) + owedOnVehicle +
-                           (in.feesTaxable + in.fees + in.loanFee));
+    return detail::checked(tax + owedOnVehicle + charges);
 }
 
 Deal computeDeal(const LoanInputs& in, const Amortization& amortization,

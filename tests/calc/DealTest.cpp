@@ -282,6 +282,22 @@ TEST(Deal, DefaultsFinanceTheFormerAmountToTheBit)
     EXPECT_GT(compared, 50000);
 }
 
+// Paid at signing or not, a tax beyond the range of numbers stops the
+// computation: the deal could not show it, nor the totals.
+TEST(Deal, TaxAtSigningMustBeANumber)
+{
+    LoanInputs in = loan(45, 6, 1e3000L);
+    in.downPayment = 1e3000L - 10000;
+    in.salesTax = 1e3000L;
+    in.payTaxAndFeesUpfront = true;
+    EXPECT_EQ(faultOf(in), "Floating point overflow");
+    const auto outcome = calc::computeAmortization(in, {});
+    ASSERT_TRUE(std::holds_alternative<calc::ComputeFailure>(outcome));
+    EXPECT_EQ(std::get<calc::ComputeFailure>(outcome).message, "Floating point overflow");
+    in.salesTax = 7;
+    EXPECT_EQ(faultOf(in), "(no fault)");
+}
+
 struct TaxableCase {
     const char* name;
     long double price, tradeIn, rebate, feesTaxable;
