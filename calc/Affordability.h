@@ -22,9 +22,8 @@ struct Affordability {
 // the inputs' rate, term, down payment, trade-in, sales tax and the rest of
 // the deal (the budget pays for the whole amount financed: rebate, fees and
 // what is owed on the trade-in included); the loan amount and the extra
-// payments of the inputs play no part. Fails with an
-// advisory when the budget buys nothing, or with the fault the computation of
-// these terms raises.
+// payments of the inputs play no part. Fails with an advisory when the budget
+// buys nothing, or with the fault the computation of these terms raises.
 std::variant<Affordability, ComputeFailure>
 affordableLoan(long double budget, const LoanInputs& inputs, const FormatSettings& settings);
 
