@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/QuietStandardError.h"
 #include "output/files/SafeFile.h"
 #include "output/files/ScheduleWorkbook.h"
 
@@ -14,6 +15,9 @@ inline std::optional<std::string> writeWorkbook(const std::string& path,
                                                 std::span<const calc::YearTotals> years)
 {
     const calc::FormatSettings settings;
+    // libxlsxwriter explains its failures to programmers on standard error;
+    // amortize names the file and the reason itself.
+    const cli::QuietStandardError quiet;
     const auto error =
         output::replaceFile(path, output::scheduleWorkbookWriter(table, years, settings));
     if (!error)

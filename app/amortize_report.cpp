@@ -2,6 +2,7 @@
 // need Qt. amortize runs it in its place when they are asked for.
 #include "WorkbookWriter.h"
 #include "cli/Amortize.h"
+#include "cli/StandardDescriptors.h"
 #include "cli/TerminalText.h"
 #include "cli/UsageError.h"
 #include "output/PageChoice.h"
@@ -49,16 +50,15 @@ std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::Schedu
     options.loan.fields.setTopic(options.templatePath ? "--template" : "--report");
     output::Report report;
     std::optional<QString> error;
-    const bool shown = output::showReport(
-        {options.loan.fields, table, calc::FormatSettings{}, options.loan.choices.termType},
-        templatePath, report, [&](const output::FilledReport& filled) {
-            error = output::writeReportPdf(filled, *options.reportPath, page);
-        });
+    const bool shown =
+        output::showReport({options.loan.fields, table, calc::FormatSettings{}}, templatePath,
+                           report, [&](const output::FilledReport& filled) {
+                               error = output::writeReportPdf(filled, *options.reportPath, page);
+                           });
     std::vector<std::string> errors = options.loan.fields.messages();
     // Every refusal has said why through the fields.
     if (shown && error)
-        errors.push_back("--report: " +
-                         cli::escapeControls(*options.reportPath + ": " + error->toStdString()));
+        errors.push_back(cli::outputFailure("--report", *options.reportPath, error->toStdString()));
     return errors;
 }
 
@@ -66,6 +66,9 @@ std::vector<std::string> writeReport(cli::AmortizeOptions& options, calc::Schedu
 
 int main(int argc, char** argv)
 {
+    // Before Qt opens descriptors of its own, which would take the number
+    // of a closed standard output and receive what is meant for it.
+    cli::holdStandardDescriptors();
     qInstallMessageHandler(dropQtMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -39,7 +39,7 @@ public:
 
     std::variant<ScheduleRow, ComputeFailure> firstRow(std::int64_t cents)
     {
-        inputs_.loanAmount = amountOf(cents);
+        inputs_.amount = amountOf(cents);
         return computeFirstRow(inputs_, settings_);
     }
 
@@ -50,9 +50,15 @@ public:
                withinBudget(std::get<ScheduleRow>(row).payment, budget_);
     }
 
+    // Whether the loan of a number of cents can be computed at all.
+    bool computable(std::int64_t cents)
+    {
+        return cents < maxCents && std::holds_alternative<ScheduleRow>(firstRow(cents));
+    }
+
     long double financed(std::int64_t cents)
     {
-        inputs_.loanAmount = amountOf(cents);
+        inputs_.amount = amountOf(cents);
         return amountFinanced(inputs_);
     }
 
@@ -65,7 +71,7 @@ private:
 // The share of the price that the sales tax adds to the amount financed.
 long double financedTaxRate(const LoanInputs& in)
 {
-    return in.payTaxAndFeesUpfront ? 0 : in.salesTax / 100;
+    return in.payTaxAndFeesUpfront ? 0 : in.tax / 100;
 }
 
 // The loan amount whose amount financed is `financed`, were the amount
@@ -76,7 +82,7 @@ long double amountFinancing(long double financed, const LoanInputs& in)
     const long double taxRate = financedTaxRate(in);
     const long double charges = in.payTaxAndFeesUpfront ? 0 : in.feesTaxable + in.fees + in.loanFee;
     const long double taxedBesidesPrice = in.feesTaxable - taxCredit(in);
-    return (financed + in.downPayment + in.tradeIn - in.tradeInOwed + in.rebate - charges -
+    return (financed + in.down + in.tradeIn - in.tradeInOwed + in.rebate - charges -
             taxedBesidesPrice * taxRate) /
            (1 + taxRate);
 }
@@ -132,8 +138,8 @@ std::int64_t fewestCentsFinanced(const LoanInputs& in, BudgetTest& test)
 // Where the payment formula puts the budget's limit, in cents.
 std::int64_t estimatedCents(long double budget, const LoanInputs& in, long double perUnit)
 {
-    // A payment above the amount owed is capped to it.
-    const long double financed = budget / std::min(perUnit, 1.0L);
+    // A payment above the amount owed is capped to it and its interest.
+    const long double financed = budget / std::min(perUnit, 1 + detail::monthlyRate(in));
     return clampedCents(std::floor(amountFinancing(financed, in) * 100));
 }
 
@@ -186,6 +192,10 @@ affordableLoan(long double budget, const LoanInputs& inputs, const FormatSetting
 
     const std::int64_t cents = highestAffordable(
         lowest, estimatedCents(budget, inputs, std::get<long double>(perUnit)), test);
+    // The search stops where the computation does; the budget may reach
+    // further, and a lower amount would be a wrong answer.
+    if (!test.computable(cents + 1))
+        return advisory(message::budgetTooLarge);
     const ScheduleRow row = std::get<ScheduleRow>(test.firstRow(cents));
     return Affordability{cents, amountOf(cents), test.financed(cents), row.payment};
 }

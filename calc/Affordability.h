@@ -23,7 +23,8 @@ struct Affordability {
 // the deal (the budget pays for the whole amount financed: rebate, fees and
 // what is owed on the trade-in included); the loan amount and the extra
 // payments of the inputs play no part. Fails with an advisory when the budget
-// buys nothing, or with the fault the computation of these terms raises.
+// buys nothing or reaches beyond the largest amount that can be computed, or
+// with the fault the computation of these terms raises.
 std::variant<Affordability, ComputeFailure>
 affordableLoan(long double budget, const LoanInputs& inputs, const FormatSettings& settings);
 

@@ -25,10 +25,10 @@ class Walk {
 public:
     Walk(const LoanInputs& in, const FormatSettings& settings, long double rate,
          long double payment)
-        : in_(in), months_(in.choices.dateStart, settings.dateSeparator), rate_(rate),
-          basePayment_(payment), yearlyMonth_(in.choices.monthPay + 1),
-          oneTimeIndex_(in.choices.dateSpec.year * 12 + in.choices.dateSpec.month - 1),
-          awaitedIndex_(in.addSpecPayment > 0 ? oneTimeIndex_ : INT_MIN)
+        : in_(in), months_(in.start, settings.dateSeparator), rate_(rate), basePayment_(payment),
+          yearlyMonth_(in.extraMonth),
+          oneTimeIndex_(in.extraOnceDate.year * 12 + in.extraOnceDate.month - 1),
+          awaitedIndex_(in.extraOnce > 0 ? oneTimeIndex_ : INT_MIN)
     {}
 
     // Hands each row to the sink until the loan is paid off or the sink
@@ -56,11 +56,11 @@ public:
 private:
     long double paymentOfMonth() const
     {
-        long double payment = basePayment_ + in_.addMonthlyPayment;
+        long double payment = basePayment_ + in_.extraMonthly;
         if (months_.month() == yearlyMonth_)
-            payment += in_.addSpecMonthPayment;
+            payment += in_.extraYearly;
         if (months_.index() == oneTimeIndex_)
-            payment += in_.addSpecPayment;
+            payment += in_.extraOnce;
         return checked(payment);
     }
 
@@ -72,6 +72,12 @@ private:
         row.payment = roundToThousandths(capped ? owed_ : payment);
         row.date = months_.text();
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
+        // The last payment settles what is owed and that month's interest,
+        // so the principal column adds up to the amount financed. The
+        // amount owed is rounded first, as every stored amount is.
+        if (capped)
+            row.payment = roundToThousandths(static_cast<long double>(row.payment) +
+                                             static_cast<long double>(row.interestPaid));
         totalInterest_ += row.interestPaid;
         row.totalInterest = narrow(totalInterest_);
         row.principalPaid = narrow(static_cast<long double>(row.payment) -

@@ -2,24 +2,27 @@
 
 namespace calc {
 
-std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const LoanChoices& choices,
-                                           const FormatSettings& settings)
+std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const FormatSettings& settings,
+                                           const ShowFailure& showFailure)
 {
-    const auto inputs = readLoanInputs(ui, choices, settings);
+    const auto inputs = readLoanInputs(ui, settings);
     if (!inputs)
         return std::nullopt;
     auto outcome = computeAmortization(*inputs, settings);
     if (const auto* failure = std::get_if<ComputeFailure>(&outcome)) {
-        ui.showMessage(failure->message);
+        if (showFailure)
+            showFailure(*failure, *inputs);
+        else
+            ui.showMessage(failure->message);
         return std::nullopt;
     }
     return ComputedLoan{*inputs, std::get<Amortization>(std::move(outcome))};
 }
 
-std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choices,
-                                      const FormatSettings& settings, ScheduleTable& table)
+std::optional<Summary> runComputation(UserInterface& ui, const FormatSettings& settings,
+                                      ScheduleTable& table)
 {
-    auto computed = readAndCompute(ui, choices, settings);
+    auto computed = readAndCompute(ui, settings);
     if (!computed)
         return std::nullopt;
     Summary summary = makeSummary(computed->inputs, computed->amortization, settings);
@@ -27,10 +30,10 @@ std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choi
     return summary;
 }
 
-std::optional<LoanResults> computeLoan(UserInterface& ui, const LoanChoices& choices,
-                                       const FormatSettings& settings, ScheduleTable& table)
+std::optional<LoanResults> computeLoan(UserInterface& ui, const FormatSettings& settings,
+                                       ScheduleTable& table)
 {
-    auto computed = readAndCompute(ui, choices, settings);
+    auto computed = readAndCompute(ui, settings);
     if (!computed)
         return std::nullopt;
     LoanResults results{computed->inputs,

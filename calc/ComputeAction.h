@@ -2,12 +2,14 @@
 
 #include "Amortization.h"
 #include "FormatSettings.h"
+#include "LoanFields.h"
 #include "LoanInputs.h"
 #include "LoanTotals.h"
 #include "ScheduleTable.h"
 #include "Summary.h"
 #include "UserInterface.h"
 
+#include <functional>
 #include <optional>
 
 namespace calc {
@@ -19,17 +21,21 @@ struct ComputedLoan {
     Amortization amortization;
 };
 
-// Reads the inputs and computes, changing nothing else. Whatever stops it is
-// shown through the user interface.
-std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const LoanChoices& choices,
-                                           const FormatSettings& settings);
+// Shows why the computation of these inputs failed.
+using ShowFailure = std::function<void(const ComputeFailure& failure, const LoanInputs& inputs)>;
+
+// Reads the inputs and computes, changing nothing else. A refused input is
+// shown through the user interface, and so is a failed computation unless
+// showFailure is given.
+std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const FormatSettings& settings,
+                                           const ShowFailure& showFailure = {});
 
 // "Compute Amortization": reads the inputs, computes aside, and only on
 // success replaces the table's rows (cursor on the first row) and returns
 // the summary. Any refusal, advisory or fault is shown through the user
 // interface and changes nothing.
-std::optional<Summary> runComputation(UserInterface& ui, const LoanChoices& choices,
-                                      const FormatSettings& settings, ScheduleTable& table);
+std::optional<Summary> runComputation(UserInterface& ui, const FormatSettings& settings,
+                                      ScheduleTable& table);
 
 // Everything one computation gives beside the table's rows.
 struct LoanResults {
@@ -39,7 +45,7 @@ struct LoanResults {
 };
 
 // The same action, with the totals of the loan as well.
-std::optional<LoanResults> computeLoan(UserInterface& ui, const LoanChoices& choices,
-                                       const FormatSettings& settings, ScheduleTable& table);
+std::optional<LoanResults> computeLoan(UserInterface& ui, const FormatSettings& settings,
+                                       ScheduleTable& table);
 
 } // namespace calc

@@ -17,7 +17,7 @@ long double plusUnlessZero(long double x, long double y)
 
 long double uncheckedTax(const LoanInputs& in)
 {
-    return taxableAmount(in) * (in.salesTax / 100);
+    return taxableAmount(in) * (in.tax / 100);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ long double taxCredit(const LoanInputs& in)
 
 long double taxableAmount(const LoanInputs& in)
 {
-    long double vehicle = in.loanAmount;
+    long double vehicle = in.amount;
     // The credit takes the price down to 0 at most: a trade-in worth more
     // than the vehicle makes no negative tax. A price below 0 stays as typed,
     // as the price base taxes it: a credit takes nothing off it.
@@ -59,7 +59,7 @@ long double amountFinanced(const LoanInputs& in)
     // -0 included: every schedule stays the same to the bit. The trade-in
     // enters as the equity in it, its value less what is owed on it.
     const long double owedOnVehicle =
-        in.loanAmount - in.rebate - in.downPayment - (in.tradeIn - in.tradeInOwed);
+        in.amount - in.rebate - in.down - (in.tradeIn - in.tradeInOwed);
     const long double tax = uncheckedTax(in);
     const long double charges = in.feesTaxable + in.fees + in.loanFee;
     // Paid at signing, the tax and fees must still be numbers: a deal whose
@@ -86,7 +86,7 @@ Deal computeDealOfWalks(const LoanInputs& in, const Amortization& amortization,
                         const Amortization* withoutExtras)
 {
     Deal deal;
-    deal.price = in.loanAmount;
+    deal.price = in.amount;
     deal.rebate = in.rebate;
     deal.tradeIn = in.tradeIn;
     deal.tradeInOwed = in.tradeInOwed;
@@ -97,8 +97,8 @@ Deal computeDealOfWalks(const LoanInputs& in, const Amortization& amortization,
     deal.fees = in.fees;
     deal.loanFee = in.loanFee;
     deal.upfront = in.payTaxAndFeesUpfront;
-    deal.outTheDoor = in.loanAmount - in.rebate + deal.salesTax + in.feesTaxable + in.fees;
-    deal.cashAtSigning = in.downPayment;
+    deal.outTheDoor = in.amount - in.rebate + deal.salesTax + in.feesTaxable + in.fees;
+    deal.cashAtSigning = in.down;
     if (in.payTaxAndFeesUpfront)
         deal.cashAtSigning += deal.salesTax + in.feesTaxable + in.fees + in.loanFee;
     deal.amountFinanced = amortization.financedAmount;

@@ -16,7 +16,7 @@ std::string_view stripControls(std::string_view text)
 
 namespace {
 
-void refuse(UserInterface& ui, InputField field, std::string_view message)
+void refuse(UserInterface& ui, LoanField field, std::string_view message)
 {
     ui.showMessage(message);
     ui.setFieldText(field, "0");
@@ -25,37 +25,41 @@ void refuse(UserInterface& ui, InputField field, std::string_view message)
 
 } // namespace
 
-bool checkFloatInput(UserInterface& ui, InputField field, const FormatSettings& settings,
-                     long double& value)
+bool checkInput(UserInterface& ui, LoanField field,
+                const std::function<bool(std::string_view text)>& reads)
 {
     const std::string text = ui.fieldText(field);
-    if (tryStrToFloat(stripControls(text), settings, value))
+    if (reads(stripControls(text)))
         return true;
     refuse(ui, field, message::notNumeric);
     return false;
 }
 
-bool checkIntInput(UserInterface& ui, InputField field, std::int32_t& value)
+bool checkFloatInput(UserInterface& ui, LoanField field, const FormatSettings& settings,
+                     long double& value)
 {
-    const std::string text = ui.fieldText(field);
-    if (tryStrToInt(stripControls(text), value))
-        return true;
-    refuse(ui, field, message::notNumeric);
-    return false;
+    return checkInput(ui, field,
+                      [&](std::string_view text) { return tryStrToFloat(text, settings, value); });
+}
+
+bool checkIntInput(UserInterface& ui, LoanField field, std::int32_t& value)
+{
+    return checkInput(ui, field,
+                      [&value](std::string_view text) { return tryStrToInt(text, value); });
 }
 
 void checkTermOnExit(UserInterface& ui)
 {
     std::int32_t term = 0;
-    if (!tryStrToInt(ui.fieldText(InputField::term), term))
-        refuse(ui, InputField::term, message::termNotNumeric);
+    if (!tryStrToInt(ui.fieldText(LoanField::term), term))
+        refuse(ui, LoanField::term, message::termNotNumeric);
 }
 
 void checkTermOnListChange(UserInterface& ui, const FormatSettings& settings)
 {
     long double term = 0;
-    if (!tryStrToFloat(ui.fieldText(InputField::term), settings, term))
-        refuse(ui, InputField::term, message::termNotNumeric);
+    if (!tryStrToFloat(ui.fieldText(LoanField::term), settings, term))
+        refuse(ui, LoanField::term, message::termNotNumeric);
 }
 
 } // namespace calc

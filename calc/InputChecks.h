@@ -4,6 +4,7 @@
 #include "UserInterface.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace calc {
@@ -12,13 +13,16 @@ namespace calc {
 // checks below read a field.
 std::string_view stripControls(std::string_view text);
 
-// Read a field as a real (or 32-bit integer) after stripping every character
-// of code 32 or less from both ends. On failure: show "ADVISORY : Not a valid
-// numeric value.", set the field to "0", focus it, leave the value untouched
-// and return false.
-bool checkFloatInput(UserInterface& ui, InputField field, const FormatSettings& settings,
+// Read a field with `reads` after stripping every character of code 32 or
+// less from both ends. On failure: show "ADVISORY : Not a valid numeric
+// value.", set the field to "0", focus it and return false.
+bool checkInput(UserInterface& ui, LoanField field,
+                const std::function<bool(std::string_view text)>& reads);
+// The same, reading a real (or a 32-bit integer); a value that fails is left
+// untouched.
+bool checkFloatInput(UserInterface& ui, LoanField field, const FormatSettings& settings,
                      long double& value);
-bool checkIntInput(UserInterface& ui, InputField field, std::int32_t& value);
+bool checkIntInput(UserInterface& ui, LoanField field, std::int32_t& value);
 
 // The term field's checks while the user edits: on leaving it, its text as it
 // stands must read as an integer; on a change of either drop-down list, as a

@@ -2,14 +2,16 @@
 
 #include "InputChecks.h"
 #include "JsonReader.h"
-#include "NumberReader.h"
+#include "JsonString.h"
+#include "LoanFields.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace calc {
 
@@ -21,46 +23,6 @@ using detail::JsonValue;
 
 constexpr std::string_view formatName = "Calvorin loan";
 
-// The file's keys, in the order a file is written.
-enum class Key {
-    format,
-    version,
-    amount,
-    rate,
-    term,
-    termUnit,
-    start,
-    extraMonthly,
-    extraYearly,
-    extraMonth,
-    extraOnce,
-    extraOnceDate,
-    down,
-    tradeIn,
-    tax,
-    note,
-};
-constexpr std::array<std::string_view, static_cast<std::size_t>(Key::note) + 1> keyNames = {
-    "format", "version",      "amount",      "rate",       "term",      "termUnit",
-    "start",  "extraMonthly", "extraYearly", "extraMonth", "extraOnce", "extraOnceDate",
-    "down",   "tradeIn",      "tax",         "note"};
-
-struct NumberKey {
-    Key key;
-    InputField field;
-};
-constexpr NumberKey numberKeys[] = {
-    {Key::amount, InputField::loanAmount},
-    {Key::rate, InputField::interestRate},
-    {Key::term, InputField::term},
-    {Key::extraMonthly, InputField::extraMonthly},
-    {Key::extraYearly, InputField::extraYearly},
-    {Key::extraOnce, InputField::extraOnce},
-    {Key::down, InputField::downPayment},
-    {Key::tradeIn, InputField::tradeIn},
-    {Key::tax, InputField::salesTax},
-};
-
 const FormatSettings fileFormat{".", ",", "/"};
 
 std::string quoted(std::string_view text)
@@ -68,44 +30,47 @@ std::string quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
-// The top-level members the file gives, by key.
+// The top-level members the file gives, by key: "format", "version", the
+// fields' keys in the table's order, "note".
 class Members {
 public:
+    Members()
+    {
+        names_.push_back("format");
+        names_.push_back("version");
+        for (const LoanFieldRow& row : loanFields())
+            names_.push_back(row.key);
+        names_.push_back("note");
+        values_.resize(names_.size());
+    }
+
     void add(const std::string& name, std::size_t keyOffset, const JsonValue& value)
     {
-        for (std::size_t k = 0; k < keyNames.size(); ++k) {
-            if (keyNames[k] != name)
-                continue;
-            if (values_[k])
-                throw JsonFailure{keyOffset, quoted(name) + " is given twice"};
-            values_[k] = value;
+        const auto found = std::ranges::find(names_, name);
+        if (found == names_.end())
             return;
-        }
+        auto& slot = values_[static_cast<std::size_t>(found - names_.begin())];
+        if (slot)
+            throw JsonFailure{keyOffset, quoted(name) + " is given twice"};
+        slot = value;
     }
 
-    const std::optional<JsonValue>& operator[](Key key) const
+    const std::optional<JsonValue>& format() const { return values_[0]; }
+    const std::optional<JsonValue>& version() const { return values_[1]; }
+    const std::optional<JsonValue>& field(LoanField field) const
     {
-        return values_[static_cast<std::size_t>(key)];
+        return values_[2 + static_cast<std::size_t>(field)];
     }
+    const std::optional<JsonValue>& note() const { return values_.back(); }
 
 private:
-    std::array<std::optional<JsonValue>, keyNames.size()> values_;
+    std::vector<std::string_view> names_;
+    std::vector<std::optional<JsonValue>> values_;
 };
 
-[[noreturn]] void refuse(const JsonValue& value, Key key, std::string_view rule)
+[[noreturn]] void refuse(const JsonValue& value, std::string_view key, std::string_view rule)
 {
-    throw JsonFailure{value.offset,
-                      quoted(keyNames[static_cast<std::size_t>(key)]) + " " + std::string(rule)};
-}
-
-// Whether a stripped text reads as the field's number: the term as an
-// integer, every other field as a real.
-bool readsAsNumber(InputField field, std::string_view text, const FormatSettings& settings)
-{
-    long double real = 0;
-    std::int32_t integer = 0;
-    return field == InputField::term ? tryStrToInt(text, integer)
-                                     : tryStrToFloat(text, settings, real);
+    throw JsonFailure{value.offset, quoted(key) + " " + std::string(rule)};
 }
 
 bool isDigits(std::string_view text)
@@ -115,89 +80,82 @@ bool isDigits(std::string_view text)
 
 void checkFormat(const Members& members)
 {
-    const auto& format = members[Key::format];
+    const auto& format = members.format();
     if (!format)
         throw LoanFileError{0, 0, "not a Calvorin loan file: it has no \"format\""};
     if (format->kind != JsonValue::Kind::string || format->text != formatName)
-        refuse(*format, Key::format, "must be \"Calvorin loan\": this is no Calvorin loan file");
-    const auto& version = members[Key::version];
+        refuse(*format, "format", "must be \"Calvorin loan\": this is no Calvorin loan file");
+    const auto& version = members.version();
     if (!version)
         throw LoanFileError{0, 0, "the loan file has no \"version\""};
     if (version->kind != JsonValue::Kind::number || !isDigits(version->text) ||
         version->text == "0")
-        refuse(*version, Key::version, "must be a whole number from 1");
+        refuse(*version, "version", "must be a whole number from 1");
     // JSON writes no leading zeros, so any other number is a later version.
     if (version->text != std::to_string(LoanFile::version))
-        refuse(*version, Key::version,
+        refuse(*version, "version",
                "is newer than this Calvorin reads (" + std::to_string(LoanFile::version) +
                    "): the file comes from a newer Calvorin");
 }
 
-std::optional<std::string> readNumber(const Members& members, Key key, InputField field)
+// "must be \"months\" or \"years\"".
+std::string oneOf(const LoanFieldRow& row)
 {
-    const auto& value = members[key];
-    if (!value)
-        return std::nullopt;
-    if (value->kind != JsonValue::Kind::string && value->kind != JsonValue::Kind::number)
-        refuse(*value, key, "must be a number in quotes, such as \"25000\"");
-    const std::string_view text = stripControls(value->text);
-    if (!readsAsNumber(field, text, fileFormat))
-        refuse(*value, key, "is not a valid numeric value");
+    std::string rule = "must be ";
+    for (std::size_t i = 0; i < row.values.size(); ++i) {
+        if (i > 0)
+            rule += i + 1 == row.values.size() ? " or " : ", ";
+        rule += quoted(row.values[i]);
+    }
+    return rule;
+}
+
+std::string readNumber(const LoanFieldRow& row, const JsonValue& value)
+{
+    if (value.kind != JsonValue::Kind::string && value.kind != JsonValue::Kind::number)
+        refuse(value, row.key, "must be a number in quotes, such as \"25000\"");
+    const std::string_view text = stripControls(value.text);
+    if (!isFieldText(row, text, fileFormat))
+        refuse(value, row.key, "is not a valid numeric value");
     return std::string(text);
 }
 
-std::optional<Date> readDate(const Members& members, Key key)
+// A field's value in the file's text form, or the rule it breaks.
+std::string readValue(const LoanFieldRow& row, const JsonValue& value)
 {
-    const auto& value = members[key];
-    if (!value)
-        return std::nullopt;
-    const std::string_view text = value->text;
-    const bool shaped = value->kind == JsonValue::Kind::string && text.size() == 10 &&
-                        text[4] == '-' && text[7] == '-' && isDigits(text.substr(0, 4)) &&
-                        isDigits(text.substr(5, 2)) && isDigits(text.substr(8, 2));
-    if (shaped) {
-        const Date date{std::stoi(std::string(text.substr(0, 4))),
-                        std::stoi(std::string(text.substr(5, 2))),
-                        std::stoi(std::string(text.substr(8, 2)))};
-        if (isValidDate(date))
-            return date;
+    const auto is = [&value](JsonValue::Kind kind) { return value.kind == kind; };
+    switch (row.kind) {
+    case FieldKind::real:
+    case FieldKind::integer:
+        return readNumber(row, value);
+    case FieldKind::month:
+        // JSON writes no leading zeros: the text is the month's.
+        if (is(JsonValue::Kind::number) && isFieldText(row, value.text, fileFormat))
+            return value.text;
+        refuse(value, row.key, "must be a whole number from 1 to 12");
+    case FieldKind::date:
+        if (is(JsonValue::Kind::string) && isFieldText(row, value.text, fileFormat))
+            return value.text;
+        refuse(value, row.key, "must be a date written YYYY-MM-DD, such as \"2027-01-15\"");
+    case FieldKind::choice:
+        if (is(JsonValue::Kind::string) && isFieldText(row, value.text, fileFormat))
+            return value.text;
+        refuse(value, row.key, oneOf(row));
+    case FieldKind::flag:
+        if (is(JsonValue::Kind::literal) && isFieldText(row, value.text, fileFormat))
+            return value.text;
+        refuse(value, row.key, "must be true or false");
     }
-    refuse(*value, key, "must be a date written YYYY-MM-DD, such as \"2027-01-15\"");
-}
-
-std::optional<TermType> readTermUnit(const Members& members)
-{
-    const auto& value = members[Key::termUnit];
-    if (!value)
-        return std::nullopt;
-    if (value->kind == JsonValue::Kind::string && value->text == "months")
-        return TermType::perMonth;
-    if (value->kind == JsonValue::Kind::string && value->text == "years")
-        return TermType::perYear;
-    refuse(*value, Key::termUnit, "must be \"months\" or \"years\"");
-}
-
-std::optional<int> readExtraMonth(const Members& members)
-{
-    const auto& value = members[Key::extraMonth];
-    if (!value)
-        return std::nullopt;
-    if (value->kind == JsonValue::Kind::number && isDigits(value->text) &&
-        value->text.size() <= 2) {
-        const int month = std::stoi(value->text);
-        if (month >= 1 && month <= 12)
-            return month;
-    }
-    refuse(*value, Key::extraMonth, "must be a whole number from 1 to 12");
+    refuse(value, row.key, "is not known");
 }
 
 std::optional<std::string> readNote(const Members& members)
 {
-    const auto& value = members[Key::note];
+    const auto& value = members.note();
     if (!value)
         return std::nullopt;
     if (value->kind != JsonValue::Kind::string)
-        refuse(*value, Key::note, "must be a text in quotes");
+        refuse(*value, "note", "must be a text in quotes");
     return value->text;
 }
 
@@ -205,14 +163,22 @@ LoanFile readMembers(const Members& members)
 {
     checkFormat(members);
     LoanFile loan;
-    for (const NumberKey& number : numberKeys)
-        loan.number(number.field) = readNumber(members, number.key, number.field);
-    loan.termUnit = readTermUnit(members);
-    loan.extraMonth = readExtraMonth(members);
-    loan.start = readDate(members, Key::start);
-    loan.extraOnceDate = readDate(members, Key::extraOnceDate);
+    for (const LoanFieldRow& row : loanFields())
+        if (const auto& value = members.field(row.field))
+            loan.value(row.field) = readValue(row, *value);
     loan.note = readNote(members);
     return loan;
+}
+
+// A value as the file writes it: months and flags bare, the others in
+// quotes.
+std::string jsonValue(const LoanFieldRow& row, std::string_view text)
+{
+    if (row.kind == FieldKind::month || row.kind == FieldKind::flag)
+        return std::string(text);
+    std::string json;
+    appendJsonString(json, text);
+    return json;
 }
 
 LoanFileError tooLarge()
@@ -240,33 +206,6 @@ private:
 LoanFileError systemError()
 {
     return {0, 0, std::strerror(errno)};
-}
-
-std::string jsonText(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[7];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string dateText(const Date& date)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
 }
 
 // The one decimal separator of a number, swapped for another.
@@ -331,53 +270,52 @@ std::variant<LoanFile, LoanFileError> LoanFile::read(const std::string& path)
 
 std::string LoanFile::text() const
 {
-    std::array<std::optional<std::string>, keyNames.size()> values;
-    const auto set = [&values](Key key, std::string json) {
-        values[static_cast<std::size_t>(key)] = std::move(json);
-    };
-    set(Key::format, jsonText(formatName));
-    set(Key::version, std::to_string(version));
-    for (const NumberKey& n : numberKeys)
-        if (number(n.field))
-            set(n.key, jsonText(*number(n.field)));
-    if (termUnit)
-        set(Key::termUnit, jsonText(*termUnit == TermType::perYear ? "years" : "months"));
-    if (extraMonth)
-        set(Key::extraMonth, std::to_string(*extraMonth));
-    if (start)
-        set(Key::start, jsonText(dateText(*start)));
-    if (extraOnceDate)
-        set(Key::extraOnceDate, jsonText(dateText(*extraOnceDate)));
-    if (note)
-        set(Key::note, jsonText(*note));
     std::string out = "{";
-    for (std::size_t k = 0; k < keyNames.size(); ++k) {
-        if (!values[k])
-            continue;
+    const auto member = [&out](std::string_view key, std::string_view json) {
         out += out.size() == 1 ? "\n    " : ",\n    ";
-        out += jsonText(keyNames[k]) + ": " + *values[k];
+        appendJsonString(out, key);
+        out += ": ";
+        out += json;
+    };
+    std::string format;
+    appendJsonString(format, formatName);
+    member("format", format);
+    member("version", std::to_string(version));
+    for (const LoanFieldRow& row : loanFields()) {
+        const auto& text = value(row.field);
+        if (text && (row.writtenAtDefault || !isDefault(row, *text)))
+            member(row.key, jsonValue(row, *text));
+    }
+    if (note) {
+        std::string json;
+        appendJsonString(json, *note);
+        member("note", json);
     }
     return out + "\n}\n";
 }
 
-std::variant<LoanFile, InputField> LoanFile::fromFields(const UserInterface& ui,
-                                                        const FormatSettings& settings)
+std::variant<LoanFile, LoanField> LoanFile::fromFields(const UserInterface& ui,
+                                                       const FormatSettings& settings)
 {
     LoanFile loan;
-    for (const NumberKey& n : numberKeys) {
-        const std::string typed = ui.fieldText(n.field);
-        const std::string_view text = stripControls(typed);
-        if (!readsAsNumber(n.field, text, settings))
-            return n.field;
-        loan.number(n.field) = n.field == InputField::term
-                                   ? std::string(text)
-                                   : swapSeparator(text, settings.decimalSeparator, ".");
+    for (const LoanFieldRow& row : loanFields()) {
+        const std::string given = ui.fieldText(row.field);
+        const bool typed = row.kind == FieldKind::real || row.kind == FieldKind::integer;
+        const std::string_view text = typed ? stripControls(given) : std::string_view(given);
+        if (!isFieldText(row, text, typed ? settings : fileFormat))
+            return row.field;
+        loan.value(row.field) = row.kind == FieldKind::real
+                                    ? swapSeparator(text, settings.decimalSeparator, ".")
+                                    : std::string(text);
     }
     return loan;
 }
 
-std::string LoanFile::typedNumber(std::string_view stored, const FormatSettings& settings)
+std::string LoanFile::typedText(LoanField field, std::string_view stored,
+                                const FormatSettings& settings)
 {
+    if (fieldRow(field).kind != FieldKind::real)
+        return std::string(stored);
     return swapSeparator(stored, ".", settings.decimalSeparator);
 }
 

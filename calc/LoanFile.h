@@ -2,8 +2,8 @@
 
 #include "DateSerial.h"
 #include "FormatSettings.h"
+#include "LoanField.h"
 #include "LoanFileError.h"
-#include "LoanInputs.h"
 #include "UserInterface.h"
 
 #include <array>
@@ -20,27 +20,24 @@ namespace calc {
 //    "extraMonthly": "0", "extraYearly": "0", "extraMonth": 1, "extraOnce": "0",
 //    "extraOnceDate": "2027-01-15", "down": "2000", "tradeIn": "0", "tax": "7",
 //    "note": ""}
-// Each member is optional: one the file lacks keeps the reader's default.
+// one member per row of the table of loan fields (LoanFields.h), under its
+// key. Each member is optional: one the file lacks keeps the reader's default.
 struct LoanFile {
-    // The nine numbers, indexed by InputField, as typed but with "." as the
-    // decimal separator and no grouping.
-    std::array<std::optional<std::string>, 9> numbers;
-    std::optional<TermType> termUnit;
-    std::optional<int> extraMonth; // 1 is January
-    std::optional<Date> start;
-    std::optional<Date> extraOnceDate;
+    // Each field's value in the file's text form: a number as typed but with
+    // "." as the decimal separator and no grouping.
+    std::array<std::optional<std::string>, loanFieldCount> values;
     std::optional<std::string> note; // UTF-8
 
     static constexpr int version = 1;
     static constexpr std::size_t maxBytes = 1 << 20;
 
-    std::optional<std::string>& number(InputField field)
+    std::optional<std::string>& value(LoanField field)
     {
-        return numbers[static_cast<std::size_t>(field)];
+        return values[static_cast<std::size_t>(field)];
     }
-    const std::optional<std::string>& number(InputField field) const
+    const std::optional<std::string>& value(LoanField field) const
     {
-        return numbers[static_cast<std::size_t>(field)];
+        return values[static_cast<std::size_t>(field)];
     }
 
     // Reads a loan file's bytes. Keys it does not know are ignored; a file
@@ -52,17 +49,21 @@ struct LoanFile {
     // a pipe or a device is refused without waiting on it.
     static std::variant<LoanFile, LoanFileError> read(const std::string& path);
 
-    // The file's text: the members that are set, in the order above, one a
-    // line. Texts must be valid UTF-8.
+    // The file's text: the values that are set, in the table's order, one a
+    // line, but not those at a default that the table leaves out. Texts must
+    // be valid UTF-8.
     std::string text() const;
 
-    // The nine typed fields as a file keeps them (blanks around a number
-    // dropped, the locale's decimal separator turned into "."), or the first
-    // field, in the computation's order, that does not read as a number.
-    static std::variant<LoanFile, InputField> fromFields(const UserInterface& ui,
-                                                         const FormatSettings& settings);
-    // A number as the file keeps it, written with the locale's separator.
-    static std::string typedNumber(std::string_view stored, const FormatSettings& settings);
+    // Every field as a file keeps it, read from a user interface (a typed
+    // number without the blanks around it, the locale's decimal separator
+    // turned into "."), or the first field, in the table's order, whose text
+    // is no value of it.
+    static std::variant<LoanFile, LoanField> fromFields(const UserInterface& ui,
+                                                        const FormatSettings& settings);
+    // What a user interface shows of a stored value: a real with the
+    // locale's decimal separator.
+    static std::string typedText(LoanField field, std::string_view stored,
+                                 const FormatSettings& settings);
 };
 
 } // namespace calc

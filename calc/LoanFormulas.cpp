@@ -7,11 +7,11 @@ namespace calc::detail {
 long double monthlyRate(const LoanInputs& in)
 {
     const std::int64_t months = in.months();
-    const long double years = in.choices.termType == TermType::perYear ? in.term : in.term / 12.0L;
+    const long double years = in.termUnit == TermUnit::years ? in.term : in.term / 12.0L;
     // A zero term divides zero by zero.
     if (months == 0)
         throw FloatError::invalidOperation();
-    return checked(checked(in.interestRate * years / 100) / months);
+    return checked(checked(in.rate * years / 100) / months);
 }
 
 bool interestFree(long double rate)

@@ -21,8 +21,7 @@ std::optional<LoanEnd> endWithoutExtras(const LoanInputs& inputs, const FormatSe
     const auto* outline = std::get_if<ScheduleOutline>(&outcome);
     if (!outline)
         return std::nullopt;
-    return endOf(inputs.choices.dateStart, outline->payments, outline->lastDate.view(),
-                 outline->totalInterest);
+    return endOf(inputs.start, outline->payments, outline->lastDate.view(), outline->totalInterest);
 }
 
 // One field of some rows, added in long double: the even rows and the odd
@@ -72,12 +71,12 @@ LoanTotals computeRowTotals(const LoanInputs& inputs, const Amortization& amorti
     LoanTotals totals;
     totals.amountFinanced = amortization.financedAmount;
     totals.salesTax = salesTax(inputs);
-    addRows(inputs.choices.dateStart, amortization.rows, totals);
+    addRows(inputs.start, amortization.rows, totals);
     const auto& rows = amortization.rows;
-    totals.end = endOf(inputs.choices.dateStart, static_cast<std::int64_t>(rows.size()),
+    totals.end = endOf(inputs.start, static_cast<std::int64_t>(rows.size()),
                        rows.empty() ? std::string_view() : rows.back().date.view(),
                        amortization.totalInterest);
-    totals.totalCost = inputs.downPayment + inputs.tradeIn + totals.totalPaid;
+    totals.totalCost = inputs.down + inputs.tradeIn + totals.totalPaid;
     return totals;
 }
 

@@ -14,6 +14,8 @@ inline constexpr std::string_view budgetNotPositive =
     "ADVISORY : The monthly budget must be more than zero.";
 inline constexpr std::string_view budgetBuysNothing =
     "ADVISORY : No loan amount has a monthly payment within this budget.";
+inline constexpr std::string_view budgetTooLarge =
+    "ADVISORY : This budget reaches beyond the largest loan amount that can be computed.";
 inline constexpr std::string_view noRecords = "ADVISORY : No records to process";
 
 } // namespace calc::message

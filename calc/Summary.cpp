@@ -13,18 +13,18 @@ Summary makeSummary(const LoanInputs& in, const Amortization& amortization,
         return formatFloat(picture, value, settings);
     };
     return Summary{{
-        {"loanAmountValue", "Loan Ammount", format(picture::money, in.loanAmount)},
+        {"loanAmountValue", "Loan Ammount", format(picture::money, in.amount)},
         {"loanTermValue", "Loan Term",
          format(picture::months, static_cast<long double>(in.months()))},
-        {"interestRateValue", "Interest Rate", format(picture::percent, in.interestRate)},
+        {"interestRateValue", "Interest Rate", format(picture::percent, in.rate)},
         {"monthlyPaymentValue", "Monthly Payment", format(picture::money, first.payment)},
         {"totalInterestValue", "Total Interest To Be Paid",
          format(picture::money, last.totalInterest)},
         {"totalPaymentValue", "Total Payment",
-         format(picture::money, last.totalInterest + in.loanAmount)},
-        {"downPaymentValue", "Down Payment", format(picture::money, in.downPayment)},
+         format(picture::money, last.totalInterest + in.amount)},
+        {"downPaymentValue", "Down Payment", format(picture::money, in.down)},
         {"tradeInValue", "Trade In Value", format(picture::money, in.tradeIn)},
-        {"salesTaxValue", "Sales Tax", format(picture::percent, in.salesTax)},
+        {"salesTaxValue", "Sales Tax", format(picture::percent, in.tax)},
     }};
 }
 

@@ -2,7 +2,7 @@
 
 #include "Report.h"
 #include "ReportMessages.h"
-#include "calc/InputChecks.h"
+#include "calc/LoanFields.h"
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
 
@@ -12,33 +12,7 @@
 
 namespace output {
 
-namespace detail {
-
-// The values the header shows, read from the inputs in the report's order.
-struct HeaderInputs {
-    long double loanAmount = 0;
-    long double interestRate = 0;
-    std::int32_t term = 0;
-    long double downPayment = 0;
-    long double tradeIn = 0;
-    long double salesTax = 0;
-};
-
-std::optional<HeaderInputs> readHeaderInputs(const ReportContext& context)
-{
-    using calc::InputField;
-    auto& ui = context.ui;
-    const auto& settings = context.settings;
-    HeaderInputs in;
-    if (calc::checkFloatInput(ui, InputField::loanAmount, settings, in.loanAmount) &&
-        calc::checkFloatInput(ui, InputField::interestRate, settings, in.interestRate) &&
-        calc::checkIntInput(ui, InputField::term, in.term) &&
-        calc::checkFloatInput(ui, InputField::downPayment, settings, in.downPayment) &&
-        calc::checkFloatInput(ui, InputField::tradeIn, settings, in.tradeIn) &&
-        calc::checkFloatInput(ui, InputField::salesTax, settings, in.salesTax))
-        return in;
-    return std::nullopt;
-}
+namespace {
 
 void setLabel(ReportLayout& layout, const char* name, std::string_view picture, long double value,
               const calc::FormatSettings& settings)
@@ -64,7 +38,7 @@ bool loadInto(calc::UserInterface& ui, const QString& path, Report& report)
     return !error;
 }
 
-} // namespace detail
+} // namespace
 
 QString templatePath()
 {
@@ -79,8 +53,7 @@ bool showReport(const ReportContext& context, const QString& templatePath, Repor
         context.ui.showMessage(calc::message::noRecords);
         return false;
     }
-    return detail::templateExists(context.ui, templatePath) &&
-           detail::loadInto(context.ui, templatePath, report) &&
+    return templateExists(context.ui, templatePath) && loadInto(context.ui, templatePath, report) &&
            previewLayout(context, report.layout(), preview);
 }
 
@@ -100,33 +73,31 @@ bool previewLayout(const ReportContext& context, const ReportLayout& layout,
 
 bool designReport(calc::UserInterface& ui, const QString& templatePath, Report& report)
 {
-    return detail::templateExists(ui, templatePath) && detail::loadInto(ui, templatePath, report);
+    return templateExists(ui, templatePath) && loadInto(ui, templatePath, report);
 }
 
 std::optional<ReportLayout> fillHeaderLabels(const ReportContext& context, ReportLayout layout)
 {
     namespace picture = calc::picture;
-    const auto in = detail::readHeaderInputs(context);
+    // Read as they stand now, which may differ from the last computation's.
+    const auto in = calc::readLoanInputs(context.ui, context.settings, calc::reading::report);
     if (!in)
         return std::nullopt;
-    const std::int64_t months = context.termType == calc::TermType::perYear
-                                    ? static_cast<std::int64_t>(in->term) * 12
-                                    : in->term;
+    const std::int64_t months = in->months();
     const auto& settings = context.settings;
     auto& table = context.table;
     table.first();
-    detail::setLabel(layout, "pplblMonthPay", picture::money, table.current().payment, settings);
+    setLabel(layout, "pplblMonthPay", picture::money, table.current().payment, settings);
     table.last();
     const long double totalInterest = table.current().totalInterest;
-    detail::setLabel(layout, "pplblAutoLoanAmt", picture::money, in->loanAmount, settings);
-    detail::setLabel(layout, "pplblLoanTerm", picture::months, months, settings);
-    detail::setLabel(layout, "pplblInterestRate", picture::percent, in->interestRate, settings);
-    detail::setLabel(layout, "pplblTotInterest", picture::money, totalInterest, settings);
-    detail::setLabel(layout, "pplblTotPay", picture::money, totalInterest + in->loanAmount,
-                     settings);
-    detail::setLabel(layout, "pplblDownPay", picture::money, in->downPayment, settings);
-    detail::setLabel(layout, "pplblTradeIn", picture::money, in->tradeIn, settings);
-    detail::setLabel(layout, "pplblSlsTax", picture::money, in->salesTax, settings);
+    setLabel(layout, "pplblAutoLoanAmt", picture::money, in->amount, settings);
+    setLabel(layout, "pplblLoanTerm", picture::months, months, settings);
+    setLabel(layout, "pplblInterestRate", picture::percent, in->rate, settings);
+    setLabel(layout, "pplblTotInterest", picture::money, totalInterest, settings);
+    setLabel(layout, "pplblTotPay", picture::money, totalInterest + in->amount, settings);
+    setLabel(layout, "pplblDownPay", picture::money, in->down, settings);
+    setLabel(layout, "pplblTradeIn", picture::money, in->tradeIn, settings);
+    setLabel(layout, "pplblSlsTax", picture::money, in->tax, settings);
     return layout;
 }
 

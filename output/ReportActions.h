@@ -1,7 +1,8 @@
 #pragma once
 
 #include "FilledReport.h"
-#include "calc/LoanInputs.h"
+#include "calc/FormatSettings.h"
+#include "calc/ScheduleTable.h"
 #include "calc/UserInterface.h"
 
 #include <functional>
@@ -16,7 +17,6 @@ struct ReportContext {
     calc::UserInterface& ui;
     calc::ScheduleTable& table;
     calc::FormatSettings settings;
-    calc::TermType termType = calc::TermType::perMonth;
 };
 
 // Shows a filled report; the window's is a modal preview.

@@ -56,15 +56,15 @@ public:
         : calculator_(calculator), designer_(designer)
     {}
 
-    std::string fieldText(calc::InputField field) const override
+    std::string fieldText(calc::LoanField field) const override
     {
         return calculator_.fieldText(field);
     }
-    void setFieldText(calc::InputField field, std::string_view text) override
+    void setFieldText(calc::LoanField field, std::string_view text) override
     {
         calculator_.setFieldText(field, text);
     }
-    void focusField(calc::InputField field) override { calculator_.focusField(field); }
+    void focusField(calc::LoanField field) override { calculator_.focusField(field); }
     void showMessage(std::string_view text) override
     {
         designer_.showMessage(&designer_, QString::fromUtf8(text));
@@ -262,8 +262,7 @@ void ReportDesigner::revertToShipped()
 bool ReportDesigner::preview(const ReportContext& calculator, const ShowPreview& show)
 {
     detail::MessagesOverDesigner ui(calculator.ui, *this);
-    return previewLayout({ui, calculator.table, calculator.settings, calculator.termType},
-                         report_.layout(), show);
+    return previewLayout({ui, calculator.table, calculator.settings}, report_.layout(), show);
 }
 
 void ReportDesigner::open()

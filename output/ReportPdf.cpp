@@ -1,10 +1,12 @@
 #include "ReportPdf.h"
 
+#include "DescriptorDevice.h"
 #include "output/files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
+#include <cstring>
 
 namespace output {
 
@@ -24,13 +26,14 @@ std::optional<QString> writeReportPdf(const FilledReport& report, const std::str
                                       const PageChoice& page, const RenderProgress& progress)
 {
     const auto error = replaceFile(path, [&](const FileSink& sink) -> std::optional<std::string> {
-        QFile file;
-        if (!file.open(sink.descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-            return file.errorString().toStdString();
-        if (const auto failure = writeReportPdf(report, file, page, progress))
+        DescriptorDevice file(sink.descriptor);
+        const auto failure = writeReportPdf(report, file, page, progress);
+        // A write that failed ("No space left on device") is why the report
+        // was not finished.
+        if (!file.finish())
+            return std::strerror(file.systemError());
+        if (failure)
             return failure->toStdString();
-        if (!file.flush() || file.error() != QFileDevice::NoError)
-            return file.errorString().toStdString();
         return std::nullopt;
     });
     if (!error)

@@ -15,6 +15,7 @@
 #include "calc/Affordability.h"
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
+#include "calc/LoanFields.h"
 #include "output/Report.h"
 
 #include <QApplication>
@@ -52,11 +53,6 @@ constexpr QSize clientSize(517, 533);
 QString literalWindowTitle(QString text)
 {
     return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-}
-
-calc::Date toDate(const QDate& date)
-{
-    return {date.year(), date.month(), date.day()};
 }
 
 // The term is checked when the focus moves to another control of the
@@ -127,14 +123,10 @@ CalculatorWindow::~CalculatorWindow() = default;
 
 bool CalculatorWindow::isLoanInput(const QWidget* widget) const
 {
-    const QWidget* const inputs[] = {
-        loanAmountEdit,   termEdit,        termUnitList,   interestRateEdit, startDatePicker,
-        extraMonthlyEdit, extraYearlyEdit, extraMonthList, extraOnceEdit,    extraOnceDatePicker,
-        downPaymentEdit,  tradeInEdit,     salesTaxEdit,
-    };
+    const auto fields = calc::loanFields();
     // A date picker's focus is on the edit inside it.
-    return widget &&
-           std::any_of(std::begin(inputs), std::end(inputs), [widget](const QWidget* input) {
+    return widget && std::any_of(fields.begin(), fields.end(), [&](const calc::LoanFieldRow& row) {
+               const QWidget* input = ui_.control(row.field);
                return input == widget || input->isAncestorOf(widget);
            });
 }
@@ -198,21 +190,15 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-calc::LoanChoices CalculatorWindow::loanChoices() const
-{
-    calc::LoanChoices choices;
-    choices.termType = static_cast<calc::TermType>(termUnitList->currentIndex());
-    choices.monthPay = extraMonthList->currentIndex();
-    choices.dateStart = toDate(startDatePicker->date());
-    choices.dateSpec = toDate(extraOnceDatePicker->date());
-    return choices;
-}
-
+// The fields the user picks rather than types take their defaults: both
+// dates today.
 void CalculatorWindow::initialize()
 {
     const QDate today = QDate::currentDate();
-    startDatePicker->setDate(today);
-    extraOnceDatePicker->setDate(today);
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        if (row.kind != calc::FieldKind::real && row.kind != calc::FieldKind::integer)
+            ui_.setFieldText(row.field,
+                             calc::defaultText(row, {today.year(), today.month(), today.day()}));
 }
 
 void CalculatorWindow::applyConfiguration()
@@ -261,7 +247,7 @@ void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
 
 void CalculatorWindow::runComputation()
 {
-    auto results = calc::computeLoan(ui_, loanChoices(), settings_, scheduleTable);
+    auto results = calc::computeLoan(ui_, settings_, scheduleTable);
     if (!results)
         return;
     fillCharts();
@@ -272,24 +258,15 @@ void CalculatorWindow::runComputation()
         totalsPage_->showTotals(*totals_);
 }
 
-bool CalculatorWindow::readLoanTerms(calc::LoanInputs& in)
-{
-    using calc::InputField;
-    in.choices = loanChoices();
-    return calc::checkFloatInput(ui_, InputField::interestRate, settings_, in.interestRate) &&
-           calc::checkIntInput(ui_, InputField::term, in.term) &&
-           calc::checkFloatInput(ui_, InputField::downPayment, settings_, in.downPayment) &&
-           calc::checkFloatInput(ui_, InputField::tradeIn, settings_, in.tradeIn) &&
-           calc::checkFloatInput(ui_, InputField::salesTax, settings_, in.salesTax);
-}
-
 void CalculatorWindow::findAffordableAmount()
 {
     const auto budget = totalsPage()->readBudget(this);
-    calc::LoanInputs terms;
-    if (!budget || !readLoanTerms(terms))
+    if (!budget)
         return;
-    const auto answer = calc::affordableLoan(*budget, terms, settings_);
+    const auto terms = calc::readLoanInputs(ui_, settings_, calc::reading::affordability);
+    if (!terms)
+        return;
+    const auto answer = calc::affordableLoan(*budget, *terms, settings_);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
         totalsPage()->clearAffordability();
         ModalBoxes::showMessage(this, QString::fromUtf8(failure->message));
@@ -390,7 +367,7 @@ void CalculatorWindow::exportWorkbook()
 
 output::ReportContext CalculatorWindow::reportContext()
 {
-    return {ui_, scheduleTable, settings_, loanChoices().termType};
+    return {ui_, scheduleTable, settings_};
 }
 
 void CalculatorWindow::openReportPreview()

@@ -54,10 +54,8 @@ public:
     // The schedule of the last computation, shown by the grid.
     calc::ScheduleTable scheduleTable;
 
-    calc::UserInterface& userInterface() { return ui_; }
+    WindowFields& userInterface() { return ui_; }
     const calc::FormatSettings& formatSettings() const { return settings_; }
-    // The term unit, the month of the yearly extra payment and both dates.
-    calc::LoanChoices loanChoices() const;
     // The open windows "Compare Loan" opened from this one, oldest first,
     // and those they opened that outlived them.
     const std::vector<std::unique_ptr<CalculatorWindow>>& comparisonWindows() const
@@ -209,7 +207,6 @@ private:
     void buildScheduleTab();
     void buildTotalsTab();
     void noteDeletedRows();
-    bool readLoanTerms(calc::LoanInputs& inputs);
     void buildFooter();
     void orderTabStops();
     void nameControls();

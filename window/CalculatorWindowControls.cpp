@@ -8,6 +8,7 @@
 #include "GridCopy.h"
 #include "ScheduleModel.h"
 #include "TotalsPage.h"
+#include "calc/LoanFields.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,11 +22,13 @@
 
 namespace window {
 
+using calc::LoanField;
 using detail::addButton;
-using detail::addDatePicker;
-using detail::addEdit;
+using detail::addFieldCaption;
+using detail::addFieldDatePicker;
+using detail::addFieldEdit;
+using detail::addFieldList;
 using detail::addLabel;
-using detail::addList;
 using detail::addPage;
 using detail::addPanel;
 using detail::addTabs;
@@ -99,21 +102,32 @@ QLabel* captionLabel(const QWidget* page, const QString& caption)
     return nullptr;
 }
 
+// The three rows of both pages of extras: the caption's top and its edit's.
+constexpr std::pair<int, int> extrasRows[] = {{9, 4}, {35, 30}, {61, 57}};
+
+// A row of a page of extras: the field's caption, and its edit beside it.
+QLineEdit* addExtrasRow(QWidget* page, LoanField field, int row)
+{
+    const auto [captionTop, editTop] = extrasRows[row];
+    addFieldCaption(page, field, {2, captionTop});
+    return addFieldEdit(page, field, {106, editTop, 70, 21});
+}
+
 } // namespace
 
 void CalculatorWindow::buildMainTab()
 {
     mainPage = addPage(inputTabs, "mainPage", "Main");
-    addLabel(mainPage, "Loan Amount", {2, 29});
-    loanAmountEdit = addEdit(mainPage, "loanAmountEdit", "10000", {82, 24, 121, 21});
-    addLabel(mainPage, "Term", {2, 59});
-    termUnitList = addList(mainPage, "termUnitList", {"per Month", "per Year"}, {83, 54, 73, 21});
-    termEdit = addEdit(mainPage, "termEdit", "45", {162, 54, 42, 21});
-    addLabel(mainPage, "Interest Rate", {2, 89});
-    interestRateEdit = addEdit(mainPage, "interestRateEdit", "6", {82, 84, 42, 21});
+    addFieldCaption(mainPage, LoanField::amount, {2, 29});
+    loanAmountEdit = addFieldEdit(mainPage, LoanField::amount, {82, 24, 121, 21});
+    addFieldCaption(mainPage, LoanField::term, {2, 59});
+    termUnitList = addFieldList(mainPage, LoanField::termUnit, {83, 54, 73, 21});
+    termEdit = addFieldEdit(mainPage, LoanField::term, {162, 54, 42, 21});
+    addFieldCaption(mainPage, LoanField::rate, {2, 89});
+    interestRateEdit = addFieldEdit(mainPage, LoanField::rate, {82, 84, 42, 21});
     addLabel(mainPage, "%", {129, 89});
-    addLabel(mainPage, "Start Date", {2, 119});
-    startDatePicker = addDatePicker(mainPage, "startDatePicker", {82, 114, 90, 21});
+    addFieldCaption(mainPage, LoanField::start, {2, 119});
+    startDatePicker = addFieldDatePicker(mainPage, LoanField::start, {82, 114, 90, 21});
     extrasTabs = addTabs(mainPage, "extrasTabs", {224, 8, 272, 132}, TabStyle::flatButtons);
     buildAdditionalPayments();
     buildMiscellaneous();
@@ -123,28 +137,19 @@ void CalculatorWindow::buildAdditionalPayments()
 {
     QWidget* page = additionalPaymentsPage =
         addPage(extrasTabs, "additionalPaymentsPage", "Additional Payments");
-    addLabel(page, "Montly Payment", {2, 9});
-    extraMonthlyEdit = addEdit(page, "extraMonthlyEdit", "0", {106, 4, 70, 21});
-    addLabel(page, "Specified Month", {2, 35});
-    extraYearlyEdit = addEdit(page, "extraYearlyEdit", "0", {106, 30, 70, 21});
-    extraMonthList = addList(
-        page, "extraMonthList",
-        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"},
-        {180, 30, 67, 21});
-    addLabel(page, "Specified Date", {2, 61});
-    extraOnceEdit = addEdit(page, "extraOnceEdit", "0", {106, 57, 70, 21});
-    extraOnceDatePicker = addDatePicker(page, "extraOnceDatePicker", {179, 57, 84, 21});
+    extraMonthlyEdit = addExtrasRow(page, LoanField::extraMonthly, 0);
+    extraYearlyEdit = addExtrasRow(page, LoanField::extraYearly, 1);
+    extraMonthList = addFieldList(page, LoanField::extraMonth, {180, 30, 67, 21});
+    extraOnceEdit = addExtrasRow(page, LoanField::extraOnce, 2);
+    extraOnceDatePicker = addFieldDatePicker(page, LoanField::extraOnceDate, {179, 57, 84, 21});
 }
 
 void CalculatorWindow::buildMiscellaneous()
 {
     QWidget* page = miscellaneousPage = addPage(extrasTabs, "miscellaneousPage", "Miscellaneous");
-    addLabel(page, "Down Payment", {2, 9});
-    downPaymentEdit = addEdit(page, "downPaymentEdit", "0", {106, 4, 70, 21});
-    addLabel(page, "Trade-in Value", {2, 35});
-    tradeInEdit = addEdit(page, "tradeInEdit", "0", {106, 30, 70, 21});
-    addLabel(page, "Sales Tax (%)", {2, 61});
-    salesTaxEdit = addEdit(page, "salesTaxEdit", "0", {106, 57, 70, 21});
+    downPaymentEdit = addExtrasRow(page, LoanField::down, 0);
+    tradeInEdit = addExtrasRow(page, LoanField::tradeIn, 1);
+    salesTaxEdit = addExtrasRow(page, LoanField::tax, 2);
 }
 
 void CalculatorWindow::buildGraphTab()
@@ -318,26 +323,14 @@ void CalculatorWindow::orderTabStops()
 }
 
 // What a screen reader announces: each input by the caption beside it (the
-// caption's label names the first input of its row, the others take its
-// text), the grid by what it shows (the charts name themselves when built).
+// caption's label names the first input of its row in the table of fields,
+// the others take its text), the grid by what it shows (the charts name
+// themselves when built).
 void CalculatorWindow::nameControls()
 {
-    const std::pair<QWidget*, QString> captions[] = {
-        {loanAmountEdit, "Loan Amount"},
-        {termEdit, "Term"},
-        {termUnitList, "Term"},
-        {interestRateEdit, "Interest Rate"},
-        {startDatePicker, "Start Date"},
-        {extraMonthlyEdit, "Montly Payment"},
-        {extraYearlyEdit, "Specified Month"},
-        {extraMonthList, "Specified Month"},
-        {extraOnceEdit, "Specified Date"},
-        {extraOnceDatePicker, "Specified Date"},
-        {downPaymentEdit, "Down Payment"},
-        {tradeInEdit, "Trade-in Value"},
-        {salesTaxEdit, "Sales Tax (%)"},
-    };
-    for (const auto& [control, caption] : captions) {
+    for (const calc::LoanFieldRow& row : calc::loanFields()) {
+        QWidget* control = ui_.control(row.field);
+        const QString caption = QString::fromUtf8(row.caption.data(), row.caption.size());
         QLabel* label = captionLabel(control->parentWidget(), caption);
         if (label && !label->buddy())
             label->setBuddy(control);

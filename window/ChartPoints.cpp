@@ -45,17 +45,18 @@ std::vector<PlottedRow> plotSchedule(const std::vector<calc::ScheduleRow>& rows)
         return points;
     const int count = static_cast<int>(rows.size());
     const int step = plotStep(count);
-    double remaining = rows.back().totalInterest;
-    const auto plot = [&](int index) {
+    const double total = rows.back().totalInterest;
+    const auto plot = [&](int index, double remaining) {
         const calc::ScheduleRow& row = rows[static_cast<std::size_t>(index)];
         if (const auto x = monthStartSerial(row.date.view()))
             points.push_back({index, *x, row.principalPaid, row.interestPaid, remaining});
     };
-    for (int index = 0; index < count; index += step) {
-        plot(index);
-        remaining -= rows[static_cast<std::size_t>(index)].interestPaid;
-    }
-    plot(count - 1);
+    // The running total of the rows before a plotted one counts the interest
+    // of every row, plotted or not.
+    for (int index = 0; index < count; index += step)
+        plot(index,
+             index == 0 ? total : total - rows[static_cast<std::size_t>(index) - 1].totalInterest);
+    plot(count - 1, total - rows.back().totalInterest);
     return points;
 }
 

@@ -26,9 +26,10 @@ int plotStep(int rowCount);
 std::optional<double> monthStartSerial(std::string_view dateText);
 
 // Rows 0, step, 2 x step... and the last row once more. The remaining
-// interest starts at the last row's total and falls by the interest of the
-// plotted rows only, so with a step above 1 it ends above zero. Rows whose
-// date does not read are left out.
+// interest at a row is what is still to be paid before its payment: the last
+// row's total less the interest of every row before it, so that the point
+// plotted once more at the end shows 0. Rows whose date does not read are
+// left out.
 std::vector<PlottedRow> plotSchedule(const std::vector<calc::ScheduleRow>& rows);
 
 } // namespace window

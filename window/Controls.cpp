@@ -3,6 +3,7 @@
 #include "CaptionedList.h"
 #include "CompactComboStyle.h"
 #include "LocaleFormats.h"
+#include "calc/LoanFields.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,6 +23,17 @@ Control* place(Control* control, const char* name, const QRect& geometry)
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
+}
+
+QString text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const char* nameOf(calc::LoanField field)
+{
+    // The table's names are literals, so they end in a null.
+    return calc::fieldRow(field).control.data();
 }
 
 } // namespace
@@ -63,6 +75,29 @@ QDateEdit* addDatePicker(QWidget* parent, const char* name, const QRect& geometr
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(datePickerFormat(QLocale()));
     return picker;
+}
+
+QLineEdit* addFieldEdit(QWidget* parent, calc::LoanField field, const QRect& geometry)
+{
+    return addEdit(parent, nameOf(field), text(calc::fieldRow(field).defaultText), geometry);
+}
+
+QComboBox* addFieldList(QWidget* parent, calc::LoanField field, const QRect& geometry)
+{
+    QStringList items;
+    for (const std::string_view item : calc::fieldRow(field).items)
+        items << text(item);
+    return addList(parent, nameOf(field), items, geometry);
+}
+
+QDateEdit* addFieldDatePicker(QWidget* parent, calc::LoanField field, const QRect& geometry)
+{
+    return addDatePicker(parent, nameOf(field), geometry);
+}
+
+QLabel* addFieldCaption(QWidget* parent, calc::LoanField field, QPoint at)
+{
+    return addLabel(parent, text(calc::fieldRow(field).caption), at);
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text,

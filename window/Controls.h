@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/LoanField.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -29,6 +31,12 @@ QLineEdit* addEdit(QWidget* parent, const char* name, const QString& text, const
 QComboBox* addList(QWidget* parent, const char* name, const QStringList& items,
                    const QRect& geometry);
 QDateEdit* addDatePicker(QWidget* parent, const char* name, const QRect& geometry);
+// The control of a loan's field, named, filled and set to its default as
+// the table of fields says, and the caption beside it.
+QLineEdit* addFieldEdit(QWidget* parent, calc::LoanField field, const QRect& geometry);
+QComboBox* addFieldList(QWidget* parent, calc::LoanField field, const QRect& geometry);
+QDateEdit* addFieldDatePicker(QWidget* parent, calc::LoanField field, const QRect& geometry);
+QLabel* addFieldCaption(QWidget* parent, calc::LoanField field, QPoint at);
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text,
                        const QRect& geometry, bool bold = false);
 QFrame* addPanel(QWidget* parent, const char* name, const QRect& geometry);

@@ -4,14 +4,13 @@
 #include "ModalBoxes.h"
 #include "RecentFiles.h"
 #include "TextSave.h"
+#include "calc/LoanFields.h"
 #include "calc/Messages.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
@@ -19,22 +18,7 @@ namespace window {
 
 namespace {
 
-using calc::InputField;
-
-// The texts the fields show in a new window, by InputField.
-const std::array<const char*, 9> designTexts = {"10000", "6", "45", "0", "0", "0", "0", "0", "0"};
-
 const QString loanFilter = QStringLiteral("Calvorin loans (*.loan)");
-
-InputField fieldAt(std::size_t index)
-{
-    return static_cast<InputField>(index);
-}
-
-QDate toQDate(const calc::Date& date)
-{
-    return {date.year, date.month, date.day};
-}
 
 QString nativePath(const QString& path)
 {
@@ -58,23 +42,14 @@ LoanDocument::LoanDocument(CalculatorWindow& window)
 LoanDocument::Inputs LoanDocument::current() const
 {
     Inputs inputs;
-    for (std::size_t i = 0; i < inputs.texts.size(); ++i)
-        inputs.texts[i] = QString::fromStdString(window_.userInterface().fieldText(fieldAt(i)));
-    inputs.termUnit = window_.termUnitList->currentIndex();
-    inputs.extraMonth = window_.extraMonthList->currentIndex();
-    inputs.start = window_.startDatePicker->date();
-    inputs.extraOnceDate = window_.extraOnceDatePicker->date();
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        inputs[static_cast<std::size_t>(row.field)] = window_.userInterface().fieldText(row.field);
     return inputs;
 }
 
 void LoanDocument::watchInputs()
 {
-    for (QLineEdit* edit : window_.clientArea->findChildren<QLineEdit*>())
-        connect(edit, &QLineEdit::textChanged, this, &LoanDocument::inputsChanged);
-    for (QComboBox* list : {window_.termUnitList, window_.extraMonthList})
-        connect(list, &QComboBox::currentIndexChanged, this, &LoanDocument::inputsChanged);
-    for (QDateEdit* picker : {window_.startDatePicker, window_.extraOnceDatePicker})
-        connect(picker, &QDateEdit::dateChanged, this, &LoanDocument::inputsChanged);
+    window_.userInterface().watch(this, [this] { inputsChanged(); });
 }
 
 void LoanDocument::inputsChanged()
@@ -112,7 +87,7 @@ bool LoanDocument::openFile(const QString& path)
         return false;
     }
     const auto& loan = std::get<calc::LoanFile>(read);
-    if (const auto refused = refusedDate(loan)) {
+    if (const auto refused = cannotShow(loan)) {
         showMessage(QStringLiteral("ADVISORY : Unable to open loan file %1: %2")
                         .arg(nativePath(path), *refused));
         return false;
@@ -130,39 +105,32 @@ void LoanDocument::openRecent(const QString& path)
         openFile(path);
 }
 
-// A date the pickers cannot hold.
-std::optional<QString> LoanDocument::refusedDate(const calc::LoanFile& loan) const
+// A value the window's controls cannot hold.
+std::optional<QString> LoanDocument::cannotShow(const calc::LoanFile& loan) const
 {
-    const QDateEdit* picker = window_.startDatePicker;
-    for (const auto& [key, date] :
-         {std::pair{"start", loan.start}, std::pair{"extraOnceDate", loan.extraOnceDate}}) {
-        if (date &&
-            (toQDate(*date) < picker->minimumDate() || toQDate(*date) > picker->maximumDate()))
-            return QStringLiteral("\"%1\" lies outside the dates the window shows, %2 to %3")
-                .arg(QLatin1String(key), picker->minimumDate().toString(Qt::ISODate),
-                     picker->maximumDate().toString(Qt::ISODate));
-    }
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        if (const auto& stored = loan.value(row.field))
+            if (auto why = window_.userInterface().cannotShow(row.field, *stored))
+                return why;
     return std::nullopt;
 }
 
+// Each field takes the file's value, or its default where the file has none.
 void LoanDocument::fill(const calc::LoanFile& loan)
 {
     // Filling is no choice of the user's: the lists' checks of the term stay
     // quiet.
     const QSignalBlocker termUnit(window_.termUnitList);
     const QSignalBlocker extraMonth(window_.extraMonthList);
-    calc::UserInterface& ui = window_.userInterface();
-    for (std::size_t i = 0; i < loan.numbers.size(); ++i) {
-        const auto& stored = loan.numbers[i];
-        ui.setFieldText(fieldAt(i),
-                        stored ? calc::LoanFile::typedNumber(*stored, window_.formatSettings())
-                               : designTexts[i]);
-    }
-    window_.termUnitList->setCurrentIndex(loan.termUnit == calc::TermType::perYear ? 1 : 0);
-    window_.extraMonthList->setCurrentIndex(loan.extraMonth.value_or(1) - 1);
+    WindowFields& ui = window_.userInterface();
     const QDate today = QDate::currentDate();
-    window_.startDatePicker->setDate(loan.start ? toQDate(*loan.start) : today);
-    window_.extraOnceDatePicker->setDate(loan.extraOnceDate ? toQDate(*loan.extraOnceDate) : today);
+    for (const calc::LoanFieldRow& row : calc::loanFields()) {
+        const auto& stored = loan.value(row.field);
+        ui.setFieldText(
+            row.field, stored
+                           ? calc::LoanFile::typedText(row.field, *stored, window_.formatSettings())
+                           : calc::defaultText(row, {today.year(), today.month(), today.day()}));
+    }
     note_ = loan.note.value_or(std::string());
 }
 
@@ -189,18 +157,13 @@ bool LoanDocument::writeTo(const QString& path)
 {
     calc::UserInterface& ui = window_.userInterface();
     auto fields = calc::LoanFile::fromFields(ui, window_.formatSettings());
-    if (const auto* refused = std::get_if<InputField>(&fields)) {
+    if (const auto* refused = std::get_if<calc::LoanField>(&fields)) {
         showMessage(QString::fromUtf8(calc::message::notNumeric) +
                     QStringLiteral("\nThe loan was not saved."));
         ui.focusField(*refused);
         return false;
     }
     calc::LoanFile& loan = std::get<calc::LoanFile>(fields);
-    const calc::LoanChoices choices = window_.loanChoices();
-    loan.termUnit = choices.termType;
-    loan.extraMonth = choices.monthPay + 1;
-    loan.start = choices.dateStart;
-    loan.extraOnceDate = choices.dateSpec;
     loan.note = note_;
     if (const auto error = detail::saveTextReplacing(path, loan.text())) {
         showMessage(QStringLiteral("ADVISORY : Unable to save loan file %1: %2")

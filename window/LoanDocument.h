@@ -2,7 +2,6 @@
 
 #include "calc/LoanFile.h"
 
-#include <QDate>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -50,21 +49,15 @@ signals:
     void stateChanged();
 
 private:
-    // The inputs as the window holds them, compared to tell a change.
-    struct Inputs {
-        std::array<QString, 9> texts;
-        int termUnit = 0;
-        int extraMonth = 0;
-        QDate start;
-        QDate extraOnceDate;
-        friend bool operator==(const Inputs&, const Inputs&) = default;
-    };
+    // The texts of the fields as the window holds them, compared to tell a
+    // change.
+    using Inputs = std::array<std::string, calc::loanFieldCount>;
 
     Inputs current() const;
     void watchInputs();
     void inputsChanged();
     void fill(const calc::LoanFile& loan);
-    std::optional<QString> refusedDate(const calc::LoanFile& loan) const;
+    std::optional<QString> cannotShow(const calc::LoanFile& loan) const;
     bool writeTo(const QString& path);
     void markSaved(const QString& path);
     void showMessage(const QString& text) const;

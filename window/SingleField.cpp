@@ -7,19 +7,19 @@
 
 namespace window {
 
-std::string SingleField::fieldText(calc::InputField) const
+std::string SingleField::fieldText(calc::LoanField) const
 {
     return edit_->text().toStdString();
 }
 
-void SingleField::setFieldText(calc::InputField, std::string_view text)
+void SingleField::setFieldText(calc::LoanField, std::string_view text)
 {
     WindowFields::typeOver(edit_, QString::fromUtf8(text));
 }
 
-void SingleField::focusField(calc::InputField)
+void SingleField::focusField(calc::LoanField)
 {
-    WindowFields::focusEdit(edit_);
+    WindowFields::focusControl(edit_);
 }
 
 void SingleField::showMessage(std::string_view text)

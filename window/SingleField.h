@@ -15,9 +15,9 @@ public:
     // Messages show over form.
     SingleField(QLineEdit* edit, QWidget* form) : edit_(edit), form_(form) {}
 
-    std::string fieldText(calc::InputField field) const override;
-    void setFieldText(calc::InputField field, std::string_view text) override;
-    void focusField(calc::InputField field) override;
+    std::string fieldText(calc::LoanField field) const override;
+    void setFieldText(calc::LoanField field, std::string_view text) override;
+    void focusField(calc::LoanField field) override;
     void showMessage(std::string_view text) override;
 
 private:

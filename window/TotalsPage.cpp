@@ -198,7 +198,7 @@ std::optional<long double> TotalsPage::readBudget(QWidget* form)
     SingleField budget(budgetEdit, form);
     long double value = 0;
     // The field named does not matter: the budget is the only one there.
-    if (!calc::checkFloatInput(budget, calc::InputField::loanAmount, settings_, value))
+    if (!calc::checkFloatInput(budget, calc::LoanField::amount, settings_, value))
         return std::nullopt;
     return value;
 }

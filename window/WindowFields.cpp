@@ -1,13 +1,19 @@
 #include "WindowFields.h"
 
 #include "ModalBoxes.h"
+#include "calc/LoanFields.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 
 namespace window {
 
 namespace {
+
+using calc::FieldKind;
 
 // Makes every tab page that holds the widget the current page of its tabs.
 void bringPagesForward(QWidget* widget)
@@ -21,26 +27,126 @@ void bringPagesForward(QWidget* widget)
     }
 }
 
+QDate toQDate(const calc::Date& date)
+{
+    return {date.year, date.month, date.day};
+}
+
+calc::Date toDate(const QDate& date)
+{
+    return {date.year(), date.month(), date.day()};
+}
+
+// The list entry of a value: a month's number less one, a choice's place.
+int listIndex(const calc::LoanFieldRow& row, std::string_view text)
+{
+    if (row.kind == FieldKind::month) {
+        calc::LoanInputs scratch;
+        if (!row.member.store(row, text, {}, scratch))
+            return -1;
+        return std::get<std::int32_t>(row.member.value(row, scratch)) - 1;
+    }
+    for (std::size_t i = 0; i < row.values.size(); ++i)
+        if (row.values[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace
 
-QLineEdit* WindowFields::edit(calc::InputField field) const
+QWidget* WindowFields::control(calc::LoanField field) const
 {
-    return form_->findChild<QLineEdit*>(QString::fromUtf8(calc::controlName(field)));
+    const std::string_view name = calc::fieldRow(field).control;
+    auto* control = form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
+    if (!control)
+        qFatal("The calculator window has no control %.*s", static_cast<int>(name.size()),
+               name.data());
+    return control;
 }
 
-std::string WindowFields::fieldText(calc::InputField field) const
+template <class Control> Control* WindowFields::controlAs(calc::LoanField field) const
 {
-    return edit(field)->text().toStdString();
+    auto* control = qobject_cast<Control*>(this->control(field));
+    if (!control)
+        qFatal("The calculator window's %s is no %s",
+               qPrintable(this->control(field)->objectName()),
+               Control::staticMetaObject.className());
+    return control;
 }
 
-void WindowFields::setFieldText(calc::InputField field, std::string_view text)
+std::string WindowFields::fieldText(calc::LoanField field) const
 {
-    typeOver(edit(field), QString::fromUtf8(text));
+    const calc::LoanFieldRow& row = calc::fieldRow(field);
+    switch (row.kind) {
+    case FieldKind::month:
+        return std::to_string(controlAs<QComboBox>(field)->currentIndex() + 1);
+    case FieldKind::choice:
+        return std::string(row.values[static_cast<std::size_t>(
+            std::max(controlAs<QComboBox>(field)->currentIndex(), 0))]);
+    case FieldKind::date:
+        return calc::isoDateText(toDate(controlAs<QDateEdit>(field)->date()));
+    case FieldKind::flag:
+        return controlAs<QCheckBox>(field)->isChecked() ? "true" : "false";
+    default:
+        return controlAs<QLineEdit>(field)->text().toStdString();
+    }
 }
 
-void WindowFields::focusField(calc::InputField field)
+void WindowFields::setFieldText(calc::LoanField field, std::string_view text)
 {
-    focusEdit(edit(field));
+    const calc::LoanFieldRow& row = calc::fieldRow(field);
+    switch (row.kind) {
+    case FieldKind::month:
+    case FieldKind::choice:
+        if (const int index = listIndex(row, text); index >= 0)
+            controlAs<QComboBox>(field)->setCurrentIndex(index);
+        return;
+    case FieldKind::date:
+        if (const auto date = calc::readIsoDate(text))
+            controlAs<QDateEdit>(field)->setDate(toQDate(*date));
+        return;
+    case FieldKind::flag:
+        if (text == "true" || text == "false")
+            controlAs<QCheckBox>(field)->setChecked(text == "true");
+        return;
+    default:
+        typeOver(controlAs<QLineEdit>(field), QString::fromUtf8(text.data(), text.size()));
+    }
+}
+
+void WindowFields::focusField(calc::LoanField field)
+{
+    focusControl(control(field));
+}
+
+void WindowFields::watch(QObject* context, const std::function<void()>& changed) const
+{
+    for (const calc::LoanFieldRow& row : calc::loanFields()) {
+        QWidget* widget = control(row.field);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            QObject::connect(edit, &QLineEdit::textChanged, context, changed);
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            QObject::connect(list, &QComboBox::currentIndexChanged, context, changed);
+        else if (auto* picker = qobject_cast<QDateEdit*>(widget))
+            QObject::connect(picker, &QDateEdit::dateChanged, context, changed);
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            QObject::connect(box, &QCheckBox::toggled, context, changed);
+    }
+}
+
+std::optional<QString> WindowFields::cannotShow(calc::LoanField field, std::string_view text) const
+{
+    const calc::LoanFieldRow& row = calc::fieldRow(field);
+    const auto date = row.kind == FieldKind::date ? calc::readIsoDate(text) : std::nullopt;
+    if (!date)
+        return std::nullopt;
+    const auto* picker = controlAs<QDateEdit>(field);
+    if (toQDate(*date) >= picker->minimumDate() && toQDate(*date) <= picker->maximumDate())
+        return std::nullopt;
+    return QStringLiteral("\"%1\" lies outside the dates the window shows, %2 to %3")
+        .arg(QString::fromUtf8(row.key.data(), row.key.size()),
+             picker->minimumDate().toString(Qt::ISODate),
+             picker->maximumDate().toString(Qt::ISODate));
 }
 
 void WindowFields::typeOver(QLineEdit* edit, const QString& text)
@@ -49,15 +155,15 @@ void WindowFields::typeOver(QLineEdit* edit, const QString& text)
     edit->insert(text);
 }
 
-void WindowFields::focusEdit(QLineEdit* edit)
+void WindowFields::focusControl(QWidget* control)
 {
-    bringPagesForward(edit);
-    edit->setFocus(Qt::OtherFocusReason);
+    bringPagesForward(control);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowFields::showMessage(std::string_view text)
 {
-    ModalBoxes::showMessage(form_, QString::fromUtf8(text));
+    ModalBoxes::showMessage(form_, QString::fromUtf8(text.data(), text.size()));
 }
 
 } // namespace window

@@ -6,7 +6,9 @@
 #include "JsonWriter.h"
 #include "LoanJson.h"
 #include "OutputStream.h"
+#include "SamePath.h"
 #include "SiblingProgram.h"
+#include "StandardDescriptors.h"
 #include "TerminalText.h"
 #include "TextOutputs.h"
 #include "UsageError.h"
@@ -50,10 +52,43 @@ int finish(OutputStream& out)
     return 1;
 }
 
+// The files a command reads, each after the option that names it.
+std::vector<std::pair<std::string_view, std::string>> inputsOf(const AmortizeOptions& options)
+{
+    std::vector<std::pair<std::string_view, std::string>> inputs;
+    for (const std::string& path : options.loadPaths)
+        inputs.emplace_back("--load", path);
+    if (options.batchPath)
+        inputs.emplace_back("--batch", *options.batchPath);
+    if (options.templatePath)
+        inputs.emplace_back("--template", *options.templatePath);
+    return inputs;
+}
+
+// An output written over a file the command reads would destroy it: a loan
+// or a template replaced by a workbook, a batch reading its own results.
+void refuseOutputsOverInputs(const AmortizeOptions& options)
+{
+    const std::pair<std::string_view, const std::optional<std::string>*> outputs[] = {
+        {"--xlsx", &options.workbookPath}, {"--report", &options.reportPath}};
+    for (const auto& [input, inputPath] : inputsOf(options)) {
+        for (const auto& [output, outputPath] : outputs)
+            if (*outputPath && **outputPath != "-" && samePath(**outputPath, inputPath))
+                throw UsageError(std::string(output) + " and " + std::string(input) +
+                                 " name the same file");
+        if (standardOutputIs(inputPath))
+            throw ValueError("standard output is the file that " + std::string(input) + " reads");
+    }
+}
+
 std::optional<AmortizeOptions> readOptions(int argc, char** argv, int& status)
 {
     try {
-        return parseAmortizeOptions(std::vector<std::string>(argv + 1, argv + argc), today());
+        auto options =
+            parseAmortizeOptions(std::vector<std::string>(argv + 1, argv + argc), today());
+        if (!options.help && !options.version)
+            refuseOutputsOverInputs(options);
+        return options;
     } catch (const UsageError& error) {
         printError(std::string(error.what()) + "\nTry 'amortize --help'.");
         status = 2;
@@ -86,7 +121,7 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
     const calc::FormatSettings settings;
     long double budget = 0;
     OptionFields& fields = options.loan.fields;
-    const auto inputs = calc::readLoanInputs(fields, options.loan.choices, settings);
+    const auto inputs = calc::readLoanInputs(fields, settings);
     if (!inputs)
         return printErrors(fields.messages());
     if (!calc::tryStrToFloat(*options.budget, settings, budget)) {
@@ -95,7 +130,12 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
     }
     const auto outcome = calc::affordableLoan(budget, *inputs, settings);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&outcome)) {
-        printError("--afford: " + failure->message);
+        printError(failureMessage(
+            options.loan, *failure, *inputs,
+            [&](const calc::LoanInputs& terms) {
+                return calc::failureOf(calc::affordableLoan(budget, terms, settings));
+            },
+            "--afford"));
         return 1;
     }
     const auto& affordable = std::get<calc::Affordability>(outcome);
@@ -142,8 +182,7 @@ int writeFiles(AmortizeOptions& options, const HeavyWriters& writers,
     table.replaceRows(loan.amortization.rows);
     if (options.workbookPath) {
         if (const auto error = writers.workbook(*options.workbookPath, table, totals->years)) {
-            printError("--xlsx: " + escapeControls(*options.workbookPath) + ": " +
-                       escapeControls(*error));
+            printError(outputFailure("--xlsx", *options.workbookPath, *error));
             return 1;
         }
     }
@@ -181,8 +220,7 @@ int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, Outpu
         return printErrors(runBatch(options, out));
     if (options.budget)
         return writeAffordable(options, out);
-    const auto loan =
-        calc::readAndCompute(options.loan.fields, options.loan.choices, calc::FormatSettings{});
+    const auto loan = computeLoan(options.loan);
     if (printErrors(options.loan.fields.messages()) || !loan)
         return 1;
     return writeLoan(options, writers, *loan, out);
@@ -190,15 +228,24 @@ int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, Outpu
 
 } // namespace detail
 
+std::string outputFailure(std::string_view option, const std::string& path,
+                          const std::string& reason)
+{
+    if (path == "-")
+        return "standard output: " + escapeControls(reason);
+    return std::string(option) + ": " + escapeControls(path) + ": " + escapeControls(reason);
+}
+
 int runAmortize(int argc, char** argv, const HeavyWriters& writers)
 {
+    holdStandardDescriptors();
     int status = 0;
     auto options = detail::readOptions(argc, argv, status);
     if (!options)
         return status;
     OutputStream out(STDOUT_FILENO, "standard output");
     if (options->help || options->version) {
-        out.write(options->help ? helpText : versionText);
+        out.write(options->help ? helpText() : std::string(versionText));
         return detail::finish(out);
     }
     if (const int failed = detail::delegateIfNeeded(*options, writers, argv))

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -31,7 +32,14 @@ struct HeavyWriters {
     ReportWriter report;
 };
 
-// The whole amortize command; returns the exit status.
+// Why an output could not be written, as amortize says it: "standard
+// output: REASON" for "-", else "OPTION: PATH: REASON", control characters
+// escaped.
+std::string outputFailure(std::string_view option, const std::string& path,
+                          const std::string& reason);
+
+// The whole amortize command; returns the exit status. Closed standard
+// descriptors are held first, so that no file the command opens takes one.
 int runAmortize(int argc, char** argv, const HeavyWriters& writers);
 
 } // namespace cli

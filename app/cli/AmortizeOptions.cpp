@@ -4,38 +4,42 @@
 #include "SamePath.h"
 #include "TerminalText.h"
 #include "UsageError.h"
+#include "calc/LoanFields.h"
 
 #include <ctime>
 #include <set>
 
 namespace cli {
 
-namespace detail {
+namespace {
 
-constexpr KnownOption knownOptions[] = {
-    {"amount", true},       {"rate", true},
-    {"term", true},         {"years", false},
-    {"start", true},        {"extra-monthly", true},
-    {"extra-yearly", true}, {"extra-month", true},
-    {"extra-once", true},   {"extra-once-date", true},
-    {"down", true},         {"trade-in", true},
-    {"tax", true},          {"load", true},
-    {"summary", false},     {"json", false},
-    {"yearly", false},      {"afford", true},
-    {"batch", true},        {"xlsx", true},
-    {"report", true},       {"template", true},
-    {"paper", true},        {"landscape", false},
-    {"help", false},        {"version", false},
+// The options beside the loan's fields, in --help's order.
+constexpr KnownOption otherOptions[] = {
+    {"load", true},     {"summary", false}, {"json", false},      {"yearly", false},
+    {"afford", true},   {"batch", true},    {"xlsx", true},       {"report", true},
+    {"template", true}, {"paper", true},    {"landscape", false}, {"help", false},
+    {"version", false},
 };
+
+// The loan's options, from its table of fields, then the others.
+std::vector<KnownOption> knownOptions()
+{
+    std::vector<KnownOption> known;
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        known.push_back({row.option.name, !row.option.isSwitch()});
+    known.insert(known.end(), std::begin(otherOptions), std::end(otherOptions));
+    return known;
+}
 
 void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date& today)
 {
     const std::string_view name = option.name;
     if (isLoanOption(name))
         applyLoanOption(name, option.value, options.loan);
-    else if (name == "load")
+    else if (name == "load") {
         options.loan = loanOfFile(*option.value, today);
-    else if (name == "paper")
+        options.loadPaths.push_back(*option.value);
+    } else if (name == "paper")
         options.paper = option.value;
     else if (name == "landscape")
         options.landscape = true;
@@ -89,20 +93,19 @@ void checkCombinations(const AmortizeOptions& options, const std::set<std::strin
                                  " both write to standard output");
 }
 
-} // namespace detail
+} // namespace
 
 AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
                                      const calc::Date& today)
 {
-    AmortizeOptions options;
-    options.loan = defaultLoan(today);
+    AmortizeOptions options(defaultLoan(today));
     std::set<std::string_view> given;
-    for (const GivenOption& option : parseOptions(detail::knownOptions, arguments)) {
-        detail::apply(option, options, today);
+    for (const GivenOption& option : parseOptions(knownOptions(), arguments)) {
+        apply(option, options, today);
         given.insert(option.name);
     }
     if (!options.help && !options.version)
-        detail::checkCombinations(options, given);
+        checkCombinations(options, given);
     return options;
 }
 

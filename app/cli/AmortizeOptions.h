@@ -5,17 +5,21 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace cli {
 
 // What one amortize command asks for.
 struct AmortizeOptions {
+    explicit AmortizeOptions(LoanOptions loan) : loan(std::move(loan)) {}
+
     LoanOptions loan;
     bool help = false;
     bool version = false;
     bool summary = false;
     bool json = false;
     bool yearly = false;
+    std::vector<std::string> loadPaths;   // every --load, in order
     std::optional<std::string> budget;    // --afford
     std::optional<std::string> batchPath; // "-" for standard input
     std::optional<std::string> workbookPath;

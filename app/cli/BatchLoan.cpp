@@ -12,7 +12,7 @@
 
 namespace cli {
 
-namespace detail {
+namespace {
 
 constexpr std::string_view csvHeader =
     "LINE,LOAN_AMOUNT,MONTHS,INTEREST_RATE,MONTHLY_PAYMENT,TOTAL_INTEREST,TOTAL_PAYMENT,"
@@ -58,7 +58,7 @@ void appendCsvField(std::string& out, std::string_view text)
     out += '"';
 }
 
-} // namespace detail
+} // namespace
 
 BatchLoan::BatchLoan(std::vector<std::string> columns, LoanOptions defaults, bool json)
     : columns_(std::move(columns)), defaults_(std::move(defaults)), json_(json)
@@ -66,7 +66,7 @@ BatchLoan::BatchLoan(std::vector<std::string> columns, LoanOptions defaults, boo
 
 std::string BatchLoan::header() const
 {
-    return json_ ? std::string() : std::string(detail::csvHeader);
+    return json_ ? std::string() : std::string(csvHeader);
 }
 
 bool BatchLoan::write(std::uint64_t number, std::string_view text, bool tooLong,
@@ -102,7 +102,7 @@ std::string BatchLoan::compute(std::string_view text, std::uint64_t number, std:
     } catch (const ValueError& error) {
         return error.what();
     }
-    const auto computed = calc::readAndCompute(loan.fields, loan.choices, calc::FormatSettings{});
+    const auto computed = computeLoan(loan);
     if (!computed)
         return loan.fields.messages().front();
     // Its CSV line shows no savings: the loan without extras is not walked.
@@ -119,7 +119,7 @@ std::string BatchLoan::compute(std::string_view text, std::uint64_t number, std:
         out += '\n';
     } else {
         out += std::to_string(number);
-        detail::appendCsv(out, *computed, totals);
+        appendCsv(out, *computed, totals);
     }
     return {};
 }
@@ -138,8 +138,8 @@ void BatchLoan::refuse(std::uint64_t number, std::string_view error, std::string
         return;
     }
     out += std::to_string(number);
-    out.append(detail::valueColumns + 1, ',');
-    detail::appendCsvField(out, error);
+    out.append(valueColumns + 1, ',');
+    appendCsvField(out, error);
     out += '\n';
 }
 

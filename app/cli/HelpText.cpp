@@ -1,25 +1,19 @@
 #include "HelpText.h"
 
+#include "calc/LoanFields.h"
+
 namespace cli {
 
-const std::string_view helpText = R"(Usage: amortize [OPTION]...
+namespace {
+
+constexpr std::string_view usage = R"(Usage: amortize [OPTION]...
 Computes a vehicle loan's monthly payment schedule and prints it as CSV.
 
 Loan:
-  --amount X              loan amount (10000)
-  --rate X                yearly interest in percent (6)
-  --term N                term (45)
-  --years                 the term is in years (otherwise months)
-  --start YYYY-MM-DD      start date; the first payment is a month later (today)
-  --extra-monthly X       added to every payment (0)
-  --extra-yearly X        added to the payment in the month of --extra-month (0)
-  --extra-month 1-12      month of the yearly extra payment (1)
-  --extra-once X          added to the payment in the month of --extra-once-date (0)
-  --extra-once-date DATE  month of the one-time extra payment (today)
-  --down X                down payment (0)
-  --trade-in X            trade-in value (0)
-  --tax X                 sales tax in percent of the loan amount (0)
-  --load FILE.loan        the inputs a loan file keeps (the defaults where it has
+)";
+
+constexpr std::string_view otherOptions =
+    R"(  --load FILE.loan        the inputs a loan file keeps (the defaults where it has
                           none); options after it override them
 
 Output (the schedule as CSV unless one of these is given):
@@ -49,6 +43,39 @@ A long option may be shortened to any unambiguous beginning ("--sum").
 Numbers use "." as the decimal separator. Exit status: 0 done, 1 a value or
 the loan was refused or an output could not be written, 2 wrong usage.
 )";
+
+// Where an option's description starts, and how far lines of it are
+// indented.
+constexpr std::size_t descriptionColumn = 26;
+
+// "  --amount X              loan amount (10000)"; a switch shows no
+// default, and a "\n" in its text starts an indented line.
+void appendOption(std::string& text, const calc::LoanFieldRow& row)
+{
+    std::string line = "  --" + std::string(row.option.name);
+    if (!row.option.isSwitch())
+        line += " " + std::string(row.option.value);
+    if (line.size() + 2 <= descriptionColumn)
+        line.resize(descriptionColumn, ' ');
+    else
+        line += "\n" + std::string(descriptionColumn, ' ');
+    std::string help(row.option.help);
+    if (!row.option.isSwitch())
+        help += " (" + std::string(row.defaultText.empty() ? "today" : row.defaultText) + ")";
+    for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+        help.insert(at + 1, descriptionColumn, ' ');
+    text += line + help + "\n";
+}
+
+} // namespace
+
+std::string helpText()
+{
+    std::string text(usage);
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        appendOption(text, row);
+    return text += otherOptions;
+}
 
 const std::string_view versionText = "amortize (Calvorin) " CALVORIN_VERSION "\n";
 

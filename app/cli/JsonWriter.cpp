@@ -1,6 +1,7 @@
 #include "JsonWriter.h"
 
 #include "NumberText.h"
+#include "calc/JsonString.h"
 
 #include <charconv>
 
@@ -56,22 +57,7 @@ void JsonWriter::key(std::string_view name)
 void JsonWriter::string(std::string_view text)
 {
     beforeValue();
-    constexpr char hex[] = "0123456789abcdef";
-    out_ += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out_ += '\\';
-            out_ += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out_ += "\\u00";
-            out_ += hex[byte >> 4];
-            out_ += hex[byte & 0xF];
-        } else {
-            out_ += c;
-        }
-    }
-    out_ += '"';
+    calc::appendJsonString(out_, text);
 }
 
 void JsonWriter::number(std::string_view digits)
@@ -96,6 +82,11 @@ void JsonWriter::real(long double value)
 {
     beforeValue();
     appendShortest(out_, value);
+}
+
+void JsonWriter::boolean(bool value)
+{
+    number(value ? "true" : "false");
 }
 
 void JsonWriter::null()

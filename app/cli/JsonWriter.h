@@ -32,6 +32,7 @@ public:
     // Shortest digits (see NumberText.h).
     void real(double value);
     void real(long double value);
+    void boolean(bool value);
     void null();
 
 private:

@@ -6,14 +6,16 @@
 
 namespace cli {
 
-// Reads a file descriptor line by line in blocks, holding at most one line
-// of at most maxLength bytes: a longer line is skipped and reported as such.
+// Reads a file descriptor line by line in blocks, as CSV counts lines: a line
+// end inside a quoted field belongs to the field (RFC 4180), so one line may
+// span several of the file's. It holds at most one line of at most maxLength
+// bytes: a longer line is skipped and reported as such.
 class LineReader {
 public:
     static constexpr std::size_t maxLength = 1 << 16;
 
     struct Line {
-        std::uint64_t number = 0; // from 1
+        std::uint64_t number = 0; // of its first line in the file, from 1
         std::string_view text;    // without its end ("\n" or "\r\n"); valid until next()
         bool tooLong = false;
     };

@@ -2,8 +2,10 @@
 
 #include "CentsText.h"
 #include "SummaryValues.h"
+#include "calc/LoanFields.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace cli {
 
@@ -15,15 +17,6 @@ void appendDigits(std::string& out, int value, int width)
     const std::string digits = std::to_string(value);
     out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0');
     out += digits;
-}
-
-// "YYYY-MM-DD".
-std::string isoDate(const calc::Date& date)
-{
-    std::string text = isoMonth({date.year, date.month});
-    text += '-';
-    appendDigits(text, date.day, 2);
-    return text;
 }
 
 void money(JsonWriter& json, std::string_view key, long double value)
@@ -56,23 +49,25 @@ void text(JsonWriter& json, std::string_view key, std::string_view value)
     json.string(value);
 }
 
+// A field's value as its JSON type: reals with their shortest digits, whole
+// numbers bare, dates and choices as texts.
+struct InputValue {
+    JsonWriter& json;
+    void operator()(long double value) const { json.real(value); }
+    void operator()(std::int32_t value) const { json.integer(value); }
+    void operator()(const calc::Date& date) const { json.string(calc::isoDateText(date)); }
+    void operator()(std::string_view choice) const { json.string(choice); }
+    void operator()(bool flag) const { json.boolean(flag); }
+};
+
 void writeInputs(JsonWriter& json, const calc::LoanInputs& in)
 {
     json.key("inputs");
     json.beginObject();
-    real(json, "amount", in.loanAmount);
-    real(json, "rate", in.interestRate);
-    integer(json, "term", in.term);
-    text(json, "termUnit", in.choices.termType == calc::TermType::perYear ? "years" : "months");
-    text(json, "start", isoDate(in.choices.dateStart));
-    real(json, "extraMonthly", in.addMonthlyPayment);
-    real(json, "extraYearly", in.addSpecMonthPayment);
-    integer(json, "extraMonth", in.choices.monthPay + 1);
-    real(json, "extraOnce", in.addSpecPayment);
-    text(json, "extraOnceDate", isoDate(in.choices.dateSpec));
-    real(json, "down", in.downPayment);
-    real(json, "tradeIn", in.tradeIn);
-    real(json, "tax", in.salesTax);
+    for (const calc::LoanFieldRow& row : calc::loanFields()) {
+        json.key(row.key);
+        std::visit(InputValue{json}, row.member.value(row, in));
+    }
     json.endObject();
 }
 
@@ -115,11 +110,16 @@ void writeTotals(JsonWriter& json, const calc::LoanTotals& totals)
         writeEnd(json, *totals.withoutExtras);
         money(json, "totalInterest", totals.withoutExtras->totalInterest);
         json.endObject();
+        money(json, "interestSaved", totals.interestSaved);
+        integer(json, "monthsSaved", totals.monthsSaved);
     } else {
+        // Without a loan to measure them against, there are no savings.
         json.null();
+        for (const char* saving : {"interestSaved", "monthsSaved"}) {
+            json.key(saving);
+            json.null();
+        }
     }
-    money(json, "interestSaved", totals.interestSaved);
-    integer(json, "monthsSaved", totals.monthsSaved);
     json.endObject();
 }
 

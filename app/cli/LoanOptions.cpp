@@ -2,44 +2,27 @@
 
 #include "TerminalText.h"
 #include "UsageError.h"
+#include "calc/LoanFields.h"
 #include "calc/LoanFile.h"
 #include "calc/NumberReader.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 
 namespace cli {
 
-namespace detail {
+namespace {
 
-constexpr std::string_view loanOptionNames[] = {
-    "amount",        "rate",         "term",        "years",      "start",
-    "extra-monthly", "extra-yearly", "extra-month", "extra-once", "extra-once-date",
-    "down",          "trade-in",     "tax",
-};
+using calc::FieldKind;
+using calc::LoanFieldRow;
 
-using calc::InputField;
-
-constexpr std::array fieldOptions = {
-    InputField::loanAmount,   InputField::interestRate, InputField::term,
-    InputField::extraMonthly, InputField::extraYearly,  InputField::extraOnce,
-    InputField::downPayment,  InputField::tradeIn,      InputField::salesTax,
-};
-
-std::optional<InputField> fieldOf(std::string_view name)
+ValueError refusal(const LoanFieldRow& row, std::string_view what, std::string_view value)
 {
-    for (const InputField field : fieldOptions)
-        if (optionName(field).substr(2) == name)
-            return field;
-    return std::nullopt;
-}
-
-ValueError refusal(std::string_view name, std::string_view what, std::string_view value)
-{
-    return ValueError("--" + std::string(name) + ": " + std::string(what) + ": " +
+    return ValueError("--" + std::string(row.option.name) + ": " + std::string(what) + ": " +
                       escapeShortened(value));
 }
 
+// A date as an option gives it: the three numbers need no leading zeros.
 std::optional<calc::Date> parseDate(std::string_view text)
 {
     std::int32_t parts[3] = {};
@@ -57,42 +40,79 @@ std::optional<calc::Date> parseDate(std::string_view text)
     return date;
 }
 
-calc::Date dateValue(std::string_view name, const std::string& value)
+std::string dateText(const LoanFieldRow& row, const std::string& value)
 {
     const auto date = parseDate(value);
     if (!date)
-        throw refusal(name, "not a date (YYYY-MM-DD)", value);
-    return *date;
+        throw refusal(row, "not a date (YYYY-MM-DD)", value);
+    return calc::isoDateText(*date);
 }
 
-int monthValue(std::string_view name, const std::string& value)
+std::string monthText(const LoanFieldRow& row, const std::string& value)
 {
     std::int32_t month = 0;
     if (!calc::tryStrToInt(value, month) || month < 1 || month > 12)
-        throw refusal(name, "not a month from 1 to 12", value);
-    return month - 1;
+        throw refusal(row, "not a month from 1 to 12", value);
+    return std::to_string(month);
 }
 
-calc::TermType termUnit(std::string_view name, const std::optional<std::string>& value)
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string_view switchText(const LoanFieldRow& row, const std::optional<std::string>& value)
 {
     if (!value)
-        return calc::TermType::perYear;
+        return calc::switchText(row, true);
     for (const std::string_view yes : {"1", "yes", "true"})
-        if (*value == yes)
-            return calc::TermType::perYear;
+        if (sameLetters(*value, yes))
+            return calc::switchText(row, true);
     for (const std::string_view no : {"0", "no", "false"})
-        if (*value == no)
-            return calc::TermType::perMonth;
-    throw refusal(name, "not 1 or 0, yes or no", *value);
+        if (sameLetters(*value, no))
+            return calc::switchText(row, false);
+    throw refusal(row, "not 1 or 0, yes or no", *value);
 }
 
-} // namespace detail
+std::string choiceText(const LoanFieldRow& row, const std::string& value)
+{
+    if (std::ranges::find(row.values, value) != row.values.end())
+        return value;
+    std::string what = "not ";
+    for (std::size_t i = 0; i < row.values.size(); ++i) {
+        if (i > 0)
+            what += i + 1 == row.values.size() ? " or " : ", ";
+        what += row.values[i];
+    }
+    throw refusal(row, what, value);
+}
+
+// A field's text as an option gives it. A typed number is kept as given:
+// the computation reads it, and refuses it with its own message.
+std::string optionText(const LoanFieldRow& row, const std::optional<std::string>& value)
+{
+    if (row.option.isSwitch())
+        return std::string(switchText(row, value));
+    switch (row.kind) {
+    case FieldKind::date:
+        return dateText(row, *value);
+    case FieldKind::month:
+        return monthText(row, *value);
+    case FieldKind::choice:
+        return choiceText(row, *value);
+    default:
+        return *value;
+    }
+}
+
+} // namespace
 
 LoanOptions defaultLoan(const calc::Date& today)
 {
-    LoanOptions loan;
-    loan.choices.dateStart = loan.choices.dateSpec = today;
-    return loan;
+    return LoanOptions{OptionFields(today)};
 }
 
 LoanOptions loanOfFile(const std::string& path, const calc::Date& today)
@@ -103,36 +123,52 @@ LoanOptions loanOfFile(const std::string& path, const calc::Date& today)
                          escapeControls(error->message()));
     const auto& file = std::get<calc::LoanFile>(read);
     LoanOptions loan = defaultLoan(today);
-    for (const calc::InputField field : detail::fieldOptions)
-        if (const auto& number = file.number(field))
-            loan.fields.setFieldText(field, *number);
-    calc::LoanChoices& choices = loan.choices;
-    choices.termType = file.termUnit.value_or(choices.termType);
-    choices.monthPay = file.extraMonth ? *file.extraMonth - 1 : choices.monthPay;
-    choices.dateStart = file.start.value_or(choices.dateStart);
-    choices.dateSpec = file.extraOnceDate.value_or(choices.dateSpec);
+    for (const LoanFieldRow& row : calc::loanFields()) {
+        if (const auto& text = file.value(row.field)) {
+            loan.fields.setFieldText(row.field, *text);
+            loan.fields.setOrigin(row.field, "--load: " + escapeControls(path) + ": \"" +
+                                                 std::string(row.key) + "\"");
+        }
+    }
     return loan;
 }
 
 bool isLoanOption(std::string_view name)
 {
-    return std::ranges::find(detail::loanOptionNames, name) != std::end(detail::loanOptionNames);
+    return calc::fieldWithOption(name) != nullptr;
 }
 
 void applyLoanOption(std::string_view name, const std::optional<std::string>& value,
                      LoanOptions& loan)
 {
-    calc::LoanChoices& choices = loan.choices;
-    if (const auto field = detail::fieldOf(name))
-        loan.fields.setFieldText(*field, *value);
-    else if (name == "years")
-        choices.termType = detail::termUnit(name, value);
-    else if (name == "start")
-        choices.dateStart = detail::dateValue(name, *value);
-    else if (name == "extra-once-date")
-        choices.dateSpec = detail::dateValue(name, *value);
-    else if (name == "extra-month")
-        choices.monthPay = detail::monthValue(name, *value);
+    const LoanFieldRow* row = calc::fieldWithOption(name);
+    if (!row)
+        return;
+    loan.fields.setFieldText(row->field, optionText(*row, value));
+    loan.fields.setOrigin(row->field, "--" + std::string(name));
+}
+
+std::optional<calc::ComputedLoan> computeLoan(LoanOptions& loan)
+{
+    const calc::FormatSettings settings;
+    OptionFields& fields = loan.fields;
+    const auto outline = [&settings](const calc::LoanInputs& inputs) {
+        return calc::failureOf(calc::computeOutline(inputs, settings));
+    };
+    return calc::readAndCompute(
+        fields, settings, [&](const calc::ComputeFailure& failure, const calc::LoanInputs& inputs) {
+            if (const auto cause = calc::faultCause(inputs, failure, outline))
+                fields.focusField(*cause);
+            fields.showMessage(failure.message);
+        });
+}
+
+std::string failureMessage(const LoanOptions& loan, const calc::ComputeFailure& failure,
+                           const calc::LoanInputs& inputs, const calc::LoanComputation& compute,
+                           std::string_view topic)
+{
+    const auto cause = calc::faultCause(inputs, failure, compute);
+    return (cause ? loan.fields.origin(*cause) : std::string(topic)) + ": " + failure.message;
 }
 
 } // namespace cli

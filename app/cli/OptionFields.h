@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/DateSerial.h"
 #include "calc/UserInterface.h"
 
 #include <array>
@@ -10,32 +11,37 @@
 
 namespace cli {
 
-// The engine's user interface on a command line: the nine typed fields are
-// option values, and a message names the option that was refused.
+// The engine's user interface on a command line: the loan's fields are
+// option values, and a message names the option (or the loan file's key)
+// whose value it concerns.
 class OptionFields : public calc::UserInterface {
 public:
-    OptionFields();
+    // Every field at its default, both dates today.
+    explicit OptionFields(const calc::Date& today);
 
-    std::string fieldText(calc::InputField field) const override;
-    void setFieldText(calc::InputField field, std::string_view text) override;
-    void focusField(calc::InputField field) override;
+    std::string fieldText(calc::LoanField field) const override;
+    void setFieldText(calc::LoanField field, std::string_view text) override;
+    void focusField(calc::LoanField field) override;
     void showMessage(std::string_view text) override;
 
+    // Where a field's text came from, as messages about it begin: its option
+    // ("--term") unless this says otherwise.
+    void setOrigin(calc::LoanField field, std::string origin);
+    const std::string& origin(calc::LoanField field) const;
     // The option that messages about no field concern ("--report").
     void setTopic(std::string option) { topic_ = std::move(option); }
 
-    // What the engine said, each message after the option it refused
-    // ("--term: ADVISORY : ...") or the topic, with outside text escaped.
+    // What the engine said, each message after the origin of the field it
+    // refused ("--term: ADVISORY : ...") or the topic, with outside text
+    // escaped.
     std::vector<std::string> messages() const;
 
 private:
-    std::array<std::string, 9> texts_;
+    std::array<std::string, calc::loanFieldCount> texts_;
+    std::array<std::string, calc::loanFieldCount> origins_;
     std::vector<std::string> messages_;
-    std::optional<calc::InputField> focused_;
+    std::optional<calc::LoanField> focused_;
     std::string topic_;
 };
-
-// "--amount" for the loan amount, ...
-std::string_view optionName(calc::InputField field);
 
 } // namespace cli

@@ -3,72 +3,98 @@
 #include "TerminalText.h"
 #include "UsageError.h"
 
+#include <algorithm>
+#include <getopt.h>
+
 namespace cli {
 
-namespace detail {
+namespace {
 
-// The option a typed name stands for; argument is the whole word typed.
-const KnownOption& resolve(std::span<const KnownOption> knownOptions, std::string_view typed,
-                           std::string_view argument)
+// getopt_long returns an option's place in the list after this, clear of
+// every short option's letter.
+constexpr int firstLongOption = 0x100;
+
+// glibc reports a long option that is unknown and one that is ambiguous
+// alike: tell them apart, naming the possibilities in the list's order.
+UsageError unknownOption(std::span<const KnownOption> knownOptions, std::string_view argument)
 {
-    std::vector<const KnownOption*> matches;
-    for (const KnownOption& known : knownOptions) {
-        if (typed.empty())
-            break;
-        if (known.name == typed)
-            return known;
-        if (known.name.starts_with(typed))
-            matches.push_back(&known);
-    }
-    if (matches.size() == 1)
-        return *matches.front();
-    if (matches.empty())
-        throw UsageError("unrecognized option '" + escapeShortened(argument) + "'");
+    const std::string_view word = argument.substr(2);
+    const std::string_view typed = word.substr(0, word.find('='));
+    std::vector<std::string_view> matches;
+    for (const KnownOption& known : knownOptions)
+        if (!typed.empty() && known.name.starts_with(typed))
+            matches.push_back(known.name);
+    if (matches.size() < 2)
+        return UsageError("unrecognized option '" + escapeShortened(argument) + "'");
     std::string message = "option '--" + escapeShortened(typed) + "' is ambiguous; possibilities:";
-    for (const KnownOption* match : matches)
-        message += " '--" + std::string(match->name) + "'";
-    throw UsageError(message);
+    for (const std::string_view match : matches)
+        message += " '--" + std::string(match) + "'";
+    return UsageError(message);
 }
 
-} // namespace detail
+// The known options as getopt_long takes them, ended by a null one.
+class LongOptions {
+public:
+    explicit LongOptions(std::span<const KnownOption> knownOptions)
+    {
+        for (const KnownOption& known : knownOptions)
+            names_.emplace_back(known.name);
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            options_.push_back({names_[i].c_str(),
+                                knownOptions[i].takesValue ? required_argument : no_argument,
+                                nullptr, firstLongOption + static_cast<int>(i)});
+        options_.push_back({});
+    }
+
+    const option* data() const { return options_.data(); }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<option> options_;
+};
+
+} // namespace
 
 std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
                                       std::span<const std::string> arguments)
 {
+    const LongOptions longOptions(knownOptions);
+    const auto help = std::ranges::find(knownOptions, "help", &KnownOption::name);
+    std::vector<std::string> words{"amortize"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+    const auto nameAt = [&](int value) {
+        return std::string(knownOptions[static_cast<std::size_t>(value - firstLongOption)].name);
+    };
+
     std::vector<GivenOption> given;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--") {
-            if (i + 1 < arguments.size())
-                throw UsageError("extra operand '" + escapeShortened(arguments[i + 1]) + "'");
-            break;
+    // "+": the first operand ends the options; ":": a missing value is told
+    // apart. Zero starts glibc's parser afresh.
+    optind = 0;
+    opterr = 0;
+    for (int c; (c = getopt_long(argc, argv.data(), "+:h", longOptions.data(), nullptr)) != -1;) {
+        if (c == 'h' && help != knownOptions.end()) {
+            given.push_back({help->name, std::nullopt});
+        } else if (c == ':') {
+            throw UsageError("option '--" + nameAt(optopt) + "' requires an argument");
+        } else if (c == '?' && optopt >= firstLongOption) {
+            throw UsageError("option '--" + nameAt(optopt) + "' doesn't allow an argument");
+        } else if (c == '?' && optopt != 0) {
+            throw UsageError("invalid option -- '" +
+                             escapeControls(std::string(1, static_cast<char>(optopt))) + "'");
+        } else if (c == '?' || c < firstLongOption) {
+            throw unknownOption(knownOptions, argv[optind - 1]);
+        } else {
+            given.push_back({knownOptions[static_cast<std::size_t>(c - firstLongOption)].name,
+                             optarg ? std::optional<std::string>(optarg) : std::nullopt});
         }
-        if (argument == "-h") {
-            given.push_back({detail::resolve(knownOptions, "help", argument).name, std::nullopt});
-            continue;
-        }
-        if (!argument.starts_with("--")) {
-            if (argument.starts_with("-") && argument.size() > 1)
-                throw UsageError("invalid option -- '" + escapeControls(argument.substr(1, 1)) +
-                                 "'");
-            throw UsageError("extra operand '" + escapeShortened(argument) + "'");
-        }
-        const auto equals = argument.find('=');
-        const std::string_view typed = std::string_view(argument).substr(2, equals - 2);
-        const KnownOption& known = detail::resolve(knownOptions, typed, argument);
-        GivenOption option{known.name, std::nullopt};
-        if (equals != std::string::npos) {
-            if (!known.takesValue)
-                throw UsageError("option '--" + std::string(known.name) +
-                                 "' doesn't allow an argument");
-            option.value = argument.substr(equals + 1);
-        } else if (known.takesValue) {
-            if (i + 1 >= arguments.size())
-                throw UsageError("option '--" + std::string(known.name) + "' requires an argument");
-            option.value = arguments[++i];
-        }
-        given.push_back(std::move(option));
     }
+    if (optind < argc)
+        throw UsageError("extra operand '" + escapeShortened(argv[optind]) + "'");
     return given;
 }
 

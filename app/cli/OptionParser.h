@@ -20,10 +20,11 @@ struct GivenOption {
     std::optional<std::string> value;
 };
 
-// Reads GNU-style long options: "--name VALUE" or "--name=VALUE", any
-// unambiguous prefix of a name (an exact name wins over the longer names it
-// begins), "-h" for "--help", "--" ends the options. A value may begin with
-// "-". The program takes no operands. Throws UsageError.
+// Reads GNU-style long options with glibc's getopt_long: "--name VALUE" or
+// "--name=VALUE", any unambiguous prefix of a name (an exact name wins over
+// the longer names it begins), "-h" for "--help", "--" ends the options. A
+// value may begin with "-". The program takes no operands. Throws
+// UsageError, whose one-line message names what is wrong as GNU tools do.
 std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
                                       std::span<const std::string> arguments);
 

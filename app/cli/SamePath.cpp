@@ -1,17 +1,23 @@
 #include "SamePath.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 
 namespace {
+
+bool sameInode(const struct stat& first, const struct stat& second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
 
 bool sameFile(const std::string& a, const std::string& b)
 {
     struct stat first {};
     struct stat second {};
     return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+           sameInode(first, second);
 }
 
 std::string folderOf(const std::string& path)
@@ -34,6 +40,17 @@ bool samePath(const std::string& a, const std::string& b)
         return a == b;
     return a == b || sameFile(a, b) ||
            (nameOf(a) == nameOf(b) && sameFile(folderOf(a), folderOf(b)));
+}
+
+bool standardOutputIs(const std::string& inputPath)
+{
+    struct stat output {};
+    struct stat input {};
+    if (fstat(STDOUT_FILENO, &output) != 0 || !S_ISREG(output.st_mode))
+        return false;
+    const int status =
+        inputPath == "-" ? fstat(STDIN_FILENO, &input) : stat(inputPath.c_str(), &input);
+    return status == 0 && sameInode(output, input);
 }
 
 } // namespace cli

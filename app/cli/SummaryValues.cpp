@@ -6,15 +6,15 @@ SummaryValues summaryValues(const calc::ComputedLoan& loan)
 {
     const calc::LoanInputs& in = loan.inputs;
     const auto& rows = loan.amortization.rows;
-    return {in.loanAmount,
+    return {in.amount,
             in.months(),
-            in.interestRate,
+            in.rate,
             rows.front().payment,
             rows.back().totalInterest,
-            rows.back().totalInterest + in.loanAmount,
-            in.downPayment,
+            rows.back().totalInterest + in.amount,
+            in.down,
             in.tradeIn,
-            in.salesTax};
+            in.tax};
 }
 
 } // namespace cli

@@ -9,7 +9,7 @@ inline calc::LoanInputs longLoan()
 {
     calc::LoanInputs in;
     in.term = 1200;
-    in.choices.dateStart = in.choices.dateSpec = {2011, 8, 15};
+    in.start = in.extraOnceDate = {2011, 8, 15};
     return in;
 }
 
@@ -27,10 +27,10 @@ inline calc::LoanInputs longestThatPaysOff()
 inline calc::LoanInputs longestWalk()
 {
     calc::LoanInputs in;
-    in.loanAmount = 95676;
-    in.interestRate = 0;
+    in.amount = 95676;
+    in.rate = 0;
     in.term = 95676;
-    in.choices.dateStart = in.choices.dateSpec = {2026, 12, 11};
+    in.start = in.extraOnceDate = {2026, 12, 11};
     return in;
 }
 
@@ -39,8 +39,8 @@ inline calc::LoanInputs longestWalk()
 inline calc::LoanInputs longestWalkWithAnExtra()
 {
     calc::LoanInputs in = longestWalk();
-    in.addSpecPayment = 1;
-    in.choices.dateSpec = {2027, 6, 1};
+    in.extraOnce = 1;
+    in.extraOnceDate = {2027, 6, 1};
     return in;
 }
 

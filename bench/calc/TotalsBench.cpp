@@ -44,32 +44,35 @@ public:
         const auto text = [](long double value) {
             return std::to_string(static_cast<double>(value));
         };
-        texts_ = {{calc::InputField::loanAmount, text(in.loanAmount)},
-                  {calc::InputField::interestRate, text(in.interestRate)},
-                  {calc::InputField::term, std::to_string(in.term)},
-                  {calc::InputField::extraMonthly, text(in.addMonthlyPayment)},
-                  {calc::InputField::extraYearly, text(in.addSpecMonthPayment)},
-                  {calc::InputField::extraOnce, text(in.addSpecPayment)},
-                  {calc::InputField::downPayment, text(in.downPayment)},
-                  {calc::InputField::tradeIn, text(in.tradeIn)},
-                  {calc::InputField::salesTax, text(in.salesTax)}};
+        texts_ = {
+            {calc::LoanField::amount, text(in.amount)},
+            {calc::LoanField::rate, text(in.rate)},
+            {calc::LoanField::term, std::to_string(in.term)},
+            {calc::LoanField::extraMonthly, text(in.extraMonthly)},
+            {calc::LoanField::extraYearly, text(in.extraYearly)},
+            {calc::LoanField::extraOnce, text(in.extraOnce)},
+            {calc::LoanField::down, text(in.down)},
+            {calc::LoanField::tradeIn, text(in.tradeIn)},
+            {calc::LoanField::tax, text(in.tax)},
+            {calc::LoanField::termUnit, in.termUnit == calc::TermUnit::years ? "years" : "months"},
+            {calc::LoanField::start, calc::isoDateText(in.start)},
+            {calc::LoanField::extraMonth, std::to_string(in.extraMonth)},
+            {calc::LoanField::extraOnceDate, calc::isoDateText(in.extraOnceDate)}};
     }
-    std::string fieldText(calc::InputField field) const override { return texts_.at(field); }
-    void setFieldText(calc::InputField, std::string_view) override {}
-    void focusField(calc::InputField) override {}
+    std::string fieldText(calc::LoanField field) const override { return texts_.at(field); }
+    void setFieldText(calc::LoanField, std::string_view) override {}
+    void focusField(calc::LoanField) override {}
     void showMessage(std::string_view) override {}
 
 private:
-    std::map<calc::InputField, std::string> texts_;
+    std::map<calc::LoanField, std::string> texts_;
 };
 
 // computeLoan with the deal and its box worked out before the rows go to
 // the table, where the click will compute them.
-std::optional<calc::Deal> computeLoanWithDeal(calc::UserInterface& ui,
-                                              const calc::LoanChoices& choices,
-                                              calc::ScheduleTable& table)
+std::optional<calc::Deal> computeLoanWithDeal(calc::UserInterface& ui, calc::ScheduleTable& table)
 {
-    auto computed = calc::readAndCompute(ui, choices, {});
+    auto computed = calc::readAndCompute(ui, {});
     if (!computed)
         return std::nullopt;
     const calc::LoanResults results{
@@ -90,13 +93,13 @@ void click(benchmark::State& state, const calc::LoanInputs& in, Click what)
     for (auto _ : state) {
         switch (what) {
         case Click::summary:
-            benchmark::DoNotOptimize(calc::runComputation(ui, in.choices, {}, table));
+            benchmark::DoNotOptimize(calc::runComputation(ui, {}, table));
             break;
         case Click::totals:
-            benchmark::DoNotOptimize(calc::computeLoan(ui, in.choices, {}, table));
+            benchmark::DoNotOptimize(calc::computeLoan(ui, {}, table));
             break;
         case Click::totalsAndDeal:
-            benchmark::DoNotOptimize(computeLoanWithDeal(ui, in.choices, table));
+            benchmark::DoNotOptimize(computeLoanWithDeal(ui, table));
             break;
         }
     }
@@ -118,7 +121,7 @@ void BM_ClickLongestWalkWithAnExtraAndTotals(benchmark::State& state)
 void BM_Click1201RowsWithTotals(benchmark::State& state)
 {
     calc::LoanInputs in = benchloans::longLoan();
-    in.addMonthlyPayment = 10;
+    in.extraMonthly = 10;
     click(state, in, Click::totals);
 }
 // The longest walk that pays off at interest, without and with the deal and
@@ -137,8 +140,8 @@ void BM_Click2185RowsWithTotalsAndDeal(benchmark::State& state)
 calc::LoanInputs longestThatPaysOffWithAnExtra()
 {
     calc::LoanInputs in = benchloans::longestThatPaysOff();
-    in.addSpecPayment = 100;
-    in.choices.dateSpec = {2012, 6, 1};
+    in.extraOnce = 100;
+    in.extraOnceDate = {2012, 6, 1};
     return in;
 }
 void BM_Click2185RowsWithAnExtraAndTotals(benchmark::State& state)
@@ -164,11 +167,11 @@ void afford(benchmark::State& state, std::int32_t term, long double rate)
 {
     calc::LoanInputs in;
     in.term = term;
-    in.interestRate = rate;
-    in.salesTax = 8.25L;
-    in.downPayment = 2000;
+    in.rate = rate;
+    in.tax = 8.25L;
+    in.down = 2000;
     in.tradeIn = 1500;
-    in.choices.dateStart = in.choices.dateSpec = {2026, 12, 11};
+    in.start = in.extraOnceDate = {2026, 12, 11};
     for (auto _ : state)
         benchmark::DoNotOptimize(calc::affordableLoan(450, in, {}));
 }

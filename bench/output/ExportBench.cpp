@@ -24,10 +24,10 @@ namespace {
 calc::ScheduleTable scheduleOf(long double amount, long double rate, int months)
 {
     calc::LoanInputs in;
-    in.loanAmount = amount;
-    in.interestRate = rate;
+    in.amount = amount;
+    in.rate = rate;
     in.term = months;
-    in.choices.dateStart = in.choices.dateSpec = {2026, 12, 11};
+    in.start = in.extraOnceDate = {2026, 12, 11};
     calc::ScheduleTable table;
     table.replaceRows(std::get<calc::Amortization>(calc::computeAmortization(in, {})).rows);
     return table;
@@ -48,9 +48,9 @@ calc::ScheduleTable longestWalk()
 
 class SilentUi : public calc::UserInterface {
 public:
-    std::string fieldText(calc::InputField) const override { return "0"; }
-    void setFieldText(calc::InputField, std::string_view) override {}
-    void focusField(calc::InputField) override {}
+    std::string fieldText(calc::LoanField) const override { return "0"; }
+    void setFieldText(calc::LoanField, std::string_view) override {}
+    void focusField(calc::LoanField) override {}
     void showMessage(std::string_view text) override
     {
         throw std::runtime_error(std::string(text));

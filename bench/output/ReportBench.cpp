@@ -20,31 +20,33 @@ namespace {
 
 class BenchUi : public calc::UserInterface {
 public:
-    explicit BenchUi(std::map<calc::InputField, std::string> texts) : texts_(std::move(texts)) {}
-    std::string fieldText(calc::InputField field) const override
+    explicit BenchUi(std::map<calc::LoanField, std::string> texts) : texts_(std::move(texts)) {}
+    std::string fieldText(calc::LoanField field) const override
     {
         const auto it = texts_.find(field);
         return it == texts_.end() ? "0" : it->second;
     }
-    void setFieldText(calc::InputField, std::string_view) override {}
-    void focusField(calc::InputField) override {}
+    void setFieldText(calc::LoanField, std::string_view) override {}
+    void focusField(calc::LoanField) override {}
     void showMessage(std::string_view) override {}
 
 private:
-    std::map<calc::InputField, std::string> texts_;
+    std::map<calc::LoanField, std::string> texts_;
 };
 
 calc::ScheduleTable schedule(const char* amount, const char* rate, const char* term,
                              calc::Date start)
 {
-    using calc::InputField;
-    BenchUi ui({{InputField::loanAmount, amount},
-                {InputField::interestRate, rate},
-                {InputField::term, term}});
-    calc::LoanChoices choices;
-    choices.dateStart = choices.dateSpec = start;
+    using calc::LoanField;
+    BenchUi ui({{LoanField::amount, amount},
+                {LoanField::rate, rate},
+                {LoanField::term, term},
+                {LoanField::termUnit, "months"},
+                {LoanField::start, calc::isoDateText(start)},
+                {LoanField::extraMonth, "1"},
+                {LoanField::extraOnceDate, calc::isoDateText(start)}});
     calc::ScheduleTable table;
-    calc::runComputation(ui, choices, {}, table);
+    calc::runComputation(ui, {}, table);
     return table;
 }
 

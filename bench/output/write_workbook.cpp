@@ -18,10 +18,10 @@ int main(int argc, char** argv)
         return 2;
     }
     calc::LoanInputs inputs;
-    inputs.loanAmount = std::strtold(argv[1], nullptr);
-    inputs.interestRate = std::strtold(argv[2], nullptr);
+    inputs.amount = std::strtold(argv[1], nullptr);
+    inputs.rate = std::strtold(argv[2], nullptr);
     inputs.term = std::atoi(argv[3]);
-    inputs.choices.dateStart = inputs.choices.dateSpec = {2026, 12, 11};
+    inputs.start = inputs.extraOnceDate = {2026, 12, 11};
     auto computed = calc::computeAmortization(inputs, {});
     auto* amortization = std::get_if<calc::Amortization>(&computed);
     if (!amortization)

@@ -4,7 +4,35 @@
 #include "WorkbookCheck.h"
 #include "YearSheet.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace output {
+
+namespace {
+
+// Why the workbook failed: for a file libxlsxwriter could not write, the
+// system's reason ("No space left on device") that it left in errno, as its
+// own messages report it; otherwise its words for the error.
+std::string reasonOf(lxw_error error, int systemError)
+{
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (systemError != 0)
+            return std::strerror(systemError);
+        break;
+    default:
+        break;
+    }
+    return lxw_strerror(error);
+}
+
+} // namespace
 
 std::optional<std::string> writeScheduleWorkbook(const std::string& path,
                                                  const calc::ScheduleTable& table,
@@ -15,6 +43,7 @@ std::optional<std::string> writeScheduleWorkbook(const std::string& path,
     // long schedule costs no more memory than a short one; each sheet is
     // written in row order. The file itself is written when the workbook is
     // closed.
+    errno = 0;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
@@ -26,9 +55,10 @@ std::optional<std::string> writeScheduleWorkbook(const std::string& path,
     if (schedule.error() == LXW_NO_ERROR)
         byYear.write(years);
     const lxw_error closeError = workbook_close(workbook);
+    const int systemError = errno;
     for (const lxw_error error : {schedule.error(), byYear.error(), closeError})
         if (error != LXW_NO_ERROR)
-            return lxw_strerror(error);
+            return reasonOf(error, systemError);
     return std::nullopt;
 }
 

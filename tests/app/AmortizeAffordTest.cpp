@@ -124,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--afford: ADVISORY : The monthly budget must be more than zero."},
         Refused{{"--afford", "-450", "--json"},
                 "--afford: ADVISORY : The monthly budget must be more than zero."},
-        Refused{{"--afford", "450", "--term", "0"}, "--afford: Invalid floating point operation"},
-        Refused{{"--afford", "450", "--tax", "x"},
-                "--tax: ADVISORY : Not a valid numeric value."}));
+        Refused{{"--afford", "450", "--term", "0"}, "--term: Invalid floating point operation"},
+        Refused{{"--afford", "450", "--tax", "x"}, "--tax: ADVISORY : Not a valid numeric value."},
+        Refused{{"--afford", "1e300", "--json"},
+                "--afford: ADVISORY : This budget reaches beyond the largest loan amount that "
+                "can be computed."}));
 
 } // namespace

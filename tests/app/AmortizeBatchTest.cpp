@@ -198,6 +198,26 @@ TEST(Batch, ReadsQuotedFieldsAndSkipsBlankLines)
     EXPECT_EQ(output[3], "6,,,,,,,,,,,,,,a quoted field is not closed where it should be");
 }
 
+// A line end inside a quoted field belongs to the field (RFC 4180): the
+// loan is refused for its value, and the lines after it keep their numbers.
+TEST(Batch, AQuotedFieldMayHoldALineBreak)
+{
+    const std::string input =
+        "amount,\"term\"\n25000,\"6\n0\"\n\"18000\",48\n\"1\r\n2\",12\n20000,\"36\"\r\n";
+    const auto run = amortize({"--batch", "-", "--start", "2020-01-31"}, {.input = input});
+    EXPECT_EQ(run.status, 1);
+    const auto output = lines(run.out);
+    ASSERT_EQ(output.size(), 5u) << run.out;
+    EXPECT_EQ(output[1], "2,,,,,,,,,,,,,,--term: ADVISORY : Not a valid numeric value.");
+    EXPECT_TRUE(output[2].starts_with("4,18000,48,")) << output[2];
+    EXPECT_EQ(output[3], "5,,,,,,,,,,,,,,--amount: ADVISORY : Not a valid numeric value.");
+    EXPECT_TRUE(output[4].starts_with("7,20000,36,")) << output[4];
+    EXPECT_EQ(run.err, "amortize: --batch: 2 loans were refused\n");
+
+    const auto header = amortize({"--batch", "-"}, {.input = "\"amo\nunt\",term\n"});
+    EXPECT_EQ(header.err, "amortize: --batch: -: line 1: unknown column 'amo\\x0Aunt'\n");
+}
+
 TEST(Batch, RefusesALineTooLongAndReadsOn)
 {
     const std::string input = "amount\n" + std::string(100000, '1') + "\n5000\n" +

@@ -1,7 +1,7 @@
 // What --xlsx and --report do to the path they are given, tried through
 // amortize: links followed, permissions kept, anything but a regular file
 // refused and left as it is, "-" for standard output, long and non-UTF-8
-// names, nothing stray.
+// names, nothing stray, no file the command reads written over.
 #include "AmortizeRun.h"
 #include "CaseName.h"
 #include "TempFolder.h"
@@ -110,11 +110,25 @@ TEST_P(OutputPath, AFullDiskLeavesTheOldFileWhole)
         amortize(testsupport::concat(loan, {"--term", "1200", GetParam().option, path}),
                  {.fileSizeLimit = 4096});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("amortize: " + GetParam().option + ": " + path + ": "),
-              std::string::npos)
-        << run.err;
+    // The system's reason, and no remark of a library.
+    EXPECT_EQ(run.err, "amortize: " + GetParam().option + ": " + path + ": File too large\n");
     EXPECT_EQ(fileText(path), "an old file");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"loan"});
+}
+
+// The content is made in a temporary file before it is copied to standard
+// output: that file must not take the number of a closed standard output.
+TEST_P(OutputPath, DashFailsWhenStandardOutputFails)
+{
+    TempFolder folder;
+    const std::string full = folder.file("full"); // behaves as /dev/full
+    ASSERT_EQ(mknod(full.c_str(), S_IFCHR | 0600, makedev(1, 7)), 0);
+    const auto onFullDevice = write(GetParam(), "-", {.outputPath = full});
+    EXPECT_EQ(onFullDevice.status, 1);
+    EXPECT_EQ(onFullDevice.err, "amortize: standard output: No space left on device\n");
+    const auto closed = write(GetParam(), "-", {.closeOutput = true});
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(closed.err, "amortize: standard output: Bad file descriptor\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, OutputPath, testing::Values(workbook, report));
@@ -169,6 +183,136 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputRefuses,
                                                           NotAFile{Kind::device,
                                                                    "a character device"},
                                                           NotAFile{Kind::folder, "a folder"})));
+
+// With a report, the workbook is written by the program that starts Qt.
+TEST(OutputPath, TheWorkbookBesideAReportFailsOnAClosedStandardOutput)
+{
+    TempFolder folder;
+    const auto run =
+        amortize(testsupport::concat(loan, {"--xlsx", "-", "--report", folder.file("loan.pdf")}),
+                 {.closeOutput = true});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "amortize: standard output: Bad file descriptor\n");
+}
+
+// How an output reaches the file a command reads.
+enum class Way { samePath, symbolicLink, hardLink };
+
+void PrintTo(Way way, std::ostream* out)
+{
+    *out << (way == Way::samePath ? "same path" : way == Way::symbolicLink ? "link" : "hard link");
+}
+
+// Another name for the file at path in its folder, as the way gives it.
+std::string reach(const TempFolder& folder, const std::string& path, Way way)
+{
+    const std::string other = folder.file("other");
+    if (way == Way::samePath)
+        return path;
+    if (way == Way::symbolicLink)
+        fs::create_symlink(fs::path(path).filename(), other);
+    else
+        fs::create_hard_link(path, other);
+    return other;
+}
+
+const std::string loanFile = R"({"format": "Calvorin loan", "version": 1, "amount": "25000"})";
+
+class OutputOverInput : public testing::TestWithParam<std::tuple<Output, Way>> {};
+
+TEST_P(OutputOverInput, IsRefusedBeforeTheLoanIsReplaced)
+{
+    const auto& [output, way] = GetParam();
+    TempFolder folder;
+    const std::string input = folder.file("car.loan");
+    std::ofstream(input) << loanFile;
+    const auto run = amortize({"--load", input, output.option, reach(folder, input, way)});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "amortize: " + output.option +
+                           " and --load name the same file\nTry 'amortize --help'.\n");
+    EXPECT_EQ(fileText(input), loanFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputOverInput,
+                         testing::Combine(testing::Values(workbook, report),
+                                          testing::Values(Way::samePath, Way::symbolicLink,
+                                                          Way::hardLink)));
+
+TEST(OutputOverInput, TheReportIsRefusedOverItsTemplate)
+{
+    TempFolder folder;
+    const std::string input = folder.file("mine.rtm");
+    std::ofstream(input) << "a template";
+    const auto run =
+        amortize({"--template", input, "--report", reach(folder, input, Way::hardLink)});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "amortize: --report and --template name the same file\nTry 'amortize --help'.\n");
+    EXPECT_EQ(fileText(input), "a template");
+}
+
+struct StandardOutputCase {
+    std::string name;
+    std::vector<std::string> arguments; // "LOAN" and "BATCH" stand for the files
+    bool batchOnStandardInput;
+    std::string writtenTo; // "LOAN" or "BATCH"
+    std::string option;
+};
+
+void PrintTo(const StandardOutputCase& c, std::ostream* out)
+{
+    testsupport::printCaseName(c.name, out);
+}
+
+class StandardOutputOverInput : public testing::TestWithParam<StandardOutputCase> {};
+
+// Standard output added to the file read: a loan file would be damaged, and
+// a batch would read its own results without end.
+TEST_P(StandardOutputOverInput, IsRefused)
+{
+    const StandardOutputCase& c = GetParam();
+    TempFolder folder;
+    const std::string loan = folder.file("car.loan");
+    const std::string batch = folder.file("loans.csv");
+    const std::string loans = "amount,term\n25000,60\n";
+    std::ofstream(loan) << loanFile;
+    std::ofstream(batch) << loans;
+    const auto fileOf = [&](const std::string& name) {
+        return name == "LOAN" ? loan : name == "BATCH" ? batch : name;
+    };
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments)
+        arguments.push_back(fileOf(argument));
+    testsupport::ProcessSetup setup{.outputPath = fileOf(c.writtenTo), .appendOutput = true};
+    if (c.batchOnStandardInput)
+        setup.inputPath = batch;
+    const auto run = amortize(arguments, setup);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "amortize: standard output is the file that " + c.option + " reads\n");
+    EXPECT_EQ(fileText(loan), loanFile);
+    EXPECT_EQ(fileText(batch), loans);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandardOutputOverInput,
+    testing::Values(StandardOutputCase{"loan", {"--load", "LOAN"}, false, "LOAN", "--load"},
+                    StandardOutputCase{
+                        "loan summary", {"--load", "LOAN", "--summary"}, false, "LOAN", "--load"},
+                    StandardOutputCase{"batch", {"--batch", "BATCH"}, false, "BATCH", "--batch"},
+                    StandardOutputCase{
+                        "batch on standard input", {"--batch", "-"}, true, "BATCH", "--batch"}));
+
+TEST(StandardOutputOverInput, AnotherFileTakesTheOutput)
+{
+    TempFolder folder;
+    const std::string loan = folder.file("car.loan");
+    std::ofstream(loan) << loanFile;
+    const auto run =
+        amortize({"--load", loan, "--summary"}, {.outputPath = folder.file("summary.txt")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fileText(loan), loanFile);
+    EXPECT_TRUE(fileText(folder.file("summary.txt")).starts_with("Loan Ammount\t25,000.00\n"));
+}
 
 struct Name {
     std::string name;

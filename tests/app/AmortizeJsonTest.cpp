@@ -75,7 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
         Loan{"negative one-time payment",
              {"--term", "60", "--start", "2020-01-15", "--extra-once", "-2000", "--extra-once-date",
               "2021-02-01"}},
-        Loan{"ends in December 9999", {"--term", "24", "--start", "9997-12-31"}}));
+        Loan{"ends in December 9999", {"--term", "24", "--start", "9997-12-31"}},
+        Loan{"never ends without its extras",
+             {"--term", "-45", "--extra-monthly", "600", "--start", "2011-08-15"}}));
+
+// A negative term gives a negative level payment: only the extra payment
+// pays the loan off, so nothing was saved against a loan that never ends.
+TEST(JsonDocument, HasNoSavingsWhenTheLoanWithoutExtrasNeverEnds)
+{
+    const auto run =
+        amortize({"--term", "-45", "--extra-monthly", "600", "--start", "2011-08-15", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("withoutExtras":null,"interestSaved":null,"monthsSaved":null})"),
+              std::string::npos)
+        << run.out.substr(0, 600);
+}
 
 TEST(JsonDocument, KeepsTheInputsAsRead)
 {

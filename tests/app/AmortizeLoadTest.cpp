@@ -136,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"newer", R"({"format": "Calvorin loan", "version": 2})",
                 "line 1, column 40: \"version\" is newer than this Calvorin reads (1): the file "
                 "comes from a newer Calvorin"},
+        BadFile{"a value the computation faults on",
+                R"({"format": "Calvorin loan", "version": 1, "term": "0"})",
+                "\"term\": Invalid floating point operation"},
         BadFile{"no JSON", "\x1b[2J",
                 "line 1, column 1: expected \"{\": the file must hold a JSON object"}));
 

@@ -32,7 +32,7 @@ TEST(Amortize, PrintsTheScheduleAsCsv)
     ASSERT_EQ(rows.size(), 46u);
     EXPECT_EQ(rows[0], "DATE,PAYMENT,PRINCIPAL_PAID,INTEREST_PAID,TOTAL_INTEREST,BALANCE");
     EXPECT_EQ(rows[1], "09/2011,248.712,198.712,50,50,9801.288");
-    EXPECT_EQ(rows[45], "05/2015,247.459,246.222,1.237,1192.024,0");
+    EXPECT_EQ(rows[45], "05/2015,248.696,247.459,1.237,1192.024,0");
 }
 
 TEST(Amortize, PrintsTheSummary)
@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refusal{"--amount 1,000", 1, "--amount: ADVISORY : Not a valid numeric value."},
                     Refusal{"--term 12.5", 1, "--term: ADVISORY : Not a valid numeric value."},
                     Refusal{"--down 10000", 1, "ADVISORY : Loan amount resulted to zero."},
-                    Refusal{"--term 0", 1, "Invalid floating point operation"},
+                    Refusal{"--term 0", 1, "--term: Invalid floating point operation"},
+                    Refusal{"--rate 1e300", 1, "--rate: Floating point overflow"},
+                    Refusal{"--amount 1e300", 1, "--amount: Invalid floating point operation"},
                     Refusal{"--term 2309", 1, "ADVISORY : The payments never pay off the loan."},
                     Refusal{"--start 2011-02-30", 1, "--start: not a date"},
                     Refusal{"--extra-month 13", 1, "--extra-month: not a month"},

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--summary=no"}, "option '--summary' doesn't allow an argument"},
         UsageCase{{"--years=1"}, "option '--years' doesn't allow an argument"},
         UsageCase{{"--year"}, "option '--year' is ambiguous; possibilities: '--years' '--yearly'"},
-        UsageCase{{"-x"}, "invalid option -- 'x'"},
+        UsageCase{{"-x"}, "invalid option -- 'x'"}, UsageCase{{"-hx"}, "invalid option -- 'x'"},
         UsageCase{{"loan.csv"}, "extra operand 'loan.csv'"},
         UsageCase{{"--summary", "--", "--amount"}, "extra operand '--amount'"},
         UsageCase{{"-"}, "extra operand '-'"},

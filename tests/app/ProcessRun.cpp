@@ -64,12 +64,14 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 [[noreturn]] void startChild(const ProcessSetup& setup, char** argv, char** environment,
                              const Pipe& in, const Pipe& out, const Pipe& err)
 {
-    if (dup2(in.read, 0) < 0 || dup2(err.write, 2) < 0)
+    const int input = setup.inputPath ? open(setup.inputPath->c_str(), O_RDONLY) : in.read;
+    if (input < 0 || dup2(input, 0) < 0 || dup2(err.write, 2) < 0)
         _exit(127);
     if (setup.closeOutput) {
         close(1);
     } else if (setup.outputPath) {
-        const int fd = open(setup.outputPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd = open(setup.outputPath->c_str(),
+                            O_WRONLY | O_CREAT | (setup.appendOutput ? O_APPEND : O_TRUNC), 0644);
         if (fd < 0 || dup2(fd, 1) < 0)
             _exit(127);
     } else if (dup2(out.write, 1) < 0) {

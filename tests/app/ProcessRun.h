@@ -9,12 +9,14 @@ namespace testsupport {
 
 // How a program is started: its arguments, what it reads and where it writes.
 struct ProcessSetup {
-    std::vector<std::string> arguments = {};   // the first is the program
-    std::string input = {};                    // fed to its standard input
-    std::vector<std::string> environment = {}; // "NAME=value" added or replaced
-    std::vector<std::string> unset = {};       // names removed from the environment
+    std::vector<std::string> arguments = {};             // the first is the program
+    std::string input = {};                              // fed to its standard input
+    std::optional<std::string> inputPath = std::nullopt; // or opened on this path
+    std::vector<std::string> environment = {};           // "NAME=value" added or replaced
+    std::vector<std::string> unset = {};                 // names removed from the environment
     // Standard output: read through a pipe, opened on this path, or closed.
     std::optional<std::string> outputPath = std::nullopt;
+    bool appendOutput = false; // to the file at outputPath, not replacing it
     bool closeOutput = false;
     std::optional<rlim_t> fileSizeLimit = std::nullopt; // with SIGXFSZ ignored
     std::string workingDirectory = {};

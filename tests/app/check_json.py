@@ -100,8 +100,16 @@ for key, values in [("totalPaid", payments), ("totalPrincipal", principal),
 inputs = document["inputs"]
 cost = Decimal(inputs["down"]) + Decimal(inputs["tradeIn"]) + sum(payments)
 expect(cents(totals["totalCost"]) == cents(cost), "totals.totalCost")
+# The last payment settles what is owed and its interest.
+expect(cents(totals["totalPrincipal"]) == cents(totals["amountFinanced"]),
+       "totals.totalPrincipal %r against amountFinanced %r"
+       % (totals["totalPrincipal"], totals["amountFinanced"]))
 without = totals["withoutExtras"]
-expect(totals["monthsSaved"] == without["payments"] - totals["payments"], "monthsSaved")
+if without is None:
+    expect(totals["interestSaved"] is None and totals["monthsSaved"] is None,
+           "savings without a loan to measure them against")
+else:
+    expect(totals["monthsSaved"] == without["payments"] - totals["payments"], "monthsSaved")
 
 # The years: the rows of each calendar year, and the --yearly CSV.
 expect(len(document["years"]) == len(yearly), "year count")

@@ -28,11 +28,11 @@ void PrintTo(const BudgetCase& c, std::ostream* out)
 LoanInputs withExtras(const BudgetCase& c)
 {
     LoanInputs in;
-    in.choices.dateStart = in.choices.dateSpec = {2024, 5, 20};
-    in.addMonthlyPayment = 100;
-    in.addSpecMonthPayment = 1000;
-    in.choices.monthPay = 5;
-    in.addSpecPayment = 5000;
+    in.start = in.extraOnceDate = {2024, 5, 20};
+    in.extraMonthly = 100;
+    in.extraYearly = 1000;
+    in.extraMonth = 6;
+    in.extraOnce = 5000;
     c.change(in);
     return in;
 }
@@ -51,8 +51,8 @@ std::optional<calc::Amortization> typedLoan(LoanInputs in, std::int64_t cents)
 {
     long double amount = 0;
     EXPECT_TRUE(calc::tryStrToFloat(centsText(cents), {}, amount));
-    in.loanAmount = amount;
-    in.addMonthlyPayment = in.addSpecMonthPayment = in.addSpecPayment = 0;
+    in.amount = amount;
+    in.extraMonthly = in.extraYearly = in.extraOnce = 0;
     auto outcome = calc::computeAmortization(in, {});
     if (auto* a = std::get_if<calc::Amortization>(&outcome))
         return std::move(*a);
@@ -107,36 +107,36 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetCase{"SixPercentInYears", 450,
                    [](LoanInputs& in) {
                        in.term = 5;
-                       in.choices.termType = calc::TermType::perYear;
+                       in.termUnit = calc::TermUnit::years;
                    }},
         BudgetCase{"InterestFree", 333.33L,
                    [](LoanInputs& in) {
-                       in.interestRate = 0;
+                       in.rate = 0;
                        in.term = 36;
                    }},
         BudgetCase{"InterestFreeWithTax", 250,
                    [](LoanInputs& in) {
-                       in.interestRate = 0;
+                       in.rate = 0;
                        in.term = 48;
-                       in.salesTax = 6.5L;
+                       in.tax = 6.5L;
                    }},
-        BudgetCase{"RateTooSmallToCount", 100, [](LoanInputs& in) { in.interestRate = 1e-30L; }},
+        BudgetCase{"RateTooSmallToCount", 100, [](LoanInputs& in) { in.rate = 1e-30L; }},
         BudgetCase{"TaxDownAndTradeIn", 612.5L,
                    [](LoanInputs& in) {
-                       in.interestRate = 4.9L;
+                       in.rate = 4.9L;
                        in.term = 72;
-                       in.salesTax = 8.25L;
-                       in.downPayment = 2500;
+                       in.tax = 8.25L;
+                       in.down = 2500;
                        in.tradeIn = 3999.99L;
                    }},
         // The budget pays for the whole deal: rebate, negative equity, fees
         // and the loan fee are in the amount financed.
         BudgetCase{"WholeDeal", 525,
                    [](LoanInputs& in) {
-                       in.interestRate = 6.9L;
+                       in.rate = 6.9L;
                        in.term = 60;
-                       in.salesTax = 7.25L;
-                       in.downPayment = 1500;
+                       in.tax = 7.25L;
+                       in.down = 1500;
                        in.rebate = 1000;
                        in.tradeIn = 6000;
                        in.tradeInOwed = 8200;
@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         BudgetCase{"TaxAndFeesAtSigning", 400,
                    [](LoanInputs& in) {
-                       in.interestRate = 5.5L;
+                       in.rate = 5.5L;
                        in.term = 48;
-                       in.salesTax = 9;
+                       in.tax = 9;
                        in.fees = 1200;
                        in.loanFee = 500;
                        in.payTaxAndFeesUpfront = true;
@@ -157,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         // financed where the taxed price reaches 0.
         BudgetCase{"TaxAfterALargeTradeIn", 300,
                    [](LoanInputs& in) {
-                       in.interestRate = 4;
+                       in.rate = 4;
                        in.term = 36;
-                       in.salesTax = 9.5L;
+                       in.tax = 9.5L;
                        in.tradeIn = 2e6L;
                        in.tradeInOwed = 2e6L - 500;
                        in.taxBase = calc::TaxBase::tradeInAndRebate;
@@ -167,23 +167,22 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         BudgetCase{"HighRate", 199.99L,
                    [](LoanInputs& in) {
-                       in.interestRate = 29.9L;
+                       in.rate = 29.9L;
                        in.term = 24;
                    }},
         BudgetCase{"NegativeRate", 300,
                    [](LoanInputs& in) {
-                       in.interestRate = -2;
+                       in.rate = -2;
                        in.term = 40;
                    }},
         BudgetCase{"LongTerm", 75, [](LoanInputs& in) { in.term = 1200; }},
         // A single payment: the amount owed caps it.
         BudgetCase{"OneMonth", 1000, [](LoanInputs& in) { in.term = 1; }},
-        BudgetCase{"ExtremeRateCapsEveryPayment", 1000,
-                   [](LoanInputs& in) { in.interestRate = 5e5; }},
+        BudgetCase{"ExtremeRateCapsEveryPayment", 1000, [](LoanInputs& in) { in.rate = 5e5; }},
         BudgetCase{"SmallBudget", 0.05L,
                    [](LoanInputs& in) {
                        in.term = 12;
-                       in.downPayment = 100;
+                       in.down = 100;
                    }},
         BudgetCase{"LargeBudget", 2.5e9L, [](LoanInputs& in) { in.term = 84; }},
         BudgetCase{"BudgetOfThousandths", 450.0005L, [](LoanInputs& in) { in.term = 60; }}),
@@ -207,7 +206,7 @@ TEST_P(UnaffordableLoan, IsRefusedWithAMessage)
 {
     const RefusalCase& c = GetParam();
     LoanInputs in;
-    in.choices.dateStart = in.choices.dateSpec = {2024, 5, 20};
+    in.start = in.extraOnceDate = {2024, 5, 20};
     c.change(in);
     const auto outcome = calc::affordableLoan(c.budget, in, {});
     ASSERT_TRUE(std::holds_alternative<calc::ComputeFailure>(outcome));
@@ -223,20 +222,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BelowTheSmallestPayment", 0.0004L,
                     [](LoanInputs& in) {
                         in.term = 12;
-                        in.downPayment = 5000;
+                        in.down = 5000;
                     },
                     calc::message::budgetBuysNothing},
         RefusalCase{"NegativeTerm", 450, [](LoanInputs& in) { in.term = -45; },
                     calc::message::budgetBuysNothing},
-        RefusalCase{"TaxTakesEverything", 450, [](LoanInputs& in) { in.salesTax = -100; },
+        RefusalCase{"TaxTakesEverything", 450, [](LoanInputs& in) { in.tax = -100; },
                     calc::message::budgetBuysNothing},
         RefusalCase{"ZeroTerm", 450, [](LoanInputs& in) { in.term = 0; },
                     "Invalid floating point operation"},
-        RefusalCase{"PowerOverflows", 450, [](LoanInputs& in) { in.interestRate = 1e300L; },
+        RefusalCase{"PowerOverflows", 450, [](LoanInputs& in) { in.rate = 1e300L; },
                     "Floating point overflow"},
+        // Amounts of about 9.22e15 and more cannot be rounded to thousandths.
+        RefusalCase{"BeyondTheLargestComputableAmount", 1e15L, [](LoanInputs&) {},
+                    calc::message::budgetTooLarge},
+        RefusalCase{"FarBeyondTheLargestComputableAmount", 1e300L, [](LoanInputs&) {},
+                    calc::message::budgetTooLarge},
+        // Every amount the search may try is within this budget.
+        RefusalCase{"TaxLeavesAlmostNothingToFinance", 1e6L,
+                    [](LoanInputs& in) { in.tax = -99.9999999999L; },
+                    calc::message::budgetTooLarge},
         RefusalCase{"NoMonthToPayIn", 450,
                     [](LoanInputs& in) {
-                        in.choices.dateStart = {9999, 12, 1};
+                        in.start = {9999, 12, 1};
                     },
                     calc::message::pastYear9999}),
     [](const auto& info) { return info.param.name; });

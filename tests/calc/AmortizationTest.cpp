@@ -19,8 +19,8 @@ const calc::FormatSettings dot;
 LoanInputs defaults()
 {
     LoanInputs in;
-    in.choices.dateStart = {2011, 8, 15};
-    in.choices.dateSpec = {2011, 8, 15};
+    in.start = {2011, 8, 15};
+    in.extraOnceDate = {2011, 8, 15};
     return in;
 }
 
@@ -64,10 +64,11 @@ TEST(Amortization, DefaultSchedule)
     EXPECT_NEAR(static_cast<double>(a.basePayment), 248.7117, 1e-4);
     ASSERT_EQ(a.rows.size(), 45u);
     expectRow(a.rows.front(), "09/2011", 248.712, 198.712, 50, 50, 9801.288);
-    expectRow(a.rows.back(), "05/2015", 247.459, 246.222, 1.237, 1192.024, 0);
+    // The last payment settles the 247.459 owed and its month's interest.
+    expectRow(a.rows.back(), "05/2015", 248.696, 247.459, 1.237, 1192.024, 0);
     EXPECT_EQ(a.rows.back().balance, 0);
-    EXPECT_NEAR(sum(a.rows, &ScheduleRow::principalPaid), 9998.763, 5e-4);
-    EXPECT_NEAR(sum(a.rows, &ScheduleRow::payment), 11190.787, 5e-4);
+    EXPECT_NEAR(sum(a.rows, &ScheduleRow::principalPaid), 10000, 5e-4);
+    EXPECT_NEAR(sum(a.rows, &ScheduleRow::payment), 11192.024, 5e-4);
 }
 
 TEST(Amortization, StoredValuesAreRoundedToThousandths)
@@ -84,14 +85,16 @@ TEST(Amortization, LongTermNeedsTheExtendedType)
     in.term = 1200;
     const Amortization a = compute(in);
     ASSERT_EQ(a.rows.size(), 1201u);
-    EXPECT_NEAR(a.rows.back().payment, 9.841, 5e-4);
+    // 9.841 owed before the last payment (9.776 with 64-bit working values).
+    EXPECT_NEAR(a.rows.back().principalPaid, 9.841, 5e-4);
+    EXPECT_NEAR(a.rows.back().payment, 9.890, 5e-4);
 }
 
 TEST(Amortization, TermInYearsEqualsTheSameTermInMonths)
 {
     LoanInputs years = defaults();
     years.term = 4;
-    years.choices.termType = calc::TermType::perYear;
+    years.termUnit = calc::TermUnit::years;
     LoanInputs months = defaults();
     months.term = 48;
     const auto a = compute(years).rows;
@@ -104,25 +107,25 @@ TEST(Amortization, TermInYearsEqualsTheSameTermInMonths)
 TEST(Amortization, TaxDownPaymentAndTradeInMakeTheAmountFinanced)
 {
     LoanInputs in = defaults();
-    in.salesTax = 10;
-    in.downPayment = 600;
+    in.tax = 10;
+    in.down = 600;
     in.tradeIn = 400;
     EXPECT_EQ(compute(in).financedAmount, 10000);
 
-    in.salesTax = 0;
-    in.downPayment = 6000;
+    in.tax = 0;
+    in.down = 6000;
     in.tradeIn = 4000;
     EXPECT_EQ(failureOf(in), calc::message::amountZero);
-    in.loanAmount = 0;
-    in.downPayment = in.tradeIn = 0;
+    in.amount = 0;
+    in.down = in.tradeIn = 0;
     EXPECT_EQ(failureOf(in), calc::message::amountZero);
 }
 
 TEST(Amortization, YearlyExtraFallsInItsMonth)
 {
     LoanInputs in = defaults();
-    in.addSpecMonthPayment = 500;
-    in.choices.monthPay = 8; // September, the month of the first payment
+    in.extraYearly = 500;
+    in.extraMonth = 9; // September, the month of the first payment
     const auto rows = compute(in).rows;
     EXPECT_NEAR(rows[0].payment, 748.712, 5e-4);
     EXPECT_NEAR(rows[1].payment, 248.712, 5e-4);
@@ -135,13 +138,13 @@ TEST(Amortization, OneTimeExtraFallsInItsMonthOnly)
     const auto plain = compute(defaults()).rows;
     for (calc::Date outside : {calc::Date{2011, 8, 1}, calc::Date{2015, 6, 1}}) {
         LoanInputs in = defaults();
-        in.addSpecPayment = 1000;
-        in.choices.dateSpec = outside;
+        in.extraOnce = 1000;
+        in.extraOnceDate = outside;
         EXPECT_EQ(compute(in).rows.size(), plain.size());
     }
     LoanInputs in = defaults();
-    in.addSpecPayment = 1000;
-    in.choices.dateSpec = {2012, 6, 28}; // the day plays no part
+    in.extraOnce = 1000;
+    in.extraOnceDate = {2012, 6, 28}; // the day plays no part
     const auto rows = compute(in).rows;
     EXPECT_NEAR(rows[9].payment, 1248.712, 5e-4);
     EXPECT_NEAR(rows[10].payment, 248.712, 5e-4);
@@ -151,11 +154,12 @@ TEST(Amortization, OneTimeExtraFallsInItsMonthOnly)
 TEST(Amortization, ExtraMonthlyPaymentShortensTheSchedule)
 {
     LoanInputs in = defaults();
-    in.addMonthlyPayment = 100;
+    in.extraMonthly = 100;
     const auto rows = compute(in).rows;
     ASSERT_EQ(rows.size(), 32u);
     EXPECT_NEAR(rows.front().payment, 348.712, 5e-4);
-    EXPECT_NEAR(rows.back().payment, 10.645, 5e-4);
+    EXPECT_NEAR(rows.back().payment, 10.698, 5e-4); // 10.645 owed and 0.053 interest
+    EXPECT_NEAR(rows.back().principalPaid, 10.645, 5e-4);
     EXPECT_EQ(rows.back().balance, 0);
 }
 
@@ -163,7 +167,7 @@ TEST(Amortization, ZeroRateSpreadsTheAmountWithoutInterest)
 {
     for (long double rate : {0.0L, 1e-30L}) {
         LoanInputs in = defaults();
-        in.interestRate = rate;
+        in.rate = rate;
         const Amortization a = compute(in);
         EXPECT_NEAR(static_cast<double>(a.basePayment), 10000.0 / 45, 1e-9);
         EXPECT_NEAR(sum(a.rows, &ScheduleRow::payment), 10000, 5e-4);
@@ -201,93 +205,93 @@ TEST_P(AmortizationFailure, ProducesNoRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AmortizationFailure,
-    testing::Values(
-        FailureCase{"ZeroTerm", [](LoanInputs& in) { in.term = 0; },
-                    "Invalid floating point operation"},
-        FailureCase{"ZeroTermZeroRate",
-                    [](LoanInputs& in) {
-                        in.term = 0;
-                        in.interestRate = 0;
-                    },
-                    "Invalid floating point operation"},
-        FailureCase{"PaymentRoundsToTheInterest", [](LoanInputs& in) { in.term = 2309; },
-                    calc::message::neverPaysOff},
-        FailureCase{"NegativeTerm", [](LoanInputs& in) { in.term = -45; },
-                    calc::message::neverPaysOff},
-        FailureCase{"NegativeExtra", [](LoanInputs& in) { in.addMonthlyPayment = -300; },
-                    calc::message::neverPaysOff},
-        // Twelve times this many years does not fit 32 bits; it must not wrap
-        // to 8 months. 1.005 to the power of so many months overflows.
-        FailureCase{"TermOfManyYears",
-                    [](LoanInputs& in) {
-                        in.term = 357913942;
-                        in.choices.termType = calc::TermType::perYear;
-                    },
-                    "Floating point overflow"},
-        FailureCase{"TermOfManyYearsWithoutInterest",
-                    [](LoanInputs& in) {
-                        in.term = 357913942;
-                        in.choices.termType = calc::TermType::perYear;
-                        in.interestRate = 0;
-                    },
-                    calc::message::neverPaysOff},
-        FailureCase{"StartInDecember9999",
-                    [](LoanInputs& in) {
-                        in.choices.dateStart = {9999, 12, 1};
-                    },
-                    calc::message::pastYear9999},
-        FailureCase{"RunsPastDecember9999",
-                    [](LoanInputs& in) {
-                        in.choices.dateStart = {9997, 1, 1};
-                    },
-                    calc::message::pastYear9999},
-        FailureCase{"TooLargeToRound", [](LoanInputs& in) { in.loanAmount = 1e300L; },
-                    "Invalid floating point operation"},
-        FailureCase{"TooLargeForADouble", [](LoanInputs& in) { in.loanAmount = 1e4931L; },
-                    "Floating point overflow"},
-        FailureCase{"AmountOverflows",
-                    [](LoanInputs& in) {
-                        in.loanAmount = 1e4931L;
-                        in.salesTax = 1e4931L;
-                    },
-                    "Floating point overflow"},
-        // (1 + rate) to the power of the months beyond the long double range.
-        FailureCase{"PowerOverflows",
-                    [](LoanInputs& in) {
-                        in.interestRate = 1.2e13L;
-                        in.term = 1000;
-                    },
-                    "Floating point overflow"},
-        FailureCase{"HugeRate", [](LoanInputs& in) { in.interestRate = 1e300L; },
-                    "Floating point overflow"},
-        FailureCase{"PowerOverflowsForANegativeTerm",
-                    [](LoanInputs& in) {
-                        in.interestRate = 1.2e13L;
-                        in.term = -1000;
-                    },
-                    "Floating point overflow"},
-        // After a one-time payment that adds to the debt, the interest
-        // outgrows the payment for good.
-        FailureCase{"NegativeOneTimePaymentThatNeverEnds",
-                    [](LoanInputs& in) {
-                        in.addSpecPayment = -100000;
-                        in.choices.dateSpec = {2012, 6, 1};
-                    },
-                    calc::message::neverPaysOff},
-        // The walk waits for the one-time payment, which is too small to help.
-        FailureCase{"OneTimePaymentTooSmallToHelp",
-                    [](LoanInputs& in) {
-                        in.addMonthlyPayment = -220;
-                        in.addSpecPayment = 1000;
-                        in.choices.dateSpec = {2014, 9, 1};
-                    },
-                    calc::message::neverPaysOff},
-        FailureCase{"RateMinusTwoHundredPercentAMonth",
-                    [](LoanInputs& in) {
-                        in.interestRate = -2400;
-                        in.term = 44;
-                    },
-                    "Floating point division by zero"}),
+    testing::Values(FailureCase{"ZeroTerm", [](LoanInputs& in) { in.term = 0; },
+                                "Invalid floating point operation"},
+                    FailureCase{"ZeroTermZeroRate",
+                                [](LoanInputs& in) {
+                                    in.term = 0;
+                                    in.rate = 0;
+                                },
+                                "Invalid floating point operation"},
+                    FailureCase{"PaymentRoundsToTheInterest",
+                                [](LoanInputs& in) { in.term = 2309; },
+                                calc::message::neverPaysOff},
+                    FailureCase{"NegativeTerm", [](LoanInputs& in) { in.term = -45; },
+                                calc::message::neverPaysOff},
+                    FailureCase{"NegativeExtra", [](LoanInputs& in) { in.extraMonthly = -300; },
+                                calc::message::neverPaysOff},
+                    // Twelve times this many years does not fit 32 bits; it must not wrap
+                    // to 8 months. 1.005 to the power of so many months overflows.
+                    FailureCase{"TermOfManyYears",
+                                [](LoanInputs& in) {
+                                    in.term = 357913942;
+                                    in.termUnit = calc::TermUnit::years;
+                                },
+                                "Floating point overflow"},
+                    FailureCase{"TermOfManyYearsWithoutInterest",
+                                [](LoanInputs& in) {
+                                    in.term = 357913942;
+                                    in.termUnit = calc::TermUnit::years;
+                                    in.rate = 0;
+                                },
+                                calc::message::neverPaysOff},
+                    FailureCase{"StartInDecember9999",
+                                [](LoanInputs& in) {
+                                    in.start = {9999, 12, 1};
+                                },
+                                calc::message::pastYear9999},
+                    FailureCase{"RunsPastDecember9999",
+                                [](LoanInputs& in) {
+                                    in.start = {9997, 1, 1};
+                                },
+                                calc::message::pastYear9999},
+                    FailureCase{"TooLargeToRound", [](LoanInputs& in) { in.amount = 1e300L; },
+                                "Invalid floating point operation"},
+                    FailureCase{"TooLargeForADouble", [](LoanInputs& in) { in.amount = 1e4931L; },
+                                "Floating point overflow"},
+                    FailureCase{"AmountOverflows",
+                                [](LoanInputs& in) {
+                                    in.amount = 1e4931L;
+                                    in.tax = 1e4931L;
+                                },
+                                "Floating point overflow"},
+                    // (1 + rate) to the power of the months beyond the long double range.
+                    FailureCase{"PowerOverflows",
+                                [](LoanInputs& in) {
+                                    in.rate = 1.2e13L;
+                                    in.term = 1000;
+                                },
+                                "Floating point overflow"},
+                    FailureCase{"HugeRate", [](LoanInputs& in) { in.rate = 1e300L; },
+                                "Floating point overflow"},
+                    FailureCase{"PowerOverflowsForANegativeTerm",
+                                [](LoanInputs& in) {
+                                    in.rate = 1.2e13L;
+                                    in.term = -1000;
+                                },
+                                "Floating point overflow"},
+                    // After a one-time payment that adds to the debt, the interest
+                    // outgrows the payment for good.
+                    FailureCase{"NegativeOneTimePaymentThatNeverEnds",
+                                [](LoanInputs& in) {
+                                    in.extraOnce = -100000;
+                                    in.extraOnceDate = {2012, 6, 1};
+                                },
+                                calc::message::neverPaysOff},
+                    // The walk waits for the one-time payment, which is too small to help.
+                    FailureCase{"OneTimePaymentTooSmallToHelp",
+                                [](LoanInputs& in) {
+                                    in.extraMonthly = -220;
+                                    in.extraOnce = 1000;
+                                    in.extraOnceDate = {2014, 9, 1};
+                                },
+                                calc::message::neverPaysOff},
+                    FailureCase{"RateMinusTwoHundredPercentAMonth",
+                                [](LoanInputs& in) {
+                                    in.rate = -2400;
+                                    in.term = 44;
+                                },
+                                "Floating point division by zero"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Amortization, OneTimePaymentAheadIsAwaited)
@@ -295,9 +299,9 @@ TEST(Amortization, OneTimePaymentAheadIsAwaited)
     // Payments below the interest, but a one-time payment three years on
     // clears the loan: the walk must wait for it.
     LoanInputs in = defaults();
-    in.addMonthlyPayment = -220;
-    in.addSpecPayment = 20000;
-    in.choices.dateSpec = {2014, 9, 1};
+    in.extraMonthly = -220;
+    in.extraOnce = 20000;
+    in.extraOnceDate = {2014, 9, 1};
     const auto rows = compute(in).rows;
     EXPECT_EQ(rows.back().date.view(), "09/2014");
 }
@@ -338,17 +342,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmortizationPaysOff,
                              PaysOffCase{"NegativeOneTimePayment",
                                          [](LoanInputs& in) {
                                              in.term = 60;
-                                             in.choices.dateStart = {2020, 1, 15};
-                                             in.addSpecPayment = -2000;
-                                             in.choices.dateSpec = {2021, 2, 1};
+                                             in.start = {2020, 1, 15};
+                                             in.extraOnce = -2000;
+                                             in.extraOnceDate = {2021, 2, 1};
                                          },
                                          74, "03/2026", 2221.122},
                              // Eleven months of payments below the interest, then a yearly payment.
                              PaysOffCase{"YearlyPaymentAfterElevenMonthsOfGrowth",
                                          [](LoanInputs& in) {
-                                             in.addMonthlyPayment = -230;
-                                             in.addSpecMonthPayment = 4000;
-                                             in.choices.monthPay = 7;
+                                             in.extraMonthly = -230;
+                                             in.extraYearly = 4000;
+                                             in.extraMonth = 8;
                                          },
                                          36, "08/2014", 1149.03}),
                          [](const auto& info) { return info.param.name; });
@@ -356,10 +360,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmortizationPaysOff,
 TEST(Amortization, ScheduleMayEndInDecember9999)
 {
     LoanInputs in = defaults();
-    in.loanAmount = 12;
-    in.interestRate = 0;
+    in.amount = 12;
+    in.rate = 0;
     in.term = 12;
-    in.choices.dateStart = {9998, 12, 31};
+    in.start = {9998, 12, 31};
     const auto rows = compute(in).rows;
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows.back().date.view(), "12/9999");

@@ -71,21 +71,21 @@ calc::LoanInputs randomDeal(std::mt19937_64& random)
     const auto cents = [](long double value) { return std::round(value * 100) / 100; };
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     calc::LoanInputs in;
-    in.choices.dateStart = in.choices.dateSpec = {2027, 3, 31};
-    in.loanAmount = cents(uniform(500, 150000));
-    in.interestRate = chance(0.1)    ? 0
-                      : chance(0.05) ? -std::round(uniform(0, 300)) / 100
-                                     : cents(uniform(0, 30));
+    in.start = in.extraOnceDate = {2027, 3, 31};
+    in.amount = cents(uniform(500, 150000));
+    in.rate = chance(0.1)    ? 0
+              : chance(0.05) ? -std::round(uniform(0, 300)) / 100
+                             : cents(uniform(0, 30));
     in.term = chance(0.1) ? std::uniform_int_distribution<int>(1, 6)(random)
                           : std::uniform_int_distribution<int>(12, 120)(random);
-    in.salesTax = chance(0.7) ? std::round(uniform(0, 1000)) / 100 : 0;
-    in.downPayment = chance(0.5) ? cents(uniform(0, in.loanAmount / 4)) : 0;
-    in.tradeIn = chance(0.4) ? cents(uniform(0, in.loanAmount / 2)) : 0;
-    in.tradeInOwed = chance(0.3) ? cents(uniform(0, in.loanAmount / 2)) : 0;
+    in.tax = chance(0.7) ? std::round(uniform(0, 1000)) / 100 : 0;
+    in.down = chance(0.5) ? cents(uniform(0, in.amount / 4)) : 0;
+    in.tradeIn = chance(0.4) ? cents(uniform(0, in.amount / 2)) : 0;
+    in.tradeInOwed = chance(0.3) ? cents(uniform(0, in.amount / 2)) : 0;
     in.rebate = chance(0.3) ? cents(uniform(0, 3000)) : 0;
     in.feesTaxable = chance(0.5) ? cents(uniform(0, 900)) : 0;
     in.fees = chance(0.5) ? cents(uniform(0, 600)) : 0;
-    in.loanFee = chance(0.6) ? cents(uniform(0, in.loanAmount / 10)) : 0;
+    in.loanFee = chance(0.6) ? cents(uniform(0, in.amount / 10)) : 0;
     in.taxBase = static_cast<calc::TaxBase>(std::uniform_int_distribution<int>(0, 2)(random));
     in.payTaxAndFeesUpfront = chance(0.3);
     return in;
@@ -135,7 +135,7 @@ TEST(Apr, AgreesWithAPlainBisectionFromOneMonthTo2308)
             calc::LoanInputs in;
             in.term = term;
             in.loanFee = fee;
-            in.choices.dateStart = in.choices.dateSpec = {2027, 3, 31};
+            in.start = in.extraOnceDate = {2027, 3, 31};
             const auto amortization =
                 std::get<calc::Amortization>(calc::computeAmortization(in, {}));
             const calc::Deal deal = calc::computeDeal(in, amortization, {});
@@ -247,9 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Apr, NegativeRateLoan)
 {
     calc::LoanInputs in;
-    in.interestRate = -2;
+    in.rate = -2;
     in.term = 40;
-    in.choices.dateStart = in.choices.dateSpec = {2027, 1, 1};
+    in.start = in.extraOnceDate = {2027, 1, 1};
     const auto amortization = std::get<calc::Amortization>(calc::computeAmortization(in, {}));
     const calc::Deal deal = calc::computeDeal(in, amortization, {});
     ASSERT_TRUE(deal.disclosure && deal.disclosure->apr);

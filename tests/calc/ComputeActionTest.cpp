@@ -7,16 +7,11 @@
 
 namespace {
 
-using calc::InputField;
+using calc::LoanField;
 
 class ComputeAction : public testing::Test {
 protected:
-    ComputeAction() { choices.dateStart = choices.dateSpec = {2011, 8, 15}; }
-
-    std::optional<calc::Summary> compute()
-    {
-        return calc::runComputation(ui, choices, settings, table);
-    }
+    std::optional<calc::Summary> compute() { return calc::runComputation(ui, settings, table); }
 
     static std::vector<std::string> values(const calc::Summary& summary)
     {
@@ -27,7 +22,6 @@ protected:
     }
 
     FakeUi ui;
-    calc::LoanChoices choices;
     calc::FormatSettings settings;
     calc::ScheduleTable table;
 };
@@ -47,13 +41,13 @@ TEST_F(ComputeAction, DefaultsGiveTheNineFigures)
 
 TEST_F(ComputeAction, SummaryShowsTheInputsAsTyped)
 {
-    ui.texts[InputField::loanAmount] = "12,5e2"; // comma locale below
-    ui.texts[InputField::interestRate] = "6,125";
-    ui.texts[InputField::term] = "4";
-    ui.texts[InputField::extraMonthly] = "100";
-    ui.texts[InputField::salesTax] = "\t2,5"; // a pasted tab is stripped once, for good
+    ui.texts[LoanField::amount] = "12,5e2"; // comma locale below
+    ui.texts[LoanField::rate] = "6,125";
+    ui.texts[LoanField::term] = "4";
+    ui.texts[LoanField::extraMonthly] = "100";
+    ui.texts[LoanField::tax] = "\t2,5"; // a pasted tab is stripped once, for good
     settings = {",", ".", "/"};
-    choices.termType = calc::TermType::perYear;
+    ui.texts[LoanField::termUnit] = "years";
     const auto summary = compute();
     ASSERT_TRUE(summary);
     EXPECT_EQ((*summary)[0].value, "1.250,00");
@@ -64,7 +58,7 @@ TEST_F(ComputeAction, SummaryShowsTheInputsAsTyped)
 
 TEST_F(ComputeAction, ExtraPaymentShowsInTheMonthlyPaymentNotTheTerm)
 {
-    ui.texts[InputField::extraMonthly] = "100";
+    ui.texts[LoanField::extraMonthly] = "100";
     const auto summary = compute();
     ASSERT_TRUE(summary);
     EXPECT_EQ((*summary)[1].value, "45 months to pay");
@@ -77,12 +71,12 @@ TEST_F(ComputeAction, AnyFailureLeavesThePreviousScheduleAlone)
     ASSERT_TRUE(compute());
     const auto before = table.rows();
     table.moveTo(7);
-    const std::vector<std::pair<InputField, std::string>> failures = {
-        {InputField::loanAmount, "abc"},    // refused input
-        {InputField::downPayment, "10000"}, // amount resulted to zero
-        {InputField::term, "0"},            // floating-point fault
-        {InputField::term, "-45"},          // never pays off
-        {InputField::loanAmount, "1e300"},  // cannot be rounded, inside the walk
+    const std::vector<std::pair<LoanField, std::string>> failures = {
+        {LoanField::amount, "abc"},   // refused input
+        {LoanField::down, "10000"},   // amount resulted to zero
+        {LoanField::term, "0"},       // floating-point fault
+        {LoanField::term, "-45"},     // never pays off
+        {LoanField::amount, "1e300"}, // cannot be rounded, inside the walk
     };
     for (const auto& [field, text] : failures) {
         FakeUi fresh;
@@ -98,18 +92,18 @@ TEST_F(ComputeAction, AnyFailureLeavesThePreviousScheduleAlone)
 
 TEST_F(ComputeAction, ComputeLoanAddsTheTotalsToTheSameResults)
 {
-    ui.texts[InputField::extraMonthly] = "100";
-    ui.texts[InputField::salesTax] = "10";
+    ui.texts[LoanField::extraMonthly] = "100";
+    ui.texts[LoanField::tax] = "10";
     const auto summary = compute();
     ASSERT_TRUE(summary);
     const auto rows = table.rows();
 
     calc::ScheduleTable second;
-    const auto results = calc::computeLoan(ui, choices, settings, second);
+    const auto results = calc::computeLoan(ui, settings, second);
     ASSERT_TRUE(results);
     EXPECT_EQ(values(results->summary), values(*summary));
-    EXPECT_EQ(results->inputs.addMonthlyPayment, 100);
-    EXPECT_EQ(results->inputs.salesTax, 10);
+    EXPECT_EQ(results->inputs.extraMonthly, 100);
+    EXPECT_EQ(results->inputs.tax, 10);
     ASSERT_EQ(second.recordCount(), static_cast<int>(rows.size()));
     EXPECT_EQ(second.row(31).balance, rows[31].balance);
     EXPECT_EQ(second.cursor(), 0);
@@ -125,8 +119,8 @@ TEST_F(ComputeAction, ComputeLoanAddsTheTotalsToTheSameResults)
 TEST_F(ComputeAction, ComputeLoanFailureShowsItsMessageAndKeepsTheTable)
 {
     ASSERT_TRUE(compute());
-    ui.texts[InputField::term] = "0";
-    EXPECT_FALSE(calc::computeLoan(ui, choices, settings, table));
+    ui.texts[LoanField::term] = "0";
+    EXPECT_FALSE(calc::computeLoan(ui, settings, table));
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Invalid floating point operation"});
     EXPECT_EQ(table.recordCount(), 45);
 }

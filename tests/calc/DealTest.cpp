@@ -19,9 +19,9 @@ LoanInputs loan(std::int32_t term, long double rate, long double price)
 {
     LoanInputs in;
     in.term = term;
-    in.interestRate = rate;
-    in.loanAmount = price;
-    in.choices.dateStart = in.choices.dateSpec = {2027, 1, 15};
+    in.rate = rate;
+    in.amount = price;
+    in.start = in.extraOnceDate = {2027, 1, 15};
     return in;
 }
 
@@ -38,8 +38,7 @@ long long thousandths(long double value)
     return std::llround(value * 1000);
 }
 
-// What the last payment decides: the walk caps the last row to the amount
-// owed, and may one day add that month's interest to it.
+// What the last payment decides: the amount owed and its month's interest.
 struct LastPayment {
     double payment;
     long double totalOfPayments;
@@ -56,8 +55,7 @@ struct DealCase {
     long double disclosedAmountFinanced, financeCharge;
     double levelPayment;
     std::size_t payments;
-    LastPayment cappedToTheAmountOwed;
-    LastPayment withItsInterest;
+    LastPayment last;
 };
 
 void PrintTo(const DealCase& c, std::ostream* out)
@@ -84,7 +82,7 @@ TEST_P(HandWorkedDeal, HasEveryFigure)
     EXPECT_NEAR(deal.outTheDoor, c.outTheDoor, close);
     EXPECT_NEAR(deal.cashAtSigning, c.cashAtSigning, close);
     EXPECT_NEAR(deal.totalCost, c.totalCost, close);
-    EXPECT_EQ(deal.price, c.in.loanAmount);
+    EXPECT_EQ(deal.price, c.in.amount);
     EXPECT_EQ(deal.taxBase, c.in.taxBase);
     EXPECT_EQ(deal.upfront, c.in.payTaxAndFeesUpfront);
 
@@ -92,32 +90,27 @@ TEST_P(HandWorkedDeal, HasEveryFigure)
     const calc::Disclosure& box = *deal.disclosure;
     EXPECT_NEAR(box.amountFinanced, c.disclosedAmountFinanced, close);
     EXPECT_NEAR(box.financeCharge, c.financeCharge, close);
-    const double last = amortization.rows.back().payment;
-    const bool mended = std::fabs(last - c.withItsInterest.payment) < 1e-9;
-    if (!mended) {
-        EXPECT_NEAR(last, c.cappedToTheAmountOwed.payment, 1e-9);
-    }
-    const LastPayment& expected = mended ? c.withItsInterest : c.cappedToTheAmountOwed;
-    EXPECT_NEAR(box.totalOfPayments, expected.totalOfPayments, close);
+    EXPECT_NEAR(amortization.rows.back().payment, c.last.payment, 1e-9);
+    EXPECT_NEAR(box.totalOfPayments, c.last.totalOfPayments, close);
     ASSERT_TRUE(box.apr);
-    EXPECT_EQ(thousandths(*box.apr), expected.aprThousandths);
+    EXPECT_EQ(thousandths(*box.apr), c.last.aprThousandths);
 }
 
 LoanInputs negativeEquity()
 {
     LoanInputs in = loan(60, 5.9L, 25000);
-    in.downPayment = 2000;
+    in.down = 2000;
     in.tradeIn = 8000;
     in.tradeInOwed = 11500;
-    in.salesTax = 7;
+    in.tax = 7;
     return in;
 }
 
 LoanInputs upfrontTaxAndFees()
 {
     LoanInputs in = loan(48, 4.5L, 30000);
-    in.downPayment = 3000;
-    in.salesTax = 8.25L;
+    in.down = 3000;
+    in.tax = 8.25L;
     in.feesTaxable = 499;
     in.fees = 350;
     in.payTaxAndFeesUpfront = true;
@@ -129,7 +122,7 @@ LoanInputs taxAfterTradeIn(TaxBase base)
     LoanInputs in = loan(72, 6.9L, 32000);
     in.tradeIn = 12000;
     in.rebate = 1500;
-    in.salesTax = 6.5L;
+    in.tax = 6.5L;
     in.feesTaxable = 200;
     in.taxBase = base;
     return in;
@@ -140,7 +133,7 @@ LoanInputs tradeInAbovePrice()
     LoanInputs in = loan(36, 7.5L, 9000);
     in.tradeIn = 12000;
     in.tradeInOwed = 10500;
-    in.salesTax = 7;
+    in.tax = 7;
     in.feesTaxable = 300;
     in.fees = 120;
     in.taxBase = TaxBase::tradeIn;
@@ -150,7 +143,7 @@ LoanInputs tradeInAbovePrice()
 LoanInputs loanFee(bool upfront)
 {
     LoanInputs in = loan(60, 6, 20000);
-    in.salesTax = 7;
+    in.tax = 7;
     in.feesTaxable = 399;
     in.fees = 150;
     in.loanFee = 595;
@@ -161,9 +154,9 @@ LoanInputs loanFee(bool upfront)
 LoanInputs rebate()
 {
     LoanInputs in = loan(60, 3.9L, 27500);
-    in.downPayment = 1000;
+    in.down = 1000;
     in.rebate = 2500;
-    in.salesTax = 6;
+    in.tax = 6;
     return in;
 }
 
@@ -182,50 +175,42 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 3,500 of negative equity rolled into the loan.
         DealCase{"NegativeEquity", negativeEquity(), 25000, 1750, 28250, 26750, 2000, 31190.342L,
-                 28250, 4440.342L, 544.839, 60, LastPayment{542.175, 32687.676L, 5897},
-                 LastPayment{544.841, 32690.342L, 5900}},
+                 28250, 4440.342L, 544.839, 60, LastPayment{544.841, 32690.342L, 5900}},
         DealCase{"UpfrontTaxAndFees", upfrontTaxAndFees(), 30499, 2516.1675L, 27000, 33365.1675L,
                  6365.1675L, 35918.4895L, 27000, 2553.322L, 615.694, 48,
-                 LastPayment{613.404, 29551.022L, 4496}, LastPayment{615.704, 29553.322L, 4500}},
+                 LastPayment{615.704, 29553.322L, 4500}},
         DealCase{"TaxAfterTradeIn", taxAfterTradeIn(TaxBase::tradeIn), 20200, 1313, 20013, 32013, 0,
-                 36497.387L, 20013, 4484.387L, 340.242, 72, LastPayment{338.260, 24495.442L, 6898},
-                 LastPayment{340.205, 24497.387L, 6900}},
+                 36497.387L, 20013, 4484.387L, 340.242, 72, LastPayment{340.205, 24497.387L, 6900}},
         DealCase{"TaxAfterTradeInAndRebate", taxAfterTradeIn(TaxBase::tradeInAndRebate), 18700,
                  1215.5L, 19915.5L, 31915.5L, 0, 36378.047L, 19915.5L, 4462.547L, 338.584, 72,
-                 LastPayment{336.647, 24376.111L, 6898}, LastPayment{338.583, 24378.047L, 6900}},
+                 LastPayment{338.583, 24378.047L, 6900}},
         // The trade-in takes the taxable price to 0, not below: only the fee
         // is taxed.
         DealCase{"TradeInAbovePrice", tradeInAbovePrice(), 300, 21, 7941, 9441, 0, 10392.524L, 7941,
-                 951.524L, 247.014, 36, LastPayment{245.500, 8890.990L, 7490},
-                 LastPayment{247.034, 8892.524L, 7500}},
+                 951.524L, 247.014, 36, LastPayment{247.034, 8892.524L, 7500}},
         DealCase{"LoanFee", loanFee(false), 20399, 1427.93L, 22571.93L, 21976.93L, 0, 26182.718L,
-                 21976.93L, 4205.788L, 436.379, 60, LastPayment{434.186, 26180.547L, 7114},
-                 LastPayment{436.357, 26182.718L, 7117}},
+                 21976.93L, 4205.788L, 436.379, 60, LastPayment{436.357, 26182.718L, 7117}},
         DealCase{"LoanFeeAtSigning", loanFee(true), 20399, 1427.93L, 20000, 21976.93L, 2571.93L,
-                 25771.290L, 19405, 3794.360L, 386.656, 60, LastPayment{384.732, 23197.436L, 7260},
-                 LastPayment{386.656, 23199.360L, 7263}},
+                 25771.290L, 19405, 3794.360L, 386.656, 60, LastPayment{386.656, 23199.360L, 7263}},
         // The price base taxes the price before the rebate.
         DealCase{"Rebate", rebate(), 27500, 1650, 25650, 26650, 1000, 29273.631L, 25650, 2623.631L,
-                 471.227, 60, LastPayment{469.711, 28272.104L, 3898},
-                 LastPayment{471.238, 28273.631L, 3900}},
+                 471.227, 60, LastPayment{471.238, 28273.631L, 3900}},
         // No interest: the loan fee alone makes the APR.
         DealCase{"InterestFreeWithLoanFee", interestFree(300), 18000, 0, 17300, 17000, 0, 17300,
-                 17000, 300, 480.556, 36, LastPayment{480.540, 17300, 1138},
-                 LastPayment{480.540, 17300, 1138}},
+                 17000, 300, 480.556, 36, LastPayment{480.540, 17300, 1138}},
         DealCase{"InterestFree", interestFree(0), 18000, 0, 18000, 18000, 0, 18000, 18000, 0, 500,
-                 36, LastPayment{500, 18000, 0}, LastPayment{500, 18000, 0}},
+                 36, LastPayment{500, 18000, 0}},
         // The window's defaults: the APR is the rate as typed once the last
         // payment pays its interest.
         DealCase{"Defaults", loan(45, 6, 10000), 10000, 0, 10000, 10000, 0, 11192.024L, 10000,
-                 1192.024L, 248.712, 45, LastPayment{247.459, 11190.787L, 5995},
-                 LastPayment{248.696, 11192.024L, 6000}}),
+                 1192.024L, 248.712, 45, LastPayment{248.696, 11192.024L, 6000}}),
     [](const auto& info) { return info.param.name; });
 
 // The amount financed as it was before the deal had fields of its own.
 long double formerAmountFinanced(const LoanInputs& in)
 {
-    const long double tax = in.loanAmount * (in.salesTax / 100);
-    return tax + (in.loanAmount - in.downPayment - in.tradeIn);
+    const long double tax = in.amount * (in.tax / 100);
+    return tax + (in.amount - in.down - in.tradeIn);
 }
 
 std::string faultOf(const LoanInputs& in)
@@ -257,10 +242,10 @@ TEST(Deal, DefaultsFinanceTheFormerAmountToTheBit)
                 for (const long double tax :
                      {0.0L, -0.0L, 7.0L, 8.25L, 6.35L, -5.0L, 1e-3L, 250.0L, 1e4000L}) {
                     LoanInputs in;
-                    in.loanAmount = amount;
-                    in.downPayment = down;
+                    in.amount = amount;
+                    in.down = down;
                     in.tradeIn = tradeIn;
-                    in.salesTax = tax;
+                    in.tax = tax;
                     const long double former = formerAmountFinanced(in);
                     const long double tax100 = amount * (tax / 100);
                     if (!std::isfinite(former)) {
@@ -287,14 +272,14 @@ TEST(Deal, DefaultsFinanceTheFormerAmountToTheBit)
 TEST(Deal, TaxAtSigningMustBeANumber)
 {
     LoanInputs in = loan(45, 6, 1e3000L);
-    in.downPayment = 1e3000L - 10000;
-    in.salesTax = 1e3000L;
+    in.down = 1e3000L - 10000;
+    in.tax = 1e3000L;
     in.payTaxAndFeesUpfront = true;
     EXPECT_EQ(faultOf(in), "Floating point overflow");
     const auto outcome = calc::computeAmortization(in, {});
     ASSERT_TRUE(std::holds_alternative<calc::ComputeFailure>(outcome));
     EXPECT_EQ(std::get<calc::ComputeFailure>(outcome).message, "Floating point overflow");
-    in.salesTax = 7;
+    in.tax = 7;
     EXPECT_EQ(faultOf(in), "(no fault)");
 }
 
@@ -316,12 +301,12 @@ TEST_P(TaxableAmount, IsThePriceLessTheCreditNeverBelowZero)
 {
     const TaxableCase& c = GetParam();
     LoanInputs in;
-    in.loanAmount = c.price;
+    in.amount = c.price;
     in.tradeIn = c.tradeIn;
     in.rebate = c.rebate;
     in.feesTaxable = c.feesTaxable;
     in.taxBase = c.base;
-    in.salesTax = 10;
+    in.tax = 10;
     EXPECT_EQ(calc::taxableAmount(in), c.taxable);
     EXPECT_EQ(calc::salesTax(in), c.taxable * (10.0L / 100));
 }
@@ -348,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Deal, ZeroPriceKeepsTheSignOfItsTax)
 {
     LoanInputs in;
-    in.loanAmount = -0.0L;
-    in.salesTax = 7;
+    in.amount = -0.0L;
+    in.tax = 7;
     EXPECT_TRUE(std::signbit(calc::salesTax(in)));
     EXPECT_TRUE(std::signbit(calc::taxableAmount(in)));
 }
@@ -367,9 +352,9 @@ TEST(Deal, TaxBaseTexts)
 TEST(Deal, BoxIsForTheLoanWithoutItsExtras)
 {
     LoanInputs in = loanFee(false);
-    in.addMonthlyPayment = 100;
-    in.addSpecPayment = 2000;
-    in.choices.dateSpec = {2028, 3, 1};
+    in.extraMonthly = 100;
+    in.extraOnce = 2000;
+    in.extraOnceDate = {2028, 3, 1};
     const calc::Amortization withExtras = compute(in);
     const calc::Amortization without = compute(calc::withoutExtraPayments(in));
     const Deal deal = calc::computeDeal(in, withExtras, {});
@@ -387,7 +372,7 @@ TEST(Deal, NoBoxWhenTheLoanWithoutExtrasNeverEnds)
 {
     // 2,309 months at 6 % never end; an extra payment each month does.
     LoanInputs in = loan(2309, 6, 10000);
-    in.addMonthlyPayment = 10;
+    in.extraMonthly = 10;
     const Deal deal = calc::computeDeal(in, compute(in), {});
     EXPECT_FALSE(deal.disclosure);
     EXPECT_EQ(deal.amountFinanced, 10000);
@@ -414,7 +399,7 @@ TEST_P(LargeLoanFee, LeavesAnAprOnlyWhileSomethingIsLent)
 {
     const LoanFeeCase& c = GetParam();
     LoanInputs in = loan(45, 6, 10000);
-    in.downPayment = c.down;
+    in.down = c.down;
     in.loanFee = c.loanFee;
     in.payTaxAndFeesUpfront = c.upfront;
     const Deal deal = calc::computeDeal(in, compute(in), {});
@@ -433,14 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LoanFeeCase{"ACentLent", 9999.99L, 500, false, 0.01L, true}),
     [](const auto& info) { return info.param.name; });
 
-// The sums below need the last row to pay its month's interest: today it
-// pays only the amount owed, a little over a dollar less on the defaults.
-constexpr const char* lastPaymentShort =
-    "the capped last payment leaves out its month's interest until the walk adds it";
-
 TEST(Deal, TotalOfPaymentsIsAmountFinancedPlusFinanceCharge)
 {
-    GTEST_SKIP() << lastPaymentShort;
     for (const LoanInputs& in : {negativeEquity(), upfrontTaxAndFees(), loanFee(false),
                                  loanFee(true), tradeInAbovePrice(), interestFree(300)}) {
         const Deal deal = calc::computeDeal(in, compute(in), {});
@@ -452,10 +431,9 @@ TEST(Deal, TotalOfPaymentsIsAmountFinancedPlusFinanceCharge)
 
 TEST(Deal, TotalCostTwoWays)
 {
-    GTEST_SKIP() << lastPaymentShort;
     for (LoanInputs in : {negativeEquity(), upfrontTaxAndFees(), loanFee(false), loanFee(true),
                           tradeInAbovePrice(), rebate()}) {
-        in.addMonthlyPayment = 50;
+        in.extraMonthly = 50;
         const calc::Amortization amortization = compute(in);
         long double allPayments = 0;
         for (const calc::ScheduleRow& row : amortization.rows)

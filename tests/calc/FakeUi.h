@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/LoanFields.h"
 #include "calc/UserInterface.h"
 
 #include <map>
@@ -7,24 +8,25 @@
 #include <string>
 #include <vector>
 
-// A user interface that records what the engine does to it.
+// A user interface that records what the engine does to it. Its fields start
+// at the table's defaults, with both dates on 15 August 2011.
 class FakeUi : public calc::UserInterface {
 public:
-    std::map<calc::InputField, std::string> texts = {
-        {calc::InputField::loanAmount, "10000"}, {calc::InputField::interestRate, "6"},
-        {calc::InputField::term, "45"},          {calc::InputField::extraMonthly, "0"},
-        {calc::InputField::extraYearly, "0"},    {calc::InputField::extraOnce, "0"},
-        {calc::InputField::downPayment, "0"},    {calc::InputField::tradeIn, "0"},
-        {calc::InputField::salesTax, "0"},
-    };
-    std::vector<std::string> messages;
-    std::optional<calc::InputField> focused;
+    FakeUi()
+    {
+        for (const calc::LoanFieldRow& row : calc::loanFields())
+            texts[row.field] = calc::defaultText(row, {2011, 8, 15});
+    }
 
-    std::string fieldText(calc::InputField field) const override { return texts.at(field); }
-    void setFieldText(calc::InputField field, std::string_view text) override
+    std::map<calc::LoanField, std::string> texts;
+    std::vector<std::string> messages;
+    std::optional<calc::LoanField> focused;
+
+    std::string fieldText(calc::LoanField field) const override { return texts.at(field); }
+    void setFieldText(calc::LoanField field, std::string_view text) override
     {
         texts[field] = std::string(text);
     }
-    void focusField(calc::InputField field) override { focused = field; }
+    void focusField(calc::LoanField field) override { focused = field; }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
 };

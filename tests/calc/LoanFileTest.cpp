@@ -13,7 +13,7 @@
 
 namespace {
 
-using calc::InputField;
+using calc::LoanField;
 using calc::LoanFile;
 using calc::LoanFileError;
 
@@ -41,40 +41,43 @@ LoanFile parsed(std::string_view bytes)
 TEST(LoanFile, ReadsTheDocumentedShape)
 {
     const LoanFile loan = parsed(issueExample);
-    EXPECT_EQ(loan.number(InputField::loanAmount), "25000");
-    EXPECT_EQ(loan.number(InputField::interestRate), "4.5");
-    EXPECT_EQ(loan.number(InputField::term), "60");
-    EXPECT_EQ(loan.number(InputField::extraMonthly), "0");
-    EXPECT_EQ(loan.number(InputField::extraYearly), "0");
-    EXPECT_EQ(loan.number(InputField::extraOnce), "0");
-    EXPECT_EQ(loan.number(InputField::downPayment), "2000");
-    EXPECT_EQ(loan.number(InputField::tradeIn), "0");
-    EXPECT_EQ(loan.number(InputField::salesTax), "7");
-    EXPECT_EQ(loan.termUnit, calc::TermType::perMonth);
-    EXPECT_EQ(loan.extraMonth, 1);
-    EXPECT_EQ(loan.start, (calc::Date{2027, 1, 15}));
-    EXPECT_EQ(loan.extraOnceDate, (calc::Date{2027, 1, 15}));
+    EXPECT_EQ(loan.value(LoanField::amount), "25000");
+    EXPECT_EQ(loan.value(LoanField::rate), "4.5");
+    EXPECT_EQ(loan.value(LoanField::term), "60");
+    EXPECT_EQ(loan.value(LoanField::extraMonthly), "0");
+    EXPECT_EQ(loan.value(LoanField::extraYearly), "0");
+    EXPECT_EQ(loan.value(LoanField::extraOnce), "0");
+    EXPECT_EQ(loan.value(LoanField::down), "2000");
+    EXPECT_EQ(loan.value(LoanField::tradeIn), "0");
+    EXPECT_EQ(loan.value(LoanField::tax), "7");
+    EXPECT_EQ(loan.value(LoanField::termUnit), "months");
+    EXPECT_EQ(loan.value(LoanField::extraMonth), "1");
+    EXPECT_EQ(loan.value(LoanField::start), "2027-01-15");
+    EXPECT_EQ(loan.value(LoanField::extraOnceDate), "2027-01-15");
     EXPECT_EQ(loan.note, "");
 }
 
 TEST(LoanFile, WritesWhatItReadsBack)
 {
     LoanFile loan;
-    const char* texts[] = {"25000", "4.5", "$2D", "1e3", "0", "-50", "2000.25", "0", "7"};
-    for (std::size_t i = 0; i < loan.numbers.size(); ++i)
-        loan.numbers[i] = texts[i];
-    loan.termUnit = calc::TermType::perYear;
-    loan.extraMonth = 12;
-    loan.start = calc::Date{1, 1, 1};
-    loan.extraOnceDate = calc::Date{9999, 12, 31};
+    for (const auto& [field, text] : {std::pair{LoanField::amount, "25000"},
+                                      {LoanField::rate, "4.5"},
+                                      {LoanField::term, "$2D"},
+                                      {LoanField::termUnit, "years"},
+                                      {LoanField::start, "0001-01-01"},
+                                      {LoanField::extraMonthly, "1e3"},
+                                      {LoanField::extraYearly, "0"},
+                                      {LoanField::extraMonth, "12"},
+                                      {LoanField::extraOnce, "-50"},
+                                      {LoanField::extraOnceDate, "9999-12-31"},
+                                      {LoanField::down, "2000.25"},
+                                      {LoanField::tradeIn, "0"},
+                                      {LoanField::tax, "7"}})
+        loan.value(field) = text;
     loan.note = "Quotes \" and \\ backslashes,\nnew lines,\ttabs, \x01 and \xE2\x82\xAC";
     const std::string text = loan.text();
     const LoanFile again = parsed(text);
-    EXPECT_EQ(again.numbers, loan.numbers);
-    EXPECT_EQ(again.termUnit, loan.termUnit);
-    EXPECT_EQ(again.extraMonth, loan.extraMonth);
-    EXPECT_EQ(again.start, loan.start);
-    EXPECT_EQ(again.extraOnceDate, loan.extraOnceDate);
+    EXPECT_EQ(again.values, loan.values);
     EXPECT_EQ(again.note, loan.note);
     EXPECT_EQ(text.rfind("{\n    \"format\": \"Calvorin loan\",\n    \"version\": 1,\n", 0), 0u);
     EXPECT_NE(text.find("\"start\": \"0001-01-01\""), std::string::npos);
@@ -83,7 +86,7 @@ TEST(LoanFile, WritesWhatItReadsBack)
 TEST(LoanFile, WritesOnlyTheMembersItHas)
 {
     LoanFile loan;
-    loan.number(InputField::term) = "12";
+    loan.value(LoanField::term) = "12";
     EXPECT_EQ(
         loan.text(),
         "{\n    \"format\": \"Calvorin loan\",\n    \"version\": 1,\n    \"term\": \"12\"\n}\n");
@@ -110,9 +113,7 @@ TEST_P(ReadsLoan, Accepts)
 
 auto amountIs(std::optional<std::string> expected)
 {
-    return [expected](const LoanFile& loan) {
-        EXPECT_EQ(loan.number(InputField::loanAmount), expected);
-    };
+    return [expected](const LoanFile& loan) { EXPECT_EQ(loan.value(LoanField::amount), expected); };
 }
 
 auto noteIs(std::string expected)
@@ -127,10 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"missing keys keep the default", loanWith(""),
                  [](const LoanFile& loan) {
-                     for (const auto& number : loan.numbers)
-                         EXPECT_FALSE(number);
-                     EXPECT_FALSE(loan.termUnit || loan.extraMonth || loan.start ||
-                                  loan.extraOnceDate || loan.note);
+                     for (const auto& value : loan.values)
+                         EXPECT_FALSE(value);
+                     EXPECT_FALSE(loan.note);
                  }},
         ReadCase{
             "unknown keys of every kind",
@@ -150,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "1,\r\n\"amount\": \"8\"\r\n}\r\n",
                  amountIs("8")},
         ReadCase{"years", loanWith(R"("termUnit": "years")"),
-                 [](const LoanFile& loan) { EXPECT_EQ(loan.termUnit, calc::TermType::perYear); }},
+                 [](const LoanFile& loan) { EXPECT_EQ(loan.value(LoanField::termUnit), "years"); }},
         ReadCase{"December and a leap day", loanWith(R"("extraMonth": 12, "start": "2028-02-29")"),
                  [](const LoanFile& loan) {
-                     EXPECT_EQ(loan.extraMonth, 12);
-                     EXPECT_EQ(loan.start, (calc::Date{2028, 2, 29}));
+                     EXPECT_EQ(loan.value(LoanField::extraMonth), "12");
+                     EXPECT_EQ(loan.value(LoanField::start), "2028-02-29");
                  }},
         ReadCase{"escapes in the note",
                  loanWith(R"("note": "a\"b\\c\/d\b\f\n\r\t\u00e9\ud83d\ude97")"),
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                  loanWith("\"note\": \"Gr\xC3\xBC\xC3\x9F\x65 \xE2\x82\xAC \xF4\x8F\xBF\xBF\""),
                  noteIs("Gr\xC3\xBC\xC3\x9F\x65 \xE2\x82\xAC \xF4\x8F\xBF\xBF")},
         ReadCase{"hexadecimal term", loanWith(R"("term": "$2D")"),
-                 [](const LoanFile& loan) { EXPECT_EQ(loan.number(InputField::term), "$2D"); }}));
+                 [](const LoanFile& loan) { EXPECT_EQ(loan.value(LoanField::term), "$2D"); }}));
 
 struct RefusedCase {
     std::string name;
@@ -342,7 +342,7 @@ TEST_F(LoanFileOnDisk, ReadsARegularFile)
 {
     const auto result = LoanFile::read(write("car.loan", issueExample));
     ASSERT_TRUE(std::holds_alternative<LoanFile>(result));
-    EXPECT_EQ(std::get<LoanFile>(result).number(InputField::salesTax), "7");
+    EXPECT_EQ(std::get<LoanFile>(result).value(LoanField::tax), "7");
 }
 
 TEST_F(LoanFileOnDisk, RefusesWhatIsNoRegularFileWithoutWaiting)
@@ -374,8 +374,8 @@ TEST_F(LoanFileOnDisk, ReportsTheFaultOfADamagedFile)
 struct FieldsCase {
     std::string name;
     calc::FormatSettings settings;
-    std::map<InputField, std::string> typed;
-    std::variant<std::map<InputField, std::string>, InputField> expected;
+    std::map<LoanField, std::string> typed;
+    std::variant<std::map<LoanField, std::string>, LoanField> expected;
 };
 
 void PrintTo(const FieldsCase& c, std::ostream* out)
@@ -392,15 +392,15 @@ TEST_P(FromFields, KeepsTheTypedNumbersWithADot)
     for (const auto& [field, text] : c.typed)
         ui.texts[field] = text;
     const auto result = LoanFile::fromFields(ui, c.settings);
-    if (const auto* refused = std::get_if<InputField>(&c.expected)) {
-        ASSERT_TRUE(std::holds_alternative<InputField>(result));
-        EXPECT_EQ(std::get<InputField>(result), *refused);
+    if (const auto* refused = std::get_if<LoanField>(&c.expected)) {
+        ASSERT_TRUE(std::holds_alternative<LoanField>(result));
+        EXPECT_EQ(std::get<LoanField>(result), *refused);
         return;
     }
     ASSERT_TRUE(std::holds_alternative<LoanFile>(result));
     const LoanFile& loan = std::get<LoanFile>(result);
     for (const auto& [field, text] : std::get<0>(c.expected))
-        EXPECT_EQ(loan.number(field), text) << calc::controlName(field);
+        EXPECT_EQ(loan.value(field), text) << calc::fieldRow(field).key;
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -413,39 +413,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FieldsCase{"defaults",
                                dot,
                                {},
-                               std::map<InputField, std::string>{{InputField::loanAmount, "10000"},
-                                                                 {InputField::term, "45"},
-                                                                 {InputField::salesTax, "0"}}},
-                    FieldsCase{
-                        "decimal comma",
-                        comma,
-                        {{InputField::interestRate, "4,5"}, {InputField::downPayment, " 2000,25 "}},
-                        std::map<InputField, std::string>{{InputField::interestRate, "4.5"},
-                                                          {InputField::downPayment, "2000.25"}}},
+                               std::map<LoanField, std::string>{{LoanField::amount, "10000"},
+                                                                {LoanField::term, "45"},
+                                                                {LoanField::tax, "0"}}},
+                    FieldsCase{"decimal comma",
+                               comma,
+                               {{LoanField::rate, "4,5"}, {LoanField::down, " 2000,25 "}},
+                               std::map<LoanField, std::string>{{LoanField::rate, "4.5"},
+                                                                {LoanField::down, "2000.25"}}},
                     FieldsCase{"two-byte separator",
                                arabic,
-                               {{InputField::salesTax, "7\xD9\xAB"
-                                                       "5"}},
-                               std::map<InputField, std::string>{{InputField::salesTax, "7.5"}}},
+                               {{LoanField::tax, "7\xD9\xAB"
+                                                 "5"}},
+                               std::map<LoanField, std::string>{{LoanField::tax, "7.5"}}},
                     FieldsCase{"hexadecimal term kept",
                                dot,
-                               {{InputField::term, "$2D"}},
-                               std::map<InputField, std::string>{{InputField::term, "$2D"}}},
+                               {{LoanField::term, "$2D"}},
+                               std::map<LoanField, std::string>{{LoanField::term, "$2D"}}},
                     FieldsCase{"a dot under a decimal comma",
                                comma,
-                               {{InputField::interestRate, "4.5"}},
-                               InputField::interestRate},
+                               {{LoanField::rate, "4.5"}},
+                               LoanField::rate},
                     FieldsCase{"the first of two bad fields",
                                dot,
-                               {{InputField::tradeIn, "x"}, {InputField::term, "1.5"}},
-                               InputField::term}));
+                               {{LoanField::tradeIn, "x"}, {LoanField::term, "1.5"}},
+                               LoanField::term}));
 
-TEST(LoanFile, TypedNumberUsesTheLocalesSeparator)
+TEST(LoanFile, TypedTextUsesTheLocalesSeparator)
 {
-    EXPECT_EQ(LoanFile::typedNumber("2000.25", comma), "2000,25");
-    EXPECT_EQ(LoanFile::typedNumber("7.5", arabic), "7\xD9\xAB"
-                                                    "5");
-    EXPECT_EQ(LoanFile::typedNumber("1e3", comma), "1e3");
+    EXPECT_EQ(LoanFile::typedText(LoanField::down, "2000.25", comma), "2000,25");
+    EXPECT_EQ(LoanFile::typedText(LoanField::tax, "7.5", arabic), "7\xD9\xAB"
+                                                                  "5");
+    EXPECT_EQ(LoanFile::typedText(LoanField::amount, "1e3", comma), "1e3");
+    EXPECT_EQ(LoanFile::typedText(LoanField::extraMonth, "12", comma), "12");
 }
 
 } // namespace

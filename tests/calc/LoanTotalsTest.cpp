@@ -1,6 +1,7 @@
 #include "calc/LoanTotals.h"
 
 #include "calc/Amortization.h"
+#include "calc/Rounding.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ void PrintTo(const TotalsCase& c, std::ostream* out)
 LoanInputs loan(const TotalsCase& c)
 {
     LoanInputs in;
-    in.choices.dateStart = {2011, 8, 15};
-    in.choices.dateSpec = {2012, 3, 1};
+    in.start = {2011, 8, 15};
+    in.extraOnceDate = {2012, 3, 1};
     c.change(in);
     return in;
 }
@@ -87,7 +88,7 @@ TEST_P(LoanTotalsTest, AddUpTheRows)
     EXPECT_EQ(totals.end.totalInterest, sum(rows(), &ScheduleRow::interestPaid));
     // The running total of the last row is the same sum, narrowed.
     EXPECT_EQ(static_cast<double>(totals.end.totalInterest), rows().back().totalInterest);
-    EXPECT_EQ(totals.totalCost, in.downPayment + in.tradeIn + totals.totalPaid);
+    EXPECT_EQ(totals.totalCost, in.down + in.tradeIn + totals.totalPaid);
     // Every payment is principal or interest.
     expectSameSum(totals.totalPaid, totals.totalPrincipal + totals.end.totalInterest);
 }
@@ -96,15 +97,14 @@ TEST_P(LoanTotalsTest, SplitTheAmountFinanced)
 {
     EXPECT_EQ(totals.amountFinanced, amortization.financedAmount);
     EXPECT_NEAR(static_cast<double>(totals.salesTax),
-                static_cast<double>(in.loanAmount) * static_cast<double>(in.salesTax) / 100, 1e-9);
-    expectSameSum(totals.amountFinanced,
-                  in.loanAmount + totals.salesTax - in.downPayment - in.tradeIn);
+                static_cast<double>(in.amount) * static_cast<double>(in.tax) / 100, 1e-9);
+    expectSameSum(totals.amountFinanced, in.amount + totals.salesTax - in.down - in.tradeIn);
 }
 
 TEST_P(LoanTotalsTest, SavingsAreMeasuredAgainstTheLoanWithoutExtras)
 {
     LoanInputs plain = in;
-    plain.addMonthlyPayment = plain.addSpecMonthPayment = plain.addSpecPayment = 0;
+    plain.extraMonthly = plain.extraYearly = plain.extraOnce = 0;
     const auto plainRows = compute(plain, GetParam().settings).rows;
     ASSERT_TRUE(totals.withoutExtras);
     const calc::LoanEnd& without = *totals.withoutExtras;
@@ -177,56 +177,98 @@ TEST_P(LoanTotalsTest, YearsAddUpToTheTotals)
     EXPECT_EQ(totals.years.back().balance, 0);
 }
 
+// The last payment settles what is owed and that month's interest, so that
+// the principal paid comes to the amount financed.
+TEST_P(LoanTotalsTest, PrincipalAddsUpToTheAmountFinanced)
+{
+    EXPECT_NEAR(static_cast<double>(totals.totalPrincipal),
+                static_cast<double>(totals.amountFinanced), 5e-4);
+}
+
+// The amount owed before the last payment is the BALANCE before it, as
+// stored; the payment adds that month's interest and is rounded again.
+TEST_P(LoanTotalsTest, LastPaymentIsTheBalanceBeforeItAndItsInterest)
+{
+    const ScheduleRow& last = rows().back();
+    const double owed = rows().size() > 1 ? rows()[rows().size() - 2].balance
+                                          : calc::roundToThousandths(totals.amountFinanced);
+    EXPECT_EQ(last.payment, calc::roundToThousandths(static_cast<long double>(owed) +
+                                                     static_cast<long double>(last.interestPaid)));
+    EXPECT_EQ(last.principalPaid, static_cast<double>(static_cast<long double>(last.payment) -
+                                                      static_cast<long double>(last.interestPaid)));
+    EXPECT_EQ(last.balance, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoanTotalsTest,
     testing::Values(TotalsCase{"Defaults", [](LoanInputs&) {}},
-                    TotalsCase{"MonthlyExtra", [](LoanInputs& in) { in.addMonthlyPayment = 100; }},
+                    TotalsCase{"MonthlyExtra", [](LoanInputs& in) { in.extraMonthly = 100; }},
                     TotalsCase{"YearlyExtra",
                                [](LoanInputs& in) {
-                                   in.addSpecMonthPayment = 750;
-                                   in.choices.monthPay = 11;
+                                   in.extraYearly = 750;
+                                   in.extraMonth = 12;
                                }},
-                    TotalsCase{"OneTimeExtra", [](LoanInputs& in) { in.addSpecPayment = 3000; }},
+                    TotalsCase{"OneTimeExtra", [](LoanInputs& in) { in.extraOnce = 3000; }},
                     TotalsCase{"OneTimeExtraOutsideTheSchedule",
                                [](LoanInputs& in) {
-                                   in.addSpecPayment = 3000;
-                                   in.choices.dateSpec = {2030, 1, 1};
+                                   in.extraOnce = 3000;
+                                   in.extraOnceDate = {2030, 1, 1};
                                }},
                     TotalsCase{"NegativeOneTimePayment",
                                [](LoanInputs& in) {
                                    in.term = 60;
-                                   in.addSpecPayment = -2000;
+                                   in.extraOnce = -2000;
                                }},
                     TotalsCase{"EveryExtraTaxDownTradeIn",
                                [](LoanInputs& in) {
-                                   in.loanAmount = 28750.49L;
-                                   in.interestRate = 6.9L;
+                                   in.amount = 28750.49L;
+                                   in.rate = 6.9L;
                                    in.term = 6;
-                                   in.choices.termType = calc::TermType::perYear;
-                                   in.addMonthlyPayment = 25;
-                                   in.addSpecMonthPayment = 500;
-                                   in.choices.monthPay = 0;
-                                   in.addSpecPayment = 1200;
-                                   in.downPayment = 3000;
+                                   in.termUnit = calc::TermUnit::years;
+                                   in.extraMonthly = 25;
+                                   in.extraYearly = 500;
+                                   in.extraMonth = 1;
+                                   in.extraOnce = 1200;
+                                   in.down = 3000;
                                    in.tradeIn = 4200.75L;
-                                   in.salesTax = 7.25L;
+                                   in.tax = 7.25L;
                                }},
                     TotalsCase{"InterestFree",
                                [](LoanInputs& in) {
-                                   in.interestRate = 0;
-                                   in.addMonthlyPayment = 40;
+                                   in.rate = 0;
+                                   in.extraMonthly = 40;
                                }},
                     TotalsCase{"TwelveHundredMonths",
                                [](LoanInputs& in) {
                                    in.term = 1200;
-                                   in.addSpecMonthPayment = 20;
+                                   in.extraYearly = 20;
+                               }},
+                    TotalsCase{"ThirtyYears",
+                               [](LoanInputs& in) {
+                                   in.amount = 254999.99L;
+                                   in.rate = 7.125L;
+                                   in.term = 30;
+                                   in.termUnit = calc::TermUnit::years;
+                                   in.extraYearly = 1000;
+                               }},
+                    TotalsCase{"LongestThatPaysOff", [](LoanInputs& in) { in.term = 2308; }},
+                    TotalsCase{"LargeAmount",
+                               [](LoanInputs& in) {
+                                   in.amount = 123456789012.345L;
+                                   in.rate = 11.5L;
+                               }},
+                    TotalsCase{"OneMonth", [](LoanInputs& in) { in.term = 1; }},
+                    TotalsCase{"PaidOffByTheOneTimeExtra",
+                               [](LoanInputs& in) {
+                                   in.extraOnce = 20000;
+                                   in.extraOnceDate = {2011, 9, 1};
                                }},
                     TotalsCase{"StartInDecember",
                                [](LoanInputs& in) {
-                                   in.choices.dateStart = {2019, 12, 31};
+                                   in.start = {2019, 12, 31};
                                    in.term = 13;
                                }},
-                    TotalsCase{"CommaLocale", [](LoanInputs& in) { in.addMonthlyPayment = 10; },
+                    TotalsCase{"CommaLocale", [](LoanInputs& in) { in.extraMonthly = 10; },
                                calc::FormatSettings{",", ".", "."}}),
     [](const auto& info) { return info.param.name; });
 
@@ -235,9 +277,9 @@ TEST(LoanTotals, NoSavingsWhenTheLoanWithoutExtrasNeverEnds)
     // A negative term gives a negative level payment: only the extra
     // payment pays this loan off.
     LoanInputs in;
-    in.choices.dateStart = in.choices.dateSpec = {2011, 8, 15};
+    in.start = in.extraOnceDate = {2011, 8, 15};
     in.term = -45;
-    in.addMonthlyPayment = 600;
+    in.extraMonthly = 600;
     const calc::Amortization amortization = compute(in, {});
     const calc::LoanTotals totals = calc::computeLoanTotals(in, amortization, {});
     EXPECT_FALSE(totals.withoutExtras);
@@ -249,9 +291,9 @@ TEST(LoanTotals, NoSavingsWhenTheLoanWithoutExtrasNeverEnds)
 TEST(LoanTotals, DefaultFigures)
 {
     LoanInputs in;
-    in.choices.dateStart = in.choices.dateSpec = {2011, 8, 15};
-    in.salesTax = 10;
-    in.addMonthlyPayment = 100;
+    in.start = in.extraOnceDate = {2011, 8, 15};
+    in.tax = 10;
+    in.extraMonthly = 100;
     const calc::LoanTotals totals = calc::computeLoanTotals(in, compute(in, {}), {});
     EXPECT_EQ(totals.amountFinanced, 11000);
     EXPECT_EQ(totals.salesTax, 1000);

@@ -31,8 +31,8 @@ void PrintTo(const GoldenCase& c, std::ostream* out)
 LoanInputs startingAugust2011()
 {
     LoanInputs in;
-    in.choices.dateStart = {2011, 8, 15};
-    in.choices.dateSpec = {2011, 8, 15};
+    in.start = {2011, 8, 15};
+    in.extraOnceDate = {2011, 8, 15};
     return in;
 }
 
@@ -91,83 +91,83 @@ const calc::FormatSettings wideSeparator{",", " ", "\xE2\x80\x93"}; // an en das
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScheduleGolden,
-    testing::Values(
-        GoldenCase{"Defaults", [](LoanInputs&) {}},
-        GoldenCase{"TwelveHundredMonths", [](LoanInputs& in) { in.term = 1200; }},
-        GoldenCase{"LongestThatPaysOff", [](LoanInputs& in) { in.term = 2308; }},
-        GoldenCase{"FiveYears",
-                   [](LoanInputs& in) {
-                       in.term = 5;
-                       in.choices.termType = calc::TermType::perYear;
-                   }},
-        GoldenCase{"EveryExtra",
-                   [](LoanInputs& in) {
-                       in.loanAmount = 23456.78L;
-                       in.interestRate = 7.25L;
-                       in.term = 72;
-                       in.addMonthlyPayment = 35.5L;
-                       in.addSpecMonthPayment = 1000;
-                       in.choices.monthPay = 3;
-                       in.addSpecPayment = 2500;
-                       in.choices.dateSpec = {2013, 2, 28};
-                   }},
-        GoldenCase{"TaxDownTradeIn",
-                   [](LoanInputs& in) {
-                       in.loanAmount = 31999.99L;
-                       in.interestRate = 4.9L;
-                       in.term = 60;
-                       in.salesTax = 8.25L;
-                       in.downPayment = 2000;
-                       in.tradeIn = 1500.5L;
-                   }},
-        GoldenCase{"InterestFree",
-                   [](LoanInputs& in) {
-                       in.interestRate = 0;
-                       in.term = 37;
-                   }},
-        GoldenCase{"RateTooSmallToCount", [](LoanInputs& in) { in.interestRate = 1e-30L; }},
-        GoldenCase{"NegativeRate", [](LoanInputs& in) { in.interestRate = -3; }},
-        GoldenCase{"HighRate",
-                   [](LoanInputs& in) {
-                       in.interestRate = 250;
-                       in.term = 24;
-                   }},
-        GoldenCase{"LargeAmount",
-                   [](LoanInputs& in) {
-                       in.loanAmount = 1234567890123.45L;
-                       in.interestRate = 11.9L;
-                       in.term = 360;
-                   }},
-        GoldenCase{"SmallAmount",
-                   [](LoanInputs& in) {
-                       in.loanAmount = 12;
-                       in.term = 60;
-                   }},
-        GoldenCase{"StartsAtMonthEnd",
-                   [](LoanInputs& in) {
-                       in.choices.dateStart = {2023, 1, 31};
-                       in.choices.dateSpec = {2024, 2, 29};
-                       in.addSpecPayment = 777.777L;
-                       in.term = 30;
-                   }},
-        GoldenCase{"EndsInDecember9999",
-                   [](LoanInputs& in) {
-                       in.choices.dateStart = {9995, 12, 1};
-                   }},
-        GoldenCase{"LongestWalk",
-                   [](LoanInputs& in) {
-                       in.loanAmount = 95676;
-                       in.interestRate = 0;
-                       in.term = 95676;
-                       in.choices.dateStart = {2026, 12, 11};
-                   }},
-        GoldenCase{"CommaLocale",
-                   [](LoanInputs& in) {
-                       in.loanAmount = 15000.5L;
-                       in.addMonthlyPayment = 12.345L;
-                   },
-                   commaLocale},
-        GoldenCase{"WideDateSeparator", [](LoanInputs& in) { in.term = 14; }, wideSeparator}),
+    testing::Values(GoldenCase{"Defaults", [](LoanInputs&) {}},
+                    GoldenCase{"TwelveHundredMonths", [](LoanInputs& in) { in.term = 1200; }},
+                    GoldenCase{"LongestThatPaysOff", [](LoanInputs& in) { in.term = 2308; }},
+                    GoldenCase{"FiveYears",
+                               [](LoanInputs& in) {
+                                   in.term = 5;
+                                   in.termUnit = calc::TermUnit::years;
+                               }},
+                    GoldenCase{"EveryExtra",
+                               [](LoanInputs& in) {
+                                   in.amount = 23456.78L;
+                                   in.rate = 7.25L;
+                                   in.term = 72;
+                                   in.extraMonthly = 35.5L;
+                                   in.extraYearly = 1000;
+                                   in.extraMonth = 4;
+                                   in.extraOnce = 2500;
+                                   in.extraOnceDate = {2013, 2, 28};
+                               }},
+                    GoldenCase{"TaxDownTradeIn",
+                               [](LoanInputs& in) {
+                                   in.amount = 31999.99L;
+                                   in.rate = 4.9L;
+                                   in.term = 60;
+                                   in.tax = 8.25L;
+                                   in.down = 2000;
+                                   in.tradeIn = 1500.5L;
+                               }},
+                    GoldenCase{"InterestFree",
+                               [](LoanInputs& in) {
+                                   in.rate = 0;
+                                   in.term = 37;
+                               }},
+                    GoldenCase{"RateTooSmallToCount", [](LoanInputs& in) { in.rate = 1e-30L; }},
+                    GoldenCase{"NegativeRate", [](LoanInputs& in) { in.rate = -3; }},
+                    GoldenCase{"HighRate",
+                               [](LoanInputs& in) {
+                                   in.rate = 250;
+                                   in.term = 24;
+                               }},
+                    GoldenCase{"LargeAmount",
+                               [](LoanInputs& in) {
+                                   in.amount = 1234567890123.45L;
+                                   in.rate = 11.9L;
+                                   in.term = 360;
+                               }},
+                    GoldenCase{"SmallAmount",
+                               [](LoanInputs& in) {
+                                   in.amount = 12;
+                                   in.term = 60;
+                               }},
+                    GoldenCase{"StartsAtMonthEnd",
+                               [](LoanInputs& in) {
+                                   in.start = {2023, 1, 31};
+                                   in.extraOnceDate = {2024, 2, 29};
+                                   in.extraOnce = 777.777L;
+                                   in.term = 30;
+                               }},
+                    GoldenCase{"EndsInDecember9999",
+                               [](LoanInputs& in) {
+                                   in.start = {9995, 12, 1};
+                               }},
+                    GoldenCase{"LongestWalk",
+                               [](LoanInputs& in) {
+                                   in.amount = 95676;
+                                   in.rate = 0;
+                                   in.term = 95676;
+                                   in.start = {2026, 12, 11};
+                               }},
+                    GoldenCase{"CommaLocale",
+                               [](LoanInputs& in) {
+                                   in.amount = 15000.5L;
+                                   in.extraMonthly = 12.345L;
+                               },
+                               commaLocale},
+                    GoldenCase{"WideDateSeparator", [](LoanInputs& in) { in.term = 14; },
+                               wideSeparator}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

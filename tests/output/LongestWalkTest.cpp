@@ -32,13 +32,12 @@ const LongestLoan& longestLoan()
 {
     static const LongestLoan loan = [] {
         FakeUi ui;
-        ui.texts[calc::InputField::loanAmount] = "95676";
-        ui.texts[calc::InputField::interestRate] = "0";
-        ui.texts[calc::InputField::term] = "95676";
-        calc::LoanChoices choices;
-        choices.dateStart = choices.dateSpec = {2026, 12, 15};
+        ui.texts[calc::LoanField::amount] = "95676";
+        ui.texts[calc::LoanField::rate] = "0";
+        ui.texts[calc::LoanField::term] = "95676";
+        ui.texts[calc::LoanField::start] = ui.texts[calc::LoanField::extraOnceDate] = "2026-12-15";
         LongestLoan computed;
-        computed.results = *calc::computeLoan(ui, choices, usSettings(), computed.table);
+        computed.results = *calc::computeLoan(ui, usSettings(), computed.table);
         return computed;
     }();
     return loan;

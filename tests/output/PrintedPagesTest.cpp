@@ -55,7 +55,7 @@ ReportLayout layoutWithFootnote()
 
 calc::ScheduleTable scheduleOf(FakeUi& ui, int months)
 {
-    ui.texts[calc::InputField::term] = std::to_string(months);
+    ui.texts[calc::LoanField::term] = std::to_string(months);
     return computeSchedule(ui);
 }
 

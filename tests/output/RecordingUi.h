@@ -10,8 +10,8 @@ class RecordingUi : public calc::UserInterface {
 public:
     std::vector<std::string> messages;
 
-    std::string fieldText(calc::InputField) const override { return "0"; }
-    void setFieldText(calc::InputField, std::string_view) override {}
-    void focusField(calc::InputField) override {}
+    std::string fieldText(calc::LoanField) const override { return "0"; }
+    void setFieldText(calc::LoanField, std::string_view) override {}
+    void focusField(calc::LoanField) override {}
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
 };

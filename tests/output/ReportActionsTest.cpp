@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace output;
-using calc::InputField;
+using calc::LoanField;
 
 namespace {
 
@@ -21,10 +21,9 @@ namespace {
 // shown.
 class ReportActions : public testing::Test {
 protected:
-    bool show(calc::TermType termType = calc::TermType::perMonth,
-              const QString& path = shippedTemplatePath())
+    bool show(const QString& path = shippedTemplatePath())
     {
-        return showReport(ReportContext{ui, table, usSettings(), termType}, path, report,
+        return showReport(ReportContext{ui, table, usSettings()}, path, report,
                           [this](const FilledReport& filled) { previews.push_back(filled); });
     }
 
@@ -83,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Defaults, DefaultLabels,
 
 TEST_F(ReportActions, LabelsShowTheInputsAsTheyStandNow)
 {
-    ui.texts[InputField::loanAmount] = "12345.675";
-    ui.texts[InputField::salesTax] = " 7.5\t";
-    ui.texts[InputField::tradeIn] = "-250";
+    ui.texts[LoanField::amount] = "12345.675";
+    ui.texts[LoanField::tax] = " 7.5\t";
+    ui.texts[LoanField::tradeIn] = "-250";
     ASSERT_TRUE(show());
     EXPECT_EQ(label("pplblAutoLoanAmt"), "12,345.68");
     EXPECT_EQ(label("pplblTotPay"), "13,537.70");
@@ -96,11 +95,12 @@ TEST_F(ReportActions, LabelsShowTheInputsAsTheyStandNow)
 
 TEST_F(ReportActions, TheTermLabelFollowsTheTermUnitChosenAfterComputing)
 {
-    ASSERT_TRUE(show(calc::TermType::perYear));
+    ui.texts[LoanField::termUnit] = "years";
+    ASSERT_TRUE(show());
     EXPECT_EQ(label("pplblLoanTerm"), "540 months to pay");
     EXPECT_EQ(previews.back().table->recordCount(), 45);
-    ui.texts[InputField::term] = "100";
-    ASSERT_TRUE(show(calc::TermType::perYear));
+    ui.texts[LoanField::term] = "100";
+    ASSERT_TRUE(show());
     EXPECT_EQ(label("pplblLoanTerm"), "1,200 months to pay");
 }
 
@@ -113,21 +113,21 @@ TEST_F(ReportActions, TheTemplateKeepsItsDesignTexts)
 
 TEST_F(ReportActions, ARefusedInputStopsBeforeThePreview)
 {
-    ui.texts[InputField::tradeIn] = "1,000";
-    ui.texts[InputField::salesTax] = "x";
+    ui.texts[LoanField::tradeIn] = "1,000";
+    ui.texts[LoanField::tax] = "x";
     EXPECT_FALSE(show());
     EXPECT_TRUE(previews.empty());
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(calc::message::notNumeric)});
-    EXPECT_EQ(ui.texts[InputField::tradeIn], "0");
-    EXPECT_EQ(ui.texts[InputField::salesTax], "x");
-    EXPECT_EQ(ui.focused, std::vector<InputField>{InputField::tradeIn});
+    EXPECT_EQ(ui.texts[LoanField::tradeIn], "0");
+    EXPECT_EQ(ui.texts[LoanField::tax], "x");
+    EXPECT_EQ(ui.focused, std::vector<LoanField>{LoanField::tradeIn});
     EXPECT_EQ(report.layout().find("ppLabel10")->text, "[HEADER]"); // the template stays loaded
 }
 
 TEST_F(ReportActions, WithNoRowsItRefusesEvenWithoutATemplate)
 {
     table.replaceRows({});
-    EXPECT_FALSE(show(calc::TermType::perMonth, dir.filePath("missing.rtm")));
+    EXPECT_FALSE(show(dir.filePath("missing.rtm")));
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(calc::message::noRecords)});
     EXPECT_TRUE(previews.empty());
 }
@@ -135,7 +135,7 @@ TEST_F(ReportActions, WithNoRowsItRefusesEvenWithoutATemplate)
 TEST_F(ReportActions, AMissingTemplateIsReportedByBothButtons)
 {
     const QString missing = dir.filePath("missing.rtm");
-    EXPECT_FALSE(show(calc::TermType::perMonth, missing));
+    EXPECT_FALSE(show(missing));
     EXPECT_FALSE(designReport(ui, missing, report));
     const std::string expected(message::templateMissing);
     EXPECT_EQ(ui.messages, (std::vector<std::string>{expected, expected}));
@@ -156,7 +156,7 @@ TEST_F(ReportActions, ADamagedTemplateIsNamedAndTheLayoutKept)
     const ReportLayout before = report.layout();
     const QString path =
         damagedTemplate("{\"format\": \"Calvorin report template\",\n  \"version\": 1,\n  oops");
-    EXPECT_FALSE(show(calc::TermType::perMonth, path));
+    EXPECT_FALSE(show(path));
     EXPECT_FALSE(designReport(ui, path, report));
     ASSERT_EQ(ui.messages.size(), 2u);
     const QString message = QString::fromStdString(ui.messages[0]);
@@ -174,7 +174,7 @@ TEST_F(ReportActions, ALabelTheTemplateLacksIsSkipped)
     layout.find("pplblTradeIn")->kind = ComponentKind::line; // not a label: left alone
     const QString path = dir.filePath("Amortization.rtm");
     ASSERT_FALSE(saveTemplateFile(layout, path));
-    ASSERT_TRUE(show(calc::TermType::perMonth, path));
+    ASSERT_TRUE(show(path));
     EXPECT_EQ(label("pplblTotPay"), "(none)");
     EXPECT_EQ(label("pplblTradeIn"), ""); // a line has no text, and is given none
     EXPECT_EQ(label("pplblTotInterest"), "1,192.02");
@@ -185,8 +185,8 @@ TEST_F(ReportActions, TheDesignersPreviewFillsTheLayoutAsItStands)
     ASSERT_TRUE(designReport(ui, shippedTemplatePath(), report));
     ReportLayout edited = report.layout();
     edited.find("ppLabel10")->text = "Unsaved title";
-    ASSERT_TRUE(previewLayout(ReportContext{ui, table, usSettings(), calc::TermType::perMonth},
-                              edited, [this](const FilledReport& f) { previews.push_back(f); }));
+    ASSERT_TRUE(previewLayout(ReportContext{ui, table, usSettings()}, edited,
+                              [this](const FilledReport& f) { previews.push_back(f); }));
     EXPECT_EQ(label("ppLabel10"), "Unsaved title");
     EXPECT_EQ(label("pplblMonthPay"), "248.71");
 }

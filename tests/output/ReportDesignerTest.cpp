@@ -1,6 +1,7 @@
 #include "output/ReportDesigner.h"
 
 #include "Schedules.h"
+#include "calc/LoanFields.h"
 #include "output/DesignerCanvas.h"
 #include "output/LayoutEdits.h"
 #include "output/PropertyPanel.h"
@@ -105,20 +106,26 @@ int componentCount(const ReportLayout& layout)
 // The calculator's inputs as texts, with what it was asked to show and focus.
 class CalculatorInputs : public calc::UserInterface {
 public:
-    std::map<calc::InputField, std::string> texts;
+    std::map<calc::LoanField, std::string> texts;
     std::vector<std::string> messages;
-    std::vector<calc::InputField> focused;
+    std::vector<calc::LoanField> focused;
 
-    std::string fieldText(calc::InputField field) const override
+    std::string fieldText(calc::LoanField field) const override
     {
         const auto it = texts.find(field);
-        return it == texts.end() ? "0" : it->second;
+        if (it != texts.end())
+            return it->second;
+        // A typed field not given holds "0", a list or a date its default.
+        const calc::LoanFieldRow& row = calc::fieldRow(field);
+        const bool typed =
+            row.kind == calc::FieldKind::real || row.kind == calc::FieldKind::integer;
+        return typed ? "0" : calc::defaultText(row, {2011, 8, 15});
     }
-    void setFieldText(calc::InputField field, std::string_view text) override
+    void setFieldText(calc::LoanField field, std::string_view text) override
     {
         texts[field] = text;
     }
-    void focusField(calc::InputField field) override { focused.push_back(field); }
+    void focusField(calc::LoanField field) override { focused.push_back(field); }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
 };
 
@@ -371,7 +378,7 @@ private slots:
         QFETCH(QString, loanAmount);
         QFETCH(QString, message);
         CalculatorInputs calculator;
-        calculator.texts[calc::InputField::loanAmount] = loanAmount.toStdString();
+        calculator.texts[calc::LoanField::amount] = loanAmount.toStdString();
         calc::ScheduleTable table;
         if (rows > 0)
             table.replaceRows(computedRows(10000, 6, rows, {2011, 8, 15}));
@@ -384,8 +391,8 @@ private slots:
         // The refused field is reset and focused in the calculator, as
         // "Show Report" leaves it.
         if (rows > 0) {
-            QCOMPARE(calculator.texts[calc::InputField::loanAmount], "0");
-            QCOMPARE(calculator.focused, std::vector{calc::InputField::loanAmount});
+            QCOMPARE(calculator.texts[calc::LoanField::amount], "0");
+            QCOMPARE(calculator.focused, std::vector{calc::LoanField::amount});
         }
     }
 
@@ -393,7 +400,7 @@ private slots:
     {
         designer->add(ComponentKind::label);
         CalculatorInputs calculator;
-        calculator.texts[calc::InputField::loanAmount] = "10000";
+        calculator.texts[calc::LoanField::amount] = "10000";
         calc::ScheduleTable table;
         table.replaceRows(computedRows(10000, 6, 45, {2011, 8, 15}));
         std::optional<FilledReport> shown;

@@ -105,13 +105,13 @@ TEST_F(ReportPdf, FirstPageShowsTheHeaderAndTheFirstRowsAndTheLastPageEndsInMay2
     const QString last = pdfText(pdf, 2);
     EXPECT_TRUE(last.contains("Month/Year"));
     EXPECT_TRUE(last.contains(
-        QRegularExpression("05/2015\\s+247\\.46\\s+246\\.22\\s+1\\.24\\s+1,192\\.02\\s+0\\.00")))
+        QRegularExpression("05/2015\\s+248\\.70\\s+247\\.46\\s+1\\.24\\s+1,192\\.02\\s+0\\.00")))
         << last.toStdString();
 }
 
 TEST_F(ReportPdf, EveryPageHasTheHeaderAndWholeRowsAboveTheFooter)
 {
-    ui.texts[calc::InputField::term] = "360";
+    ui.texts[calc::LoanField::term] = "360";
     const QString pdf = render(computeSchedule(ui));
     const auto pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 12u);
@@ -139,8 +139,8 @@ TEST_F(ReportPdf, EveryPageHasTheHeaderAndWholeRowsAboveTheFooter)
 // wider than the Balance box at 10 points.
 TEST_F(ReportPdf, AnAmountWiderThanItsBoxShrinksAndKeepsEveryDigit)
 {
-    ui.texts[calc::InputField::loanAmount] = "1234567.891";
-    ui.texts[calc::InputField::term] = "1200";
+    ui.texts[calc::LoanField::amount] = "1234567.891";
+    ui.texts[calc::LoanField::term] = "1200";
     const calc::ScheduleTable table = computeSchedule(ui);
     const auto pages = pdfPages(render(table));
     ASSERT_FALSE(pages.empty());
@@ -184,7 +184,7 @@ TEST_F(ReportPdf, AnUnwritableFileIsReportedAndNothingIsLeft)
 
 TEST_F(ReportPdf, StoppingPartWayLeavesNoFile)
 {
-    ui.texts[calc::InputField::term] = "360";
+    ui.texts[calc::LoanField::term] = "360";
     const calc::ScheduleTable table = computeSchedule(ui);
     const QString path = dir.filePath("stopped.pdf");
     int calls = 0;

@@ -1,26 +1,23 @@
 #include "ReportTestSupport.h"
 
 #include "calc/ComputeAction.h"
+#include "calc/LoanFields.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 
 FakeUi::FakeUi()
 {
-    using calc::InputField;
-    texts = {{InputField::loanAmount, "10000"}, {InputField::interestRate, "6"},
-             {InputField::term, "45"},          {InputField::extraMonthly, "0"},
-             {InputField::extraYearly, "0"},    {InputField::extraOnce, "0"},
-             {InputField::downPayment, "0"},    {InputField::tradeIn, "0"},
-             {InputField::salesTax, "0"}};
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        texts[row.field] = calc::defaultText(row, {2011, 8, 15});
 }
 
-std::string FakeUi::fieldText(calc::InputField field) const
+std::string FakeUi::fieldText(calc::LoanField field) const
 {
     return texts.at(field);
 }
 
-void FakeUi::setFieldText(calc::InputField field, std::string_view text)
+void FakeUi::setFieldText(calc::LoanField field, std::string_view text)
 {
     texts[field] = std::string(text);
 }
@@ -31,20 +28,10 @@ const calc::FormatSettings& usSettings()
     return settings;
 }
 
-calc::LoanChoices startingAugust2011()
+calc::ScheduleTable computeSchedule(FakeUi& ui)
 {
-    calc::LoanChoices choices;
-    choices.dateStart = {2011, 8, 15};
-    choices.dateSpec = {2011, 8, 15};
-    return choices;
-}
-
-calc::ScheduleTable computeSchedule(FakeUi& ui, calc::LoanChoices choices)
-{
-    if (choices.dateStart == calc::Date{})
-        choices = startingAugust2011();
     calc::ScheduleTable table;
-    calc::runComputation(ui, choices, usSettings(), table);
+    calc::runComputation(ui, usSettings(), table);
     return table;
 }
 

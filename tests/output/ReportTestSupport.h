@@ -11,28 +11,27 @@
 #include <string>
 #include <vector>
 
-// The loan inputs as edit texts, with every message and focus change kept.
+// The loan inputs as the window's fields give them, at the defaults with both
+// dates on 15 August 2011, with every message and focus change kept.
 class FakeUi : public calc::UserInterface {
 public:
     FakeUi();
 
-    std::string fieldText(calc::InputField field) const override;
-    void setFieldText(calc::InputField field, std::string_view text) override;
-    void focusField(calc::InputField field) override { focused.push_back(field); }
+    std::string fieldText(calc::LoanField field) const override;
+    void setFieldText(calc::LoanField field, std::string_view text) override;
+    void focusField(calc::LoanField field) override { focused.push_back(field); }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
 
-    std::map<calc::InputField, std::string> texts;
+    std::map<calc::LoanField, std::string> texts;
     std::vector<std::string> messages;
-    std::vector<calc::InputField> focused;
+    std::vector<calc::LoanField> focused;
 };
 
 // ".", "," and "/".
 const calc::FormatSettings& usSettings();
 
-// The schedule of the inputs in `ui`, starting on 15 August 2011 unless the
-// choices say otherwise.
-calc::ScheduleTable computeSchedule(FakeUi& ui, calc::LoanChoices choices = {});
-calc::LoanChoices startingAugust2011();
+// The schedule of the inputs in `ui`.
+calc::ScheduleTable computeSchedule(FakeUi& ui);
 
 QString shippedTemplatePath();
 

@@ -11,11 +11,11 @@ inline calc::LoanInputs loanInputs(long double amount, long double rate, int mon
                                    calc::Date start)
 {
     calc::LoanInputs inputs;
-    inputs.loanAmount = amount;
-    inputs.interestRate = rate;
+    inputs.amount = amount;
+    inputs.rate = rate;
     inputs.term = months;
-    inputs.choices.dateStart = start;
-    inputs.choices.dateSpec = start;
+    inputs.start = start;
+    inputs.extraOnceDate = start;
     return inputs;
 }
 

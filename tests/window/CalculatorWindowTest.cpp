@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(cell(*form, 0, 1), "248.712");
         QCOMPARE(cell(*form, 0, 5), "9801.288");
         QCOMPARE(cell(*form, 44, 0), "05/2015");
-        QCOMPARE(cell(*form, 44, 1), "247.459");
+        QCOMPARE(cell(*form, 44, 1), "248.696");
         QCOMPARE(cell(*form, 44, 5), "0");
         QCOMPARE(summaryOf(*form), defaultSummary);
         QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 0);
@@ -513,7 +513,7 @@ private slots:
         QApplication::sendEvent(viewport, &click);
         QCOMPARE(offered, "Copy");
         QCOMPARE(QApplication::clipboard()->text().split('\n').mid(1),
-                 (QStringList{"05/2015\t247.459\t246.222\t1.237\t1192.024\t0", ""}));
+                 (QStringList{"05/2015\t248.696\t247.459\t1.237\t1192.024\t0", ""}));
     }
 
     void ctrlDeleteOnAnEmptyGridAsksNothing()
@@ -542,7 +542,7 @@ private slots:
         QTest::keyClick(form->scheduleGrid, Qt::Key_Down);
         QTest::keyClick(form->scheduleGrid, Qt::Key_Insert);
         QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
-        QCOMPARE(cell(*form, 44, 1), "247.459");
+        QCOMPARE(cell(*form, 44, 1), "248.696");
     }
 
     void everyControlLiesWithinItsParent()

@@ -3,6 +3,7 @@
 #include "calc/DateSerial.h"
 
 #include <QTest>
+#include <cmath>
 #include <numeric>
 
 using window::PlottedRow;
@@ -77,37 +78,29 @@ private slots:
         }
     }
 
-    void repaymentFallsByThePlottedRowsInterestOnly_data()
+    void repaymentFallsByEveryRowsInterest_data()
     {
         QTest::addColumn<int>("rowCount");
-        QTest::newRow("45") << 45;
-        QTest::newRow("360") << 360;
-        QTest::newRow("20") << 20;
-        QTest::newRow("19") << 19;
+        QTest::newRow("45, step 4") << 45;
+        QTest::newRow("360, step 36") << 360;
+        QTest::newRow("20, step 2") << 20;
+        QTest::newRow("19, step 1") << 19;
         QTest::newRow("5") << 5;
+        QTest::newRow("1") << 1;
     }
-    void repaymentFallsByThePlottedRowsInterestOnly()
+    void repaymentFallsByEveryRowsInterest()
     {
         QFETCH(int, rowCount);
         const auto rows = schedule(rowCount);
         const auto points = window::plotSchedule(rows);
-        double remaining = rows.back().totalInterest;
+        // Row i pays interest i + 1: before row r, 1 + 2 + ... + r is paid.
+        const double total = rowCount * (rowCount + 1) / 2.0;
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            QCOMPARE(points[i].remaining, remaining);
-            remaining -= rows[std::size_t(points[i].row)].interestPaid;
+            const int r = points[i].row;
+            QCOMPARE(points[i].remaining, total - r * (r + 1) / 2.0);
         }
-        QCOMPARE(points.back().remaining, remaining);
-    }
-
-    void repaymentEndsAtZeroOnlyWithStepOne()
-    {
-        // 360 rows: the total less the interest of rows 0, 36, ..., 324,
-        // which is 1 + 37 + ... + 325.
-        const auto longPoints = window::plotSchedule(schedule(360));
-        const double total = 360.0 * 361 / 2;
-        const double plotted = 10 * 1 + 36.0 * (0 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9);
-        QCOMPARE(longPoints.back().remaining, total - plotted);
-        QCOMPARE(window::plotSchedule(schedule(19)).back().remaining, 0.0);
+        QVERIFY(points.back().remaining == 0.0);
+        QVERIFY(!std::signbit(points.back().remaining));
     }
 
     void plotsOnTheFirstDayOfTheRowsMonth()

@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(boxes->messages, QStringList{message});
         QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
         QCOMPARE(form->scheduleGrid->model()->rowCount(), defaultRows);
-        QCOMPARE(cell(*form, defaultRows - 1, 1), "247.459");
+        QCOMPARE(cell(*form, defaultRows - 1, 1), "248.696");
         QCOMPARE(summaryOf(*form), defaultSummary);
         QCOMPARE(pointsOf(repaymentSeries(*form)), plotted);
         if (message == notNumeric) {

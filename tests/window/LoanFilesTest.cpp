@@ -1,6 +1,8 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormReadings.h"
+#include "calc/LoanFields.h"
+#include "calc/LoanFile.h"
 #include "output/files/FileCalls.h"
 #include "window/CalculatorWindow.h"
 #include "window/LoanDocument.h"
@@ -109,6 +111,58 @@ private slots:
         form.reset();
         folder.reset();
         boxes.reset();
+    }
+
+    // Each field of the table of loan fields, at a value other than its
+    // default, opens into its control and is saved again as it was.
+    void everyFieldGoesThroughTheWindowAndBack_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("value");
+        for (const calc::LoanFieldRow& row : calc::loanFields()) {
+            QString value;
+            switch (row.kind) {
+            case calc::FieldKind::real:
+                value = "1234.5";
+                break;
+            case calc::FieldKind::integer:
+            case calc::FieldKind::month:
+                value = "7";
+                break;
+            case calc::FieldKind::date:
+                value = "2031-05-17";
+                break;
+            case calc::FieldKind::choice:
+                value = QString::fromUtf8(row.values.back().data(), row.values.back().size());
+                break;
+            case calc::FieldKind::flag:
+                value = "true";
+                break;
+            }
+            QTest::newRow(std::string(row.key).c_str())
+                << static_cast<int>(row.field)
+                << QString::fromUtf8(row.control.data(), row.control.size()) << value;
+        }
+    }
+
+    void everyFieldGoesThroughTheWindowAndBack()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, control);
+        QFETCH(QString, value);
+        const auto loanField = static_cast<calc::LoanField>(field);
+        QVERIFY2(form->findChild<QWidget*>(control), qPrintable("no control " + control));
+        calc::LoanFile loan;
+        loan.value(loanField) = value.toStdString();
+        writeFile(path("in.loan"), QByteArray::fromStdString(loan.text()));
+        openFile(*form, path("in.loan"));
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(QString::fromStdString(form->userInterface().fieldText(loanField)), value);
+        saveAs(*form, path("out.loan"));
+        const auto saved = calc::LoanFile::read(path("out.loan").toStdString());
+        QVERIFY(std::holds_alternative<calc::LoanFile>(saved));
+        QCOMPARE(std::get<calc::LoanFile>(saved).value(loanField), value.toStdString());
     }
 
     void aSavedLoanOpensAgainInAnyLocale_data()
@@ -418,7 +472,7 @@ private slots:
         QCOMPARE(lines[0], "DATE,PAYMENT,PRINCIPAL_PAID,INTEREST_PAID,TOTAL_INTEREST,BALANCE");
         QCOMPARE(lines[1], "09/2011,248.712,198.712,50,50,9801.288");
         QVERIFY(lines[2].startsWith("11/2011,"));
-        QVERIFY(lines[44].startsWith("05/2015,247.459,"));
+        QVERIFY(lines[44].startsWith("05/2015,248.696,"));
         QCOMPARE(lines[45], "");
     }
 

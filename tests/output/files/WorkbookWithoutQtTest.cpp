@@ -15,10 +15,10 @@ namespace {
 calc::ScheduleTable scheduleOf(long double amount, long double rate, int months)
 {
     calc::LoanInputs inputs;
-    inputs.loanAmount = amount;
-    inputs.interestRate = rate;
+    inputs.amount = amount;
+    inputs.rate = rate;
     inputs.term = months;
-    inputs.choices.dateStart = inputs.choices.dateSpec = {2026, 12, 15};
+    inputs.start = inputs.extraOnceDate = {2026, 12, 15};
     calc::ScheduleTable table;
     table.replaceRows(std::get<calc::Amortization>(calc::computeAmortization(inputs, {})).rows);
     return table;
