@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace window::detail {
+namespace window {
 
 namespace {
 
@@ -133,4 +133,4 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title)
     return page;
 }
 
-} // namespace window::detail
+} // namespace window
