@@ -49,9 +49,9 @@ std::optional<std::string> writeScheduleWorkbook(const std::string& path,
     lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
     if (!workbook)
         return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    detail::ScheduleSheet schedule(workbook);
+    ScheduleSheet schedule(workbook);
     schedule.write(table, settings);
-    detail::YearSheet byYear(workbook);
+    YearSheet byYear(workbook);
     if (schedule.error() == LXW_NO_ERROR)
         byYear.write(years);
     const lxw_error closeError = workbook_close(workbook);
