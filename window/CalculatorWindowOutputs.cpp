@@ -6,6 +6,7 @@
 #include "output/Report.h"
 #include "output/ReportDesigner.h"
 #include "output/ReportPreview.h"
+#include "sponsor/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,8 @@ void CalculatorWindow::exportScheduleCsv()
 
 output::ReportContext CalculatorWindow::reportContext()
 {
-    return {ui_, scheduleTable_, settings_};
+    // Read at each use: CONFIG.INI is read again at every activation.
+    return {ui_, scheduleTable_, settings_, sponsor::Settings::process().ReportHeader};
 }
 
 void CalculatorWindow::preview(const output::FilledReport& report, QWidget* parent)

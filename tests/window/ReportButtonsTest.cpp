@@ -4,6 +4,7 @@
 #include "output/Report.h"
 #include "output/ReportRenderer.h"
 #include "output/ReportTemplate.h"
+#include "sponsor/Settings.h"
 #include "window/CalculatorWindow.h"
 
 #include <QApplication>
@@ -139,6 +140,18 @@ private slots:
                  QStringList({"10,000.00", "45 months to pay", "6.00%", "248.71", "1,192.02",
                               "11,192.02", "0.00", "0.00", "0.00"}));
         QCOMPARE(previews[0].report.table->recordCount(), 45);
+    }
+
+    void theSponsorsHeadingReplacesTheHeaderPlaceholder()
+    {
+        compute();
+        showReport();
+        sponsor::Settings::process().ReportHeader = "Acme Cars";
+        showReport();
+        sponsor::Settings::process().ReportHeader.clear();
+        QCOMPARE(previews.size(), 2u);
+        QCOMPARE(previews[0].report.layout.find("ppLabel10")->text, "[HEADER]");
+        QCOMPARE(previews[1].report.layout.find("ppLabel10")->text, "Acme Cars");
     }
 
     void theTermLabelFollowsAUnitChosenAfterComputing()
