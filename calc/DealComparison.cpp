@@ -78,6 +78,13 @@ std::optional<long double> breakEvenRate(const LoanInputs& inputs, const Deal& d
     return rateOfThousandths(within);
 }
 
+ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization,
+                      const LoanTotals& totals, const FormatSettings& settings)
+{
+    return {inputs, computeDeal(inputs, amortization, settings), amortization.rows.front().payment,
+            totals.end};
+}
+
 DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatSettings& settings)
 {
     DealComparison comparison;

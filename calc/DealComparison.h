@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Amortization.h"
 #include "Deal.h"
 #include "FormatSettings.h"
 #include "LoanInputs.h"
+#include "LoanTotals.h"
 
 #include <cstddef>
 #include <optional>
@@ -11,11 +13,18 @@
 
 namespace calc {
 
-// One offer beside others: the loan's inputs and its computed deal.
+// One offer beside others: the loan's inputs, its computed deal, and how
+// its schedule runs.
 struct ComparedOffer {
     LoanInputs inputs;
     Deal deal;
+    long double monthlyPayment = 0; // the first row's
+    LoanEnd end;
 };
+
+// The offer of a computed loan and its totals.
+ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization,
+                      const LoanTotals& totals, const FormatSettings& settings);
 
 // Which offer costs least and by how much each other costs more. Costs are
 // compared in cents, as they are shown.

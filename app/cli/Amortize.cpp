@@ -5,6 +5,7 @@
 #include "HelpText.h"
 #include "JsonWriter.h"
 #include "LoanJson.h"
+#include "OfferComparison.h"
 #include "OutputStream.h"
 #include "SamePath.h"
 #include "SiblingProgram.h"
@@ -214,8 +215,29 @@ int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const calc:
     return 0;
 }
 
+// The loan files side by side; a file that cannot be compared is named,
+// and the others are compared still.
+int compareFiles(const AmortizeOptions& options, OutputStream& out)
+{
+    const LoadedOffers loaded = loadOffers(options.compareFiles, today());
+    int status = printErrors(loaded.refusals);
+    if (loaded.offers.empty())
+        return 1;
+    const auto comparison =
+        calc::compareDeals(comparedOffers(loaded.offers), calc::FormatSettings{});
+    if (options.csv)
+        writeComparisonCsv(loaded.offers, comparison, out);
+    else if (options.json)
+        writeComparisonJson(loaded.offers, comparison, out);
+    else
+        writeComparisonText(loaded.offers, comparison, out);
+    return status;
+}
+
 int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, OutputStream& out)
 {
+    if (options.compare)
+        return compareFiles(options, out);
     if (options.batchPath)
         return printErrors(runBatch(options, out));
     if (options.budget)

@@ -17,8 +17,8 @@ namespace {
 constexpr KnownOption otherOptions[] = {
     {"load", true},     {"summary", false}, {"json", false},      {"yearly", false},
     {"afford", true},   {"batch", true},    {"xlsx", true},       {"report", true},
-    {"template", true}, {"paper", true},    {"landscape", false}, {"help", false},
-    {"version", false},
+    {"template", true}, {"paper", true},    {"landscape", false}, {"compare", false},
+    {"csv", false},     {"help", false},    {"version", false},
 };
 
 // The loan's options, from its table of fields, then the others.
@@ -59,6 +59,10 @@ void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date
         options.reportPath = option.value;
     else if (name == "template")
         options.templatePath = option.value;
+    else if (name == "compare")
+        options.compare = true;
+    else if (name == "csv")
+        options.csv = true;
     else if (name == "help")
         options.help = true;
     else if (name == "version")
@@ -68,14 +72,31 @@ void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date
 // Options that each decide what the command writes, so that one of them
 // would be dropped.
 constexpr std::pair<std::string_view, std::string_view> exclusivePairs[] = {
-    {"summary", "json"}, {"summary", "yearly"}, {"json", "yearly"},    {"summary", "report"},
-    {"json", "report"},  {"yearly", "report"},  {"afford", "summary"}, {"afford", "yearly"},
-    {"afford", "xlsx"},  {"afford", "report"},  {"batch", "summary"},  {"batch", "yearly"},
-    {"batch", "afford"}, {"batch", "xlsx"},     {"batch", "report"},
+    {"summary", "json"},  {"summary", "yearly"}, {"json", "yearly"},     {"summary", "report"},
+    {"json", "report"},   {"yearly", "report"},  {"afford", "summary"},  {"afford", "yearly"},
+    {"afford", "xlsx"},   {"afford", "report"},  {"batch", "summary"},   {"batch", "yearly"},
+    {"batch", "afford"},  {"batch", "xlsx"},     {"batch", "report"},    {"compare", "load"},
+    {"compare", "batch"}, {"compare", "afford"}, {"compare", "summary"}, {"compare", "yearly"},
+    {"compare", "xlsx"},  {"compare", "report"}, {"csv", "json"},
 };
+
+// --compare reads its files after the options, up to a thousand of them.
+void checkComparedFiles(const AmortizeOptions& options)
+{
+    if (!options.compare) {
+        if (options.csv)
+            throw UsageError("--csv needs --compare");
+        return;
+    }
+    if (options.compareFiles.empty())
+        throw UsageError("--compare needs the loan files to compare");
+    if (options.compareFiles.size() > mostComparedFiles)
+        throw UsageError("--compare takes at most " + std::to_string(mostComparedFiles) + " files");
+}
 
 void checkCombinations(const AmortizeOptions& options, const std::set<std::string_view>& given)
 {
+    checkComparedFiles(options);
     for (const std::string_view reportOnly : {"template", "paper", "landscape"})
         if (given.contains(reportOnly) && !options.reportPath)
             throw UsageError("--" + std::string(reportOnly) + " needs --report");
@@ -100,10 +121,13 @@ AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
 {
     AmortizeOptions options(defaultLoan(today));
     std::set<std::string_view> given;
-    for (const GivenOption& option : parseOptions(knownOptions(), arguments)) {
+    for (const GivenOption& option :
+         parseOptions(knownOptions(), arguments, &options.compareFiles)) {
         apply(option, options, today);
         given.insert(option.name);
     }
+    if (!options.compare && !options.compareFiles.empty())
+        throw extraOperand(options.compareFiles.front());
     if (!options.help && !options.version)
         checkCombinations(options, given);
     return options;

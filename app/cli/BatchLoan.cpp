@@ -42,22 +42,6 @@ void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::Loa
     out += ",\n";
 }
 
-// A CSV field, quoted when it must be.
-void appendCsvField(std::string& out, std::string_view text)
-{
-    if (text.find_first_of(",\"\n\r") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 } // namespace
 
 BatchLoan::BatchLoan(std::vector<std::string> columns, LoanOptions defaults, bool json)

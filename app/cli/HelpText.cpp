@@ -8,6 +8,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view usage = R"(Usage: amortize [OPTION]...
+  or:  amortize --compare [--csv|--json] FILE.loan...
 Computes a vehicle loan's monthly payment schedule and prints it as CSV.
 
 Loan:
@@ -36,6 +37,11 @@ Output (the schedule as CSV unless one of these is given):
   --paper NAME            the report's paper: Letter, Legal, A4 or A5 (the
                           template's)
   --landscape             print the report across the paper
+  --compare FILE.loan...  set the loan files given after the options side by
+                          side (up to 1000): each figure, the cheapest deal
+                          and each other's break-even rate (with --json, as a
+                          JSON object)
+  --csv                   with --compare, print the comparison as CSV
 
   -h, --help              show this help and exit
   --version               show the version and exit
