@@ -253,6 +253,7 @@ void CalculatorWindow::runComputation()
     fillCharts();
     showSummary(results->summary);
     totals_ = std::move(results->totals);
+    deal_ = results->deal;
     rowsDeletedSinceTotals_ = false;
     if (totalsPage_)
         totalsPage_->showTotals(*totals_);
@@ -359,10 +360,10 @@ void CalculatorWindow::deleteSelectedRow()
 
 void CalculatorWindow::exportWorkbook()
 {
-    std::span<const calc::YearTotals> years;
+    output::WorkbookFigures figures;
     if (totals_)
-        years = totals_->years;
-    output::exportWorkbook(ui_, scheduleTable, years, settings_, exportFolder, openWorkbook);
+        figures = {totals_->years, &*deal_};
+    output::exportWorkbook(ui_, scheduleTable, figures, settings_, exportFolder, openWorkbook);
 }
 
 output::ReportContext CalculatorWindow::reportContext()

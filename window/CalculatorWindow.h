@@ -2,6 +2,7 @@
 
 #include "ChartPoints.h"
 #include "WindowFields.h"
+#include "calc/Deal.h"
 #include "calc/FormatSettings.h"
 #include "calc/LoanInputs.h"
 #include "calc/LoanTotals.h"
@@ -228,9 +229,10 @@ private:
     calc::FormatSettings settings_;
     WindowFields ui_;
     // The figures of the last computation, for the Totals tab and the
-    // workbook's second sheet; they describe the computation even after rows
-    // are deleted from the grid.
+    // workbook's second and third sheets; they describe the computation even
+    // after rows are deleted from the grid.
     std::optional<calc::LoanTotals> totals_;
+    std::optional<calc::Deal> deal_;
     bool rowsDeletedSinceTotals_ = false;
     TotalsPage* totalsPage_ = nullptr;
     // Declared after the table it listens to, so that it goes first.
