@@ -10,6 +10,7 @@
 #include "TotalsPage.h"
 #include "calc/LoanFields.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -19,12 +20,14 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace window {
 
 using calc::LoanField;
 using detail::addButton;
 using detail::addFieldCaption;
+using detail::addFieldCheckBox;
 using detail::addFieldDatePicker;
 using detail::addFieldEdit;
 using detail::addFieldList;
@@ -113,6 +116,31 @@ QLineEdit* addExtrasRow(QWidget* page, LoanField field, int row)
     return addFieldEdit(page, field, {106, editTop, 70, 21});
 }
 
+// The deal's page: its seven fields in three rows, the captions of the
+// first two over their controls so that three fit side by side, the tax
+// base's list wide enough for its longest choice. Built in the order of its
+// tab stops.
+void buildDealPage(QTabWidget* extrasTabs)
+{
+    QWidget* page = addPage(extrasTabs, "dealPage", QStringLiteral("Deal"));
+    static constexpr int columns[] = {2, 92, 182};
+    const auto addEditColumn = [page](LoanField field, int column, int top) {
+        addFieldCaption(page, field, {columns[column], top});
+        addFieldEdit(page, field, {columns[column], top + 14, 70, 21});
+    };
+    addEditColumn(LoanField::rebate, 0, 2);
+    addEditColumn(LoanField::tradeInOwed, 1, 2);
+    addEditColumn(LoanField::feesTaxable, 2, 2);
+    addEditColumn(LoanField::fees, 0, 42);
+    addEditColumn(LoanField::loanFee, 1, 42);
+    addFieldCaption(page, LoanField::payTaxAndFeesUpfront, {columns[2], 42});
+    QCheckBox* upfront = addFieldCheckBox(page, LoanField::payTaxAndFeesUpfront,
+                                          QStringLiteral("At Signing"), {columns[2], 56, 84, 21});
+    upfront->setAccessibleName(QStringLiteral("Tax and fees paid at signing"));
+    addFieldCaption(page, LoanField::taxBase, {2, 88});
+    addFieldList(page, LoanField::taxBase, {60, 83, 160, 21});
+}
+
 } // namespace
 
 void CalculatorWindow::buildMainTab()
@@ -131,6 +159,7 @@ void CalculatorWindow::buildMainTab()
     extrasTabs = addTabs(mainPage, "extrasTabs", {224, 8, 272, 132}, TabStyle::flatButtons);
     buildAdditionalPayments();
     buildMiscellaneous();
+    buildDealPage(extrasTabs);
 }
 
 void CalculatorWindow::buildAdditionalPayments()
@@ -310,15 +339,21 @@ void CalculatorWindow::buildFooter()
 
 void CalculatorWindow::orderTabStops()
 {
-    QWidget* const order[] = {
-        computeButton,    inputTabs,          loanAmountEdit,    termEdit,
-        interestRateEdit, startDatePicker,    termUnitList,      extrasTabs,
-        extraMonthlyEdit, extraYearlyEdit,    extraOnceEdit,     extraOnceDatePicker,
-        extraMonthList,   downPaymentEdit,    tradeInEdit,       salesTaxEdit,
-        chartTabs,        compareButton,      resultTabs,        scheduleGrid,
-        showReportButton, designReportButton, excelFormatButton,
+    std::vector<QWidget*> order = {
+        computeButton,    inputTabs,       loanAmountEdit, termEdit,
+        interestRateEdit, startDatePicker, termUnitList,   extrasTabs,
+        extraMonthlyEdit, extraYearlyEdit, extraOnceEdit,  extraOnceDatePicker,
+        extraMonthList,   downPaymentEdit, tradeInEdit,    salesTaxEdit,
     };
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    // The deal's page after the Miscellaneous page, in the order its
+    // controls were made.
+    for (QWidget* control : extrasTabs->findChild<QWidget*>(QStringLiteral("dealPage"))
+                                ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->focusPolicy() & Qt::TabFocus)
+            order.push_back(control);
+    order.insert(order.end(), {chartTabs, compareButton, resultTabs, scheduleGrid, showReportButton,
+                               designReportButton, excelFormatButton});
+    for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
