@@ -3,7 +3,6 @@
 #include "FormatSettings.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace calc {
@@ -31,18 +30,12 @@ struct YearMonth {
 YearMonth monthsAfter(const Date& date, std::int64_t months);
 
 bool isValidDate(const Date& date);
-bool isLeapYear(int year);
-int daysInMonth(int year, int month);
 
-// Days since 30 December 1899.
+// Days since 30 December 1899. A day or month past its end counts on into
+// the next month or year.
 int dateToSerial(const Date& date);
 Date serialToDate(int serial);
 
-// The same day a number of months later, or that month's last day when it is
-// shorter. Empty past December 9999 or before January of year 1.
-std::optional<Date> incMonth(const Date& date, int months = 1);
-
-namespace detail {
 // The last `width` decimal digits of a value that is not negative, zeros in
 // front.
 inline void writeDigits(char* out, int value, int width)
@@ -52,7 +45,6 @@ inline void writeDigits(char* out, int value, int width)
         value /= 10;
     }
 }
-} // namespace detail
 
 // "MM/YYYY" with the locale's date separator.
 std::string monthYearText(int month, int year, const FormatSettings& settings);

@@ -8,6 +8,8 @@
 
 namespace calc::detail {
 
+// By hand: QJsonDocument is Qt, which calc does without, and tells no place of a parsed value.
+
 // A value at the top level of a JSON object. Strings hold their decoded
 // UTF-8 text, numbers and literals (true, false, null) their text as written;
 // arrays and objects are checked and skipped, their text left empty.

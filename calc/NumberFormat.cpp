@@ -10,7 +10,7 @@
 
 namespace calc {
 
-namespace detail {
+namespace {
 
 // A decimal magnitude: digits d0 d1 ... with the decimal point after
 // pointPos of them (pointPos may lie outside the digits).
@@ -25,7 +25,7 @@ struct Decimal {
 // correctly rounded from its binary value.
 Decimal toDecimal(long double value, int significantDigits)
 {
-    const DecimalDigits rounded = roundedDigits(value, significantDigits);
+    const detail::DecimalDigits rounded = detail::roundedDigits(value, significantDigits);
     return {std::string(rounded.view()), rounded.exponent + 1};
 }
 
@@ -51,18 +51,6 @@ void roundKeeping(Decimal& decimal, int keep)
     }
     decimal.digits.insert(decimal.digits.begin(), '1');
     ++decimal.pointPos;
-}
-
-// Integer digits with a separator between each group of three.
-std::string groupThousands(const std::string& digits, const std::string& separator)
-{
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += separator;
-        out += digits[i];
-    }
-    return out;
 }
 
 // What one section of a picture asks for.
@@ -294,11 +282,10 @@ std::string formatMagnitude(std::string_view section, Decimal decimal,
     return writer.write();
 }
 
-} // namespace detail
+} // namespace
 
 std::string formatFloat(std::string_view picture, long double value, const FormatSettings& settings)
 {
-    using namespace detail;
     if (!std::isfinite(value) || picture.empty())
         return floatToText(value, settings);
     // Beyond 18 integer digits the picture cannot hold the value exactly.

@@ -17,6 +17,8 @@ inline constexpr std::string_view plainSixDecimals = "#0.000000";
 inline constexpr std::string_view axisAmount = "#,##0.###";
 } // namespace picture
 
+// By hand: printf and std::format know none of these pictures (sections, literals, grouping).
+
 // Formats a value by a picture: up to three sections "positive;negative;zero",
 // "0" and "#" digit placeholders, "." the decimal point, "," thousands
 // grouping, "E+" / "E-" scientific notation, quoted or plain literals. The

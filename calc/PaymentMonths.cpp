@@ -21,7 +21,7 @@ PaymentMonths::PaymentMonths(const Date& start, std::string_view separator)
 void PaymentMonths::writeYear()
 {
     char digits[4];
-    detail::writeDigits(digits, year_, 4);
+    writeDigits(digits, year_, 4);
     std::copy_n(digits, yearKept_, text_.data() + yearAt_);
 }
 

@@ -1,17 +1,27 @@
 # `cpack -G DEB` in a build folder: a Debian package of what `cmake --install`
 # lays out, under /usr. The libraries the programs link come from
 # dpkg-shlibdeps (package dpkg-dev); what they load or open at run time is
-# named here.
+# named here. `lintian --pedantic` finds nothing to say about it but what
+# data/debian/lintian-overrides explains.
 set(CPACK_PACKAGE_NAME calvorin)
 set(CPACK_PACKAGE_VENDOR "The Calvorin developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vehicle loan calculator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Calvorin works out the amount financed, the level monthly payment and the\n"
-    "month-by-month schedule of a vehicle loan, with extra payments, down payment,\n"
-    "trade-in value and sales tax. It shows the schedule as a summary, a grid, two\n"
-    "charts and a printable report, compares loans side by side and keeps them in\n"
-    ".loan files. The package also holds amortize, the same calculator on the\n"
-    "command line.")
+# One text, paragraphs apart by an empty line, as the control file wants it.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Calvorin works out what a vehicle loan costs. From the loan amount, the\n"
+    "yearly interest rate, the term and the start date, with any extra\n"
+    "payments, down payment, trade-in value and sales tax, it computes the\n"
+    "amount financed, the level monthly payment and the month-by-month\n"
+    "schedule.\n"
+    "\n"
+    "The window shows the schedule as a summary, a grid, two charts and a\n"
+    "printable report whose layout can be designed. It compares loans side by\n"
+    "side, keeps them in .loan files and exports schedules as CSV or as a\n"
+    "spreadsheet workbook.\n"
+    "\n"
+    "The package also holds amortize, the same calculator on the command line\n"
+    "for scripts: the schedule as CSV or JSON, totals by year, many loans at\n"
+    "once, workbooks and printed reports.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -19,6 +29,10 @@ set(CPACK_STRIP_FILES ON)
 set(CALVORIN_PACKAGE_MAINTAINER "The Calvorin developers <developers@calvorin.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CALVORIN_PACKAGE_MAINTAINER})
+# The package's own revision of the program's version, as in its changelog
+# (data/debian/changelog.in).
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CALVORIN_PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -27,5 +41,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 # What opens the company link, the exported workbooks and the CSV files.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+
+# The sponsor edits CONFIG.INI; as a conffile, an upgrade keeps the edits
+# (and asks when the shipped file changed too), and only a purge removes it.
+set(conffiles ${CMAKE_BINARY_DIR}/debian/conffiles)
+file(WRITE ${conffiles} "/${CALVORIN_CONFIG_DIR}/CONFIG.INI\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${conffiles})
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

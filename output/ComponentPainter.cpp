@@ -7,7 +7,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 // Where a text too wide even at the smallest size is cut: away from the
 // side it is aligned to, so that its aligned end stays; a centred one
@@ -24,7 +24,7 @@ double tenthsBelow(double pointSize)
     return std::floor(pointSize * 10) / 10;
 }
 
-} // namespace detail
+} // namespace
 
 ComponentPainter::ComponentPainter(QPainter& painter, double unitsPerMicron)
     : painter_(painter), unitsPerMicron_(unitsPerMicron),
@@ -80,7 +80,7 @@ ComponentPainter::Fitted ComponentPainter::fitted(const ReportComponent& compone
     // Widths follow the size nearly in proportion; another guess or two
     // makes up for the rest.
     for (int guess = 0; guess < 3 && textWidth > width && size > smallest; ++guess) {
-        size = std::max(smallest, detail::tenthsBelow(size * width / textWidth));
+        size = std::max(smallest, tenthsBelow(size * width / textWidth));
         textWidth = widthAt(size);
     }
     if (textWidth > width && size > smallest) {
@@ -90,7 +90,7 @@ ComponentPainter::Fitted ComponentPainter::fitted(const ReportComponent& compone
     if (textWidth <= width)
         return {size, text};
     const QFontMetricsF& metrics = fontAt(component.font, smallest).metrics;
-    return {smallest, metrics.elidedText(text, detail::cutSide(component.alignment), width)};
+    return {smallest, metrics.elidedText(text, cutSide(component.alignment), width)};
 }
 
 void ComponentPainter::paintText(const ReportComponent& component, const QRectF& box,

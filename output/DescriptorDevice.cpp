@@ -1,8 +1,6 @@
 #include "DescriptorDevice.h"
 
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
+#include "output/files/WholeBuffer.h"
 
 namespace output {
 
@@ -15,7 +13,7 @@ DescriptorDevice::DescriptorDevice(int descriptor) : descriptor_(descriptor)
 bool DescriptorDevice::finish()
 {
     drain();
-    return systemError_ == 0;
+    return !failure_;
 }
 
 qint64 DescriptorDevice::readData(char*, qint64)
@@ -28,24 +26,16 @@ qint64 DescriptorDevice::writeData(const char* data, qint64 size)
     buffer_.append(data, static_cast<std::size_t>(size));
     if (buffer_.size() >= capacity)
         drain();
-    if (systemError_ == 0)
+    if (!failure_)
         return size;
-    setErrorString(QString::fromLocal8Bit(std::strerror(systemError_)));
+    setErrorString(QString::fromLocal8Bit(failure_->c_str()));
     return -1;
 }
 
 void DescriptorDevice::drain()
 {
-    std::size_t written = 0;
-    while (written < buffer_.size() && systemError_ == 0) {
-        const ssize_t n = ::write(descriptor_, buffer_.data() + written, buffer_.size() - written);
-        if (n > 0)
-            written += static_cast<std::size_t>(n);
-        else if (n == 0)
-            systemError_ = EIO;
-        else if (errno != EINTR)
-            systemError_ = errno;
-    }
+    if (!failure_)
+        failure_ = writeWhole(descriptor_, buffer_);
     buffer_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <optional>
 #include <string>
 
 namespace output {
@@ -16,8 +17,8 @@ public:
     bool isSequential() const override { return true; }
     // Writes what is held back; true when every byte arrived.
     bool finish();
-    // The errno of the first write that failed, or 0.
-    int systemError() const { return systemError_; }
+    // Why the first write that failed did ("No space left on device").
+    const std::optional<std::string>& failure() const { return failure_; }
 
 protected:
     qint64 readData(char* data, qint64 size) override;
@@ -30,7 +31,7 @@ private:
 
     int descriptor_;
     std::string buffer_; // small writes gathered into fewer calls
-    int systemError_ = 0;
+    std::optional<std::string> failure_;
 };
 
 } // namespace output

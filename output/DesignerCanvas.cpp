@@ -11,7 +11,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 // Pixels around an edge that still grab it.
 constexpr int gripReach = 3;
@@ -23,7 +23,7 @@ QString designText(const ReportComponent& component)
     return component.kind == ComponentKind::dbText ? component.field : component.text;
 }
 
-} // namespace detail
+} // namespace
 
 DesignerCanvas::DesignerCanvas(LayoutEditor& editor, QWidget* parent)
     : QWidget(parent), editor_(editor)
@@ -116,7 +116,7 @@ void DesignerCanvas::layoutChanged()
 
 QString DesignerCanvas::componentAt(QPoint pos, BandKind& band) const
 {
-    const int reach = detail::gripReach;
+    const int reach = gripReach;
     for (const BandKind kind : bandKinds) {
         const auto& components = shown().band(kind).components;
         for (auto it = components.rbegin(); it != components.rend(); ++it)
@@ -138,7 +138,7 @@ DesignerCanvas::Grip DesignerCanvas::gripAt(QPoint pos, BandKind& band) const
     const QRect box = componentRect(selected_);
     if (box.isValid()) {
         band = band_;
-        const int reach = detail::gripReach;
+        const int reach = gripReach;
         const bool nearRight = std::abs(pos.x() - box.right()) <= reach && pos.y() >= box.top() &&
                                pos.y() <= box.bottom() + reach;
         const bool nearBottom = std::abs(pos.y() - box.bottom()) <= reach &&
@@ -293,7 +293,7 @@ void DesignerCanvas::paintBand(QPainter& painter, BandKind band) const
     painter.translate(area.topLeft());
     ComponentPainter components(painter, scale());
     for (const ReportComponent& component : shown().band(band).components) {
-        components.paint(component, {}, detail::designText(component));
+        components.paint(component, {}, designText(component));
         if (component.kind == ComponentKind::line)
             continue;
         // Labels are transparent; an outline shows where each one lies.

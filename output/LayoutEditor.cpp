@@ -7,7 +7,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 class LayoutEdit : public QUndoCommand {
 public:
@@ -24,7 +24,7 @@ private:
     ReportLayout after_;
 };
 
-} // namespace detail
+} // namespace
 
 LayoutEditor::LayoutEditor(Report& report, QUndoStack& history) : report_(report), history_(history)
 {}
@@ -38,7 +38,7 @@ void LayoutEditor::apply(const ReportLayout& after, const QString& what)
 {
     if (after == report_.layout())
         return;
-    history_.push(new detail::LayoutEdit(report_, report_.layout(), after, what));
+    history_.push(new LayoutEdit(report_, report_.layout(), after, what));
 }
 
 } // namespace output

@@ -8,7 +8,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 void fitToText(ReportComponent& label, const ReportComponent& before)
 {
@@ -39,7 +39,7 @@ int maxBandHeight(const ReportLayout& layout, BandKind band)
     return layout.page.printableArea().height() - others;
 }
 
-} // namespace detail
+} // namespace
 
 QSize bandArea(const ReportLayout& layout, BandKind band)
 {
@@ -53,7 +53,7 @@ ReportLayout withBandHeight(ReportLayout layout, BandKind band, int height)
         std::max(band == BandKind::detail ? std::min(minDetailHeight, layout.band(band).height) : 0,
                  layout.band(band).lowestBottom());
     layout.band(band).height =
-        std::clamp(height, least, std::max(least, detail::maxBandHeight(layout, band)));
+        std::clamp(height, least, std::max(least, maxBandHeight(layout, band)));
     return layout;
 }
 
@@ -77,10 +77,8 @@ ReportLayout resizedTo(ReportLayout layout, const QString& name, QSize size)
     const QSize area = bandArea(layout, *band);
     ReportComponent& component = *layout.find(name);
     QRect& box = component.bounds;
-    const int width =
-        std::clamp(size.width(), 0, detail::room(area.width() - box.left(), box.width()));
-    const int height =
-        std::clamp(size.height(), 0, detail::room(area.height() - box.top(), box.height()));
+    const int width = std::clamp(size.width(), 0, room(area.width() - box.left(), box.width()));
+    const int height = std::clamp(size.height(), 0, room(area.height() - box.top(), box.height()));
     if (width != box.width())
         component.autoSize = false;
     box.setSize({width, height});
@@ -93,7 +91,7 @@ ReportLayout withChanged(ReportLayout layout, const QString& name,
     if (ReportComponent* component = layout.find(name)) {
         const ReportComponent before = *component;
         edit(*component);
-        detail::fitToText(*component, before);
+        fitToText(*component, before);
     }
     return layout;
 }
@@ -167,7 +165,7 @@ ReportLayout withAdded(ReportLayout layout, BandKind band, ReportComponent compo
         at = freePlace(layout, band, component.bounds.size());
     layout.band(band).components.push_back(component);
     layout = movedTo(std::move(layout), component.name, at.value_or(QPoint(0, 0)));
-    const int room = std::max(layout.band(band).height, detail::maxBandHeight(layout, band));
+    const int room = std::max(layout.band(band).height, maxBandHeight(layout, band));
     QRect& box = layout.find(component.name)->bounds;
     box.setHeight(std::min(box.height(), room - box.top()));
     int& height = layout.band(band).height;

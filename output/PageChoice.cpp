@@ -5,7 +5,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 const std::array<std::pair<const char*, QPageSize::PageSizeId>, 4> papers = {{
     {"Letter", QPageSize::Letter},
@@ -14,19 +14,19 @@ const std::array<std::pair<const char*, QPageSize::PageSizeId>, 4> papers = {{
     {"A5", QPageSize::A5},
 }};
 
-} // namespace detail
+} // namespace
 
 QStringList paperNames()
 {
     QStringList names;
-    for (const auto& [name, id] : detail::papers)
+    for (const auto& [name, id] : papers)
         names << QLatin1String(name);
     return names;
 }
 
 std::optional<QPageSize::PageSizeId> paperNamed(const QString& name)
 {
-    for (const auto& [candidate, id] : detail::papers)
+    for (const auto& [candidate, id] : papers)
         if (name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
             return id;
     return std::nullopt;

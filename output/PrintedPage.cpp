@@ -6,7 +6,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 int millimetresToMicrons(double millimetres)
 {
@@ -19,7 +19,7 @@ QMargins largerOf(const QMargins& a, const QMargins& b)
             std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
 }
 
-} // namespace detail
+} // namespace
 
 PrintedPage PrintedPage::of(const PageSetup& page)
 {
@@ -30,12 +30,11 @@ PrintedPage PrintedPage::of(const QPageLayout& device, const PageSetup& least)
 {
     const QSizeF paper = device.fullRect(QPageLayout::Millimeter).size();
     const QMarginsF margins = device.margins(QPageLayout::Millimeter);
-    PrintedPage page{
-        {detail::millimetresToMicrons(paper.width()), detail::millimetresToMicrons(paper.height())},
-        {detail::millimetresToMicrons(margins.left()), detail::millimetresToMicrons(margins.top()),
-         detail::millimetresToMicrons(margins.right()),
-         detail::millimetresToMicrons(margins.bottom())}};
-    const PrintedPage kept{page.size, detail::largerOf(page.margins, least.margins)};
+    PrintedPage page{{millimetresToMicrons(paper.width()), millimetresToMicrons(paper.height())},
+                     {millimetresToMicrons(margins.left()), millimetresToMicrons(margins.top()),
+                      millimetresToMicrons(margins.right()),
+                      millimetresToMicrons(margins.bottom())}};
+    const PrintedPage kept{page.size, largerOf(page.margins, least.margins)};
     return kept.printableArea().isEmpty() ? page : kept;
 }
 

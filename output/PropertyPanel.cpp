@@ -13,13 +13,13 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 // The longest texts the template file takes back.
 constexpr int maxLabelText = 10000;
 constexpr int maxDisplayFormat = 100;
 
-} // namespace detail
+} // namespace
 
 PropertyPanel::PropertyPanel(LayoutEditor& editor, QWidget* parent)
     : QWidget(parent), componentName(new QLabel(this)), text(new QLineEdit(this)),
@@ -27,7 +27,7 @@ PropertyPanel::PropertyPanel(LayoutEditor& editor, QWidget* parent)
       field(new QComboBox(this)), displayFormat(new QLineEdit(this)), editor_(editor),
       form_(new QFormLayout(this))
 {
-    text->setMaxLength(detail::maxLabelText);
+    text->setMaxLength(maxLabelText);
     fontSize->setRange(1, 200);
     fontSize->setDecimals(1);
     fontSize->setSuffix(tr(" pt"));
@@ -36,7 +36,7 @@ PropertyPanel::PropertyPanel(LayoutEditor& editor, QWidget* parent)
     alignment->addItems({tr("Left"), tr("Center"), tr("Right")});
     for (const std::string_view name : calc::scheduleFieldNames)
         field->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    displayFormat->setMaxLength(detail::maxDisplayFormat);
+    displayFormat->setMaxLength(maxDisplayFormat);
     displayFormat->setPlaceholderText(tr("as the table shows it"));
     form_->addRow(tr("Component"), componentName);
     form_->addRow(tr("Text"), text);

@@ -3,6 +3,7 @@
 #include "ReportTemplate.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -14,8 +15,10 @@ QString userTemplatePath()
         .filePath(QStringLiteral("Calvorin/Amortization.rtm"));
 }
 
-bool canWriteTemplate(const QString& path)
+bool canWriteTemplate(const QString& path, const shipped::ShippedFiles& program)
 {
+    if (program.owns(QFile::encodeName(path).toStdString()))
+        return false;
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     return folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable());

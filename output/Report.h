@@ -2,6 +2,7 @@
 
 #include "ReportLayout.h"
 #include "TemplateError.h"
+#include "shipped/ShippedFiles.h"
 
 #include <QObject>
 #include <functional>
@@ -10,12 +11,15 @@
 namespace output {
 
 // "Calvorin/Amortization.rtm" in the user's data folder (XDG data home):
-// where the designer keeps the user's layout when the template beside the
-// program cannot be written, as when the program is installed for all.
+// where the designer keeps the user's layout when the shipped template
+// cannot be written or belongs to the program's installation.
 QString userTemplatePath();
-// Whether a template can be written at a path: its folder takes new files
-// and the file, if there is one, can be replaced.
-bool canWriteTemplate(const QString& path);
+// Whether the designer may write a template at a path: its folder takes new
+// files, the file, if there is one, can be replaced, and it is no file of
+// the program's installation, which the program never changes, not even
+// where it could (run as root).
+bool canWriteTemplate(const QString& path,
+                      const shipped::ShippedFiles& program = shipped::ShippedFiles::running());
 
 // The report of one calculator window: the layout that "Show Report" prints
 // and the designer edits, and the template file it was loaded from.
@@ -38,7 +42,9 @@ public:
     // Where the user's own layout goes, and the check of whether a file can
     // be written; tests replace both.
     QString userTemplateFile = userTemplatePath();
-    std::function<bool(const QString& path)> canWrite = canWriteTemplate;
+    std::function<bool(const QString& path)> canWrite = [](const QString& path) {
+        return canWriteTemplate(path);
+    };
 
     // The template to load for the one shipped beside the program: that one,
     // unless it cannot be written and the user has a layout of their own.

@@ -5,9 +5,9 @@
 #include "calc/LoanFields.h"
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
+#include "shipped/ShippedFiles.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace output {
@@ -42,8 +42,8 @@ bool loadInto(calc::UserInterface& ui, const QString& path, Report& report)
 
 QString templatePath()
 {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("Amortization.rtm"));
+    return QFile::decodeName(
+        (shipped::ShippedFiles::running().dataFolder() / "Amortization.rtm").c_str());
 }
 
 bool showReport(const ReportContext& context, const QString& templatePath, Report& report,

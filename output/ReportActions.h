@@ -22,7 +22,8 @@ struct ReportContext {
 // Shows a filled report; the window's is a modal preview.
 using ShowPreview = std::function<void(const FilledReport&)>;
 
-// "Amortization.rtm" in the folder of the executable.
+// The shipped "Amortization.rtm": beside the program in a build folder or a
+// portable copy, with the program's data when installed.
 QString templatePath();
 
 // "Show Report": refuses an empty schedule or a missing template, loads the

@@ -24,7 +24,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 const QString geometryKey = QStringLiteral("ReportDesigner/geometry");
 
@@ -98,7 +98,7 @@ void showInBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
-} // namespace detail
+} // namespace
 
 QString ReportDesigner::defaultSettingsFile()
 {
@@ -107,10 +107,9 @@ QString ReportDesigner::defaultSettingsFile()
 }
 
 ReportDesigner::ReportDesigner(Report& report, QString settingsFile, QWidget* parent)
-    : QMainWindow(parent), askToSave(detail::askWithBox), showMessage(detail::showInBox),
-      confirm(detail::confirmWithBox), report_(report), settingsFile_(std::move(settingsFile)),
-      editor_(report, history_), canvas_(new DesignerCanvas(editor_)),
-      properties_(new PropertyPanel(editor_))
+    : QMainWindow(parent), askToSave(askWithBox), showMessage(showInBox), confirm(confirmWithBox),
+      report_(report), settingsFile_(std::move(settingsFile)), editor_(report, history_),
+      canvas_(new DesignerCanvas(editor_)), properties_(new PropertyPanel(editor_))
 {
     auto* page = new QScrollArea(this);
     page->setBackgroundRole(QPalette::Dark);
@@ -179,7 +178,7 @@ void ReportDesigner::layoutChanged()
 
 void ReportDesigner::showState()
 {
-    const QString file = detail::shownFile(report_.templateFileName());
+    const QString file = shownFile(report_.templateFileName());
     statusBar()->showMessage(history_.isClean() ? file : tr("%1 - not saved").arg(file));
     // As desktop editors show it; a "[*]" of the file's own is no marker.
     QString title = tr("Report Designer");
@@ -195,7 +194,7 @@ void ReportDesigner::showState()
 
 void ReportDesigner::add(ComponentKind kind)
 {
-    if (detail::componentCount(editor_.layout()) >= maxTemplateComponents) {
+    if (componentCount(editor_.layout()) >= maxTemplateComponents) {
         showMessage(this, tr("A report holds at most %1 components.")
                               .arg(QLocale(QLocale::English).toString(maxTemplateComponents)));
         return;
@@ -231,7 +230,7 @@ bool ReportDesigner::save()
         showMessage(this, tr("%1 cannot be written, so your layout is saved in %2. \"Show Report\" "
                              "and \"Design Report\" use it from now on; \"Revert to Shipped "
                              "Layout\" in the designer brings the shipped layout back.")
-                              .arg(detail::shownFile(shipped), detail::shownFile(target)));
+                              .arg(shownFile(shipped), shownFile(target)));
     }
     showState();
     return true;
@@ -241,8 +240,9 @@ void ReportDesigner::revertToShipped()
 {
     const QString mine = report_.templateFileName();
     const QString shipped = report_.shippedTemplateFileName();
-    if (!confirm(this, tr("Discard your layout in %1 and use the shipped layout again?")
-                           .arg(detail::shownFile(mine))))
+    if (!confirm(
+            this,
+            tr("Discard your layout in %1 and use the shipped layout again?").arg(shownFile(mine))))
         return;
     const auto checked = loadTemplateFile(shipped);
     if (const auto* error = std::get_if<TemplateError>(&checked)) {
@@ -251,9 +251,8 @@ void ReportDesigner::revertToShipped()
     }
     QFile file(mine);
     if (!file.remove()) {
-        showMessage(
-            this,
-            tr("%1 could not be removed: %2").arg(detail::shownFile(mine), file.errorString()));
+        showMessage(this,
+                    tr("%1 could not be removed: %2").arg(shownFile(mine), file.errorString()));
         return;
     }
     report_.loadTemplate(shipped);
@@ -261,7 +260,7 @@ void ReportDesigner::revertToShipped()
 
 bool ReportDesigner::preview(const ReportContext& calculator, const ShowPreview& show)
 {
-    detail::MessagesOverDesigner ui(calculator.ui, *this);
+    MessagesOverDesigner ui(calculator.ui, *this);
     return previewLayout({ui, calculator.table, calculator.settings}, report_.layout(), show);
 }
 
@@ -280,7 +279,7 @@ void ReportDesigner::place()
     if (std::exchange(placed_, true))
         return;
     const QSettings settings(settingsFile_, QSettings::IniFormat);
-    if (restoreGeometry(settings.value(detail::geometryKey).toByteArray()))
+    if (restoreGeometry(settings.value(geometryKey).toByteArray()))
         return;
     const QRect screen = this->screen()->availableGeometry();
     // Room for the frame, so that the whole window shows.
@@ -291,7 +290,7 @@ void ReportDesigner::place()
 void ReportDesigner::storePlacement() const
 {
     QSettings settings(settingsFile_, QSettings::IniFormat);
-    settings.setValue(detail::geometryKey, saveGeometry());
+    settings.setValue(geometryKey, saveGeometry());
 }
 
 void ReportDesigner::hideEvent(QHideEvent* event)

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
-#include <cstring>
 
 namespace output {
 
@@ -31,7 +30,7 @@ std::optional<QString> writeReportPdf(const FilledReport& report, const std::str
         // A write that failed ("No space left on device") is why the report
         // was not finished.
         if (!file.finish())
-            return std::strerror(file.systemError());
+            return file.failure();
         if (failure)
             return failure->toStdString();
         return std::nullopt;

@@ -12,7 +12,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 // The right edge of the rightmost component of any band as it prints. The
 // labels are those of every page; a data text keeps its box whatever it
@@ -42,14 +42,14 @@ double fitOnPage(const ReportLayout& layout, const QRect& area)
     return fit;
 }
 
-} // namespace detail
+} // namespace
 
 ReportRenderer::ReportRenderer(const FilledReport& report)
     : ReportRenderer(report, PrintedPage::of(report.layout.page))
 {}
 
 ReportRenderer::ReportRenderer(const FilledReport& report, const PrintedPage& page)
-    : report_(report), page_(page), fit_(detail::fitOnPage(report.layout, page.printableArea())),
+    : report_(report), page_(page), fit_(fitOnPage(report.layout, page.printableArea())),
       bandsHeight_(static_cast<int>(std::floor(page.printableArea().height() / fit_)))
 {
     const ReportLayout& layout = report.layout;

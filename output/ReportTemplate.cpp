@@ -1,6 +1,7 @@
 #include "ReportTemplate.h"
 
 #include "calc/ScheduleRow.h"
+#include "output/files/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,13 +9,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
 #include <set>
 
 namespace output {
 
-namespace detail {
+namespace {
 
 inline constexpr auto formatTag = "Calvorin report template";
 // Two metres: far beyond any paper, small enough that sums never overflow.
@@ -337,7 +337,7 @@ QJsonObject writePage(const PageSetup& page)
     };
 }
 
-} // namespace detail
+} // namespace
 
 TemplateResult parseTemplate(const QByteArray& bytes)
 {
@@ -345,15 +345,14 @@ TemplateResult parseTemplate(const QByteArray& bytes)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         // The parser stops just past the first character it cannot take.
-        const auto [line, column] =
-            detail::lineAndColumn(bytes, std::max(0, parseError.offset - 1));
+        const auto [line, column] = lineAndColumn(bytes, std::max(0, parseError.offset - 1));
         return TemplateError{{}, line, column, parseError.errorString()};
     }
     if (!document.isObject())
         return TemplateError{{}, 0, 0, QStringLiteral("this is not a report template")};
     try {
-        return detail::readLayout(detail::ObjectReader(document.object(), {}));
-    } catch (const detail::Invalid& invalid) {
+        return readLayout(ObjectReader(document.object(), {}));
+    } catch (const Invalid& invalid) {
         return TemplateError{{}, 0, 0, invalid.what};
     }
 }
@@ -405,19 +404,19 @@ TemplateResult loadTemplateFile(const QString& path)
 QByteArray templateBytes(const ReportLayout& layout)
 {
     QJsonObject bands;
-    for (const auto& [key, kind] : detail::bandWords) {
+    for (const auto& [key, kind] : bandWords) {
         QJsonArray components;
         for (const auto& component : layout.band(kind).components)
-            components.append(detail::writeComponent(component));
+            components.append(writeComponent(component));
         bands[QLatin1String(key)] =
             QJsonObject{{"height", layout.band(kind).height}, {"components", components}};
     }
     const QJsonObject root{
-        {"format", QLatin1String(detail::formatTag)},
+        {"format", QLatin1String(formatTag)},
         {"version", templateVersion},
         {"name", layout.name},
         {"dataPipeline", layout.dataPipeline},
-        {"page", detail::writePage(layout.page)},
+        {"page", writePage(layout.page)},
         {"bands", bands},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -425,10 +424,11 @@ QByteArray templateBytes(const ReportLayout& layout)
 
 std::optional<TemplateError> saveTemplateFile(const ReportLayout& layout, const QString& path)
 {
-    QSaveFile file(path);
     const QByteArray bytes = templateBytes(layout);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return TemplateError{path, 0, 0, file.errorString()};
+    const auto error = replaceFileWith(QFile::encodeName(path).toStdString(),
+                                       {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    if (error)
+        return TemplateError{path, 0, 0, QString::fromStdString(error->reason)};
     return std::nullopt;
 }
 

@@ -27,8 +27,9 @@ TemplateResult readTemplate(QIODevice& device);
 TemplateResult loadTemplateFile(const QString& path);
 
 QByteArray templateBytes(const ReportLayout& layout);
-// Writes the whole layout to a new file and renames it over the old one, so
-// the old template stays whole when anything fails.
+// Saves the whole layout by the rule of every user file (replaceFile): the
+// old template stays whole when anything fails, a link is followed, and what
+// is no regular file is refused.
 std::optional<TemplateError> saveTemplateFile(const ReportLayout& layout, const QString& path);
 
 } // namespace output

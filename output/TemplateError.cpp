@@ -4,7 +4,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 bool isControl(char16_t c)
 {
@@ -13,7 +13,7 @@ bool isControl(char16_t c)
            (c >= 0x2066 && c <= 0x2069);
 }
 
-} // namespace detail
+} // namespace
 
 QString withControlsSpelledOut(const QString& text)
 {
@@ -21,7 +21,7 @@ QString withControlsSpelledOut(const QString& text)
     shown.reserve(text.size());
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (!detail::isControl(code)) {
+        if (!isControl(code)) {
             shown += c;
             continue;
         }

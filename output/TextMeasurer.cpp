@@ -6,7 +6,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 constexpr double measuringDpi = 1200;
 
@@ -24,16 +24,16 @@ QImage measuringDevice()
     return device;
 }
 
-} // namespace detail
+} // namespace
 
-TextMeasurer::TextMeasurer() : device_(detail::measuringDevice()), shaper_(&device_) {}
+TextMeasurer::TextMeasurer() : device_(measuringDevice()), shaper_(&device_) {}
 
 QSize TextMeasurer::size(const ReportFont& font, const QString& text)
 {
     const TextShaper::Font& printed =
         shaper_.font(ComponentPainter::printedFamily(font.family), font.size, font.bold);
-    return {detail::dotsToMicrons(shaper_.shaped(printed, text).width()),
-            detail::dotsToMicrons(printed.metrics.height())};
+    return {dotsToMicrons(shaper_.shaped(printed, text).width()),
+            dotsToMicrons(printed.metrics.height())};
 }
 
 QRect TextMeasurer::printedBounds(const ReportComponent& component, const QString& text)

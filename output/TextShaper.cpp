@@ -5,7 +5,7 @@
 
 namespace output {
 
-namespace detail {
+namespace {
 
 QString oneLine(QString text)
 {
@@ -15,10 +15,10 @@ QString oneLine(QString text)
     return text;
 }
 
-} // namespace detail
+} // namespace
 
 TextShaper::Shaped::Shaped(const Font& font, const QString& text, const QPaintDevice* device)
-    : layout_(std::make_unique<QTextLayout>(detail::oneLine(text), font.font, device))
+    : layout_(std::make_unique<QTextLayout>(oneLine(text), font.font, device))
 {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);

@@ -3,7 +3,7 @@
 #include "AdView.h"
 #include "MessageList.h"
 #include "PageLoader.h"
-#include "ProgramFolder.h"
+#include "PagesFolder.h"
 #include "Settings.h"
 
 #include <QObject>
@@ -20,7 +20,7 @@ class AdPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit AdPanel(AdView& view, QString baseFolder = programFolder(), PageLimits limits = {},
+    explicit AdPanel(AdView& view, QString baseFolder = pagesFolder(), PageLimits limits = {},
                      QObject* parent = nullptr);
 
     // The panel's share of a window activation: the fallback texts, the

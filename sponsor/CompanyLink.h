@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramFolder.h"
+#include "PagesFolder.h"
 
 #include <QString>
 #include <QUrl>
@@ -14,11 +14,11 @@ public:
     // Hands an address to the desktop; tests put their own in its place.
     using Opener = std::function<bool(const QUrl&)>;
 
-    explicit CompanyLink(Opener open = defaultOpener(), QString baseFolder = programFolder());
+    explicit CompanyLink(Opener open = defaultOpener(), QString baseFolder = pagesFolder());
 
     // Opens the configured CompanyUrl with whatever the desktop uses for it,
     // without waiting. An empty or malformed address does nothing; a file
-    // name is looked up in the program's folder.
+    // name is looked up in the folder of the shipped pages.
     void openCompanyLink() const;
 
     static Opener defaultOpener();

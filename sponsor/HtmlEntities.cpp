@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace sponsor::detail {
+namespace sponsor {
 
 namespace {
 
@@ -176,4 +176,4 @@ void appendDecodedEntities(QStringView text, QString& decoded)
     decoded += text.sliced(copied);
 }
 
-} // namespace sponsor::detail
+} // namespace sponsor

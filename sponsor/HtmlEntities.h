@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-namespace sponsor::detail {
+namespace sponsor {
+
+// By hand: Qt decodes entities only within a whole HTML import, which would reflow the text.
 
 // Appends text to decoded with its character references decoded as a
 // browser decodes them in text: numeric ones ("&#233;", "&#xE9;", the ";"
@@ -11,4 +13,4 @@ namespace sponsor::detail {
 // stay as written. Linear in the text, whatever it holds.
 void appendDecodedEntities(QStringView text, QString& decoded);
 
-} // namespace sponsor::detail
+} // namespace sponsor

@@ -392,7 +392,7 @@ private:
         QStringView decoded = raw;
         if (findCharacter(raw, u'&') >= 0) {
             decoded_.resize(0);
-            detail::appendDecodedEntities(raw, decoded_);
+            appendDecodedEntities(raw, decoded_);
             decoded = decoded_;
         }
         if (preformatted_ > 0)

@@ -8,6 +8,8 @@
 
 namespace sponsor {
 
+// By hand: QSettings reads Qt's own dialect (commas make lists, backslash escapes, keys by case).
+
 // The values of some keys of one section of a read-only INI file, with the
 // rules of the Windows profile reader: lines end at CR, LF or CR LF;
 // "[name]" opens a section; "key=value" lines belong to the last section

@@ -5,6 +5,8 @@
 
 namespace sponsor {
 
+// By hand: Qt has Windows-1252 only where it was built with ICU; this table works everywhere.
+
 // Bytes written by hand or by older tools: UTF-8 when they are valid UTF-8,
 // otherwise Windows-1252, the code page such files were written in before.
 QString decodeText(QByteArrayView bytes);

@@ -1,15 +1,15 @@
 #include "WindowConfiguration.h"
 
-#include "ProgramFolder.h"
 #include "Settings.h"
+#include "shipped/ShippedFiles.h"
 
-#include <QDir>
+#include <QFile>
 
 namespace sponsor {
 
 QString configFilePath()
 {
-    return QDir(programFolder()).filePath(QStringLiteral("CONFIG.INI"));
+    return QFile::decodeName(shipped::ShippedFiles::running().configFile().c_str());
 }
 
 void applyConfiguration(const QString& configFile, ConfiguredWindow& window, AdPanel& panel)

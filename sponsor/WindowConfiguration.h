@@ -14,7 +14,8 @@ public:
     virtual void setCompanyLinkCaption(const QString& caption) = 0;
 };
 
-// CONFIG.INI in the program's folder.
+// CONFIG.INI: beside the program in a build folder or a portable copy, in
+// the installation's configuration folder (/etc/calvorin) when installed.
 QString configFilePath();
 
 // A calculator window's activation: reads the configuration file afresh into

@@ -39,10 +39,6 @@
 
 namespace window {
 
-using detail::addButton;
-using detail::addTabs;
-using detail::formFont;
-
 namespace {
 
 constexpr QSize clientSize(517, 533);

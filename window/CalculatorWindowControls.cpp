@@ -25,18 +25,6 @@
 namespace window {
 
 using calc::LoanField;
-using detail::addButton;
-using detail::addFieldCaption;
-using detail::addFieldCheckBox;
-using detail::addFieldDatePicker;
-using detail::addFieldEdit;
-using detail::addFieldList;
-using detail::addLabel;
-using detail::addPage;
-using detail::addPanel;
-using detail::addTabs;
-using detail::formFont;
-using detail::TabStyle;
 
 namespace {
 

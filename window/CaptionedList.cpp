@@ -4,7 +4,7 @@
 
 namespace window {
 
-namespace detail {
+namespace {
 
 class CaptionedListAccessible : public QAccessibleWidget {
 public:
@@ -27,12 +27,12 @@ QAccessibleInterface* captionedListFactory(const QString& className, QObject* ob
     return new CaptionedListAccessible(static_cast<CaptionedList*>(object));
 }
 
-} // namespace detail
+} // namespace
 
 CaptionedList::CaptionedList(QWidget* parent) : QComboBox(parent)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(detail::captionedListFactory);
+        QAccessible::installFactory(captionedListFactory);
         return true;
     }();
     Q_UNUSED(installed);

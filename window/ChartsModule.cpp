@@ -1,7 +1,9 @@
 #include "ChartsModule.h"
 
-#include <QCoreApplication>
+#include "shipped/ShippedFiles.h"
+
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <dlfcn.h>
 
@@ -21,7 +23,10 @@ MakeScheduleCharts ChartsModule::entry(QString& error)
 {
     if (void* linked = ::dlsym(RTLD_DEFAULT, makeScheduleChartsSymbol))
         return reinterpret_cast<MakeScheduleCharts>(linked);
-    const QString dir = folder().isEmpty() ? QCoreApplication::applicationDirPath() : folder();
+    const QString dir =
+        folder().isEmpty()
+            ? QFile::decodeName(shipped::ShippedFiles::running().programFolder().c_str())
+            : folder();
     QLibrary module(QDir(dir).filePath(QStringLiteral("libcalvorin-charts.so")));
     if (auto entry = reinterpret_cast<MakeScheduleCharts>(module.resolve(makeScheduleChartsSymbol)))
         return entry;

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace window::detail {
+namespace window {
 
 namespace {
 
@@ -142,4 +142,4 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title)
     return page;
 }
 
-} // namespace window::detail
+} // namespace window

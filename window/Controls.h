@@ -19,7 +19,7 @@ class QWidget;
 
 // Makers of the window's controls, each placed at its design position in
 // pixels and named after its control.
-namespace window::detail {
+namespace window {
 
 // The window's sans font at a pixel size, so that the layout does not
 // depend on the screen's resolution: 11 px is 8 points at 96 dpi.
@@ -50,4 +50,4 @@ QTabWidget* addTabs(QWidget* parent, const char* name, const QRect& geometry,
                     TabStyle style = TabStyle::folders);
 QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title);
 
-} // namespace window::detail
+} // namespace window

@@ -17,11 +17,6 @@
 
 namespace window {
 
-using detail::addButton;
-using detail::addEdit;
-using detail::addLabel;
-using detail::formFont;
-
 namespace {
 
 constexpr int pageWidth = 497;

@@ -8,7 +8,7 @@
 
 namespace cli {
 
-namespace detail {
+namespace {
 
 // Below this the hundredfold value is exact to far better than a millionth
 // of a cent, and the 18 significant digits that formatFloat rounds through
@@ -29,19 +29,19 @@ std::string centsOf(std::int64_t cents, bool negative)
     return text;
 }
 
-} // namespace detail
+} // namespace
 
 std::string centsText(long double value)
 {
     const long double magnitude = std::fabs(value);
-    if (magnitude < detail::fastLimit) {
+    if (magnitude < fastLimit) {
         const long double hundredfold = magnitude * 100;
         const long double whole = std::floor(hundredfold);
         const long double fraction = hundredfold - whole;
         // Near a half, the digits formatFloat rounds through decide.
-        if (std::fabs(fraction - 0.5L) > detail::halfMargin) {
+        if (std::fabs(fraction - 0.5L) > halfMargin) {
             const auto cents = static_cast<std::int64_t>(whole) + (fraction > 0.5L ? 1 : 0);
-            return detail::centsOf(cents, std::signbit(value));
+            return centsOf(cents, std::signbit(value));
         }
     }
     return calc::formatFloat("0.00", value, calc::FormatSettings{});

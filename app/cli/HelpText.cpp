@@ -1,5 +1,6 @@
 #include "HelpText.h"
 
+#include "CalvorinVersion.h"
 #include "calc/LoanFields.h"
 
 namespace cli {
@@ -35,7 +36,7 @@ Output (the schedule as CSV unless one of these is given):
                           them ("-": standard output)
   --report FILE.pdf       write the printed report to FILE.pdf instead ("-":
                           standard output)
-  --template PATH         the report's template (Amortization.rtm beside amortize)
+  --template PATH         the report's template (the shipped Amortization.rtm)
   --paper NAME            the report's paper: Letter, Legal, A4 or A5 (the
                           template's)
   --landscape             print the report across the paper

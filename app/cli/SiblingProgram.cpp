@@ -1,27 +1,16 @@
 #include "SiblingProgram.h"
 
+#include "shipped/ShippedFiles.h"
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
 namespace cli {
 
-namespace detail {
-
-std::string siblingPath(std::string_view program)
-{
-    std::string self(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size());
-    self.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    self.resize(self.rfind('/') + 1);
-    return self + std::string(program);
-}
-
-} // namespace detail
-
 std::string execSibling(std::string_view program, char** argv)
 {
-    const std::string path = detail::siblingPath(program);
+    const std::string path = shipped::ShippedFiles::running().programFolder() / program;
     execv(path.c_str(), argv);
     return path + ": " + std::strerror(errno);
 }

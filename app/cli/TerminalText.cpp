@@ -4,7 +4,7 @@
 
 namespace cli {
 
-namespace detail {
+namespace {
 
 // The length of the well-formed UTF-8 sequence at the start of text, or 0.
 std::size_t sequenceLength(std::string_view text)
@@ -47,7 +47,7 @@ void appendHex(std::string& out, unsigned char byte)
     out += digits[byte & 0xF];
 }
 
-} // namespace detail
+} // namespace
 
 std::string escapeControls(std::string_view text)
 {
@@ -57,15 +57,15 @@ std::string escapeControls(std::string_view text)
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x20 && byte < 0x7F) {
             out += text[i++];
-        } else if (const std::size_t length = detail::sequenceLength(text.substr(i));
-                   length > 0 && !detail::isC1Control(text.substr(i, length))) {
+        } else if (const std::size_t length = sequenceLength(text.substr(i));
+                   length > 0 && !isC1Control(text.substr(i, length))) {
             out += text.substr(i, length);
             i += length;
         } else {
             // A C0 or C1 control, DEL, or a byte of a broken sequence.
             const std::size_t bytes = std::max<std::size_t>(length, 1);
             for (std::size_t k = 0; k < bytes; ++k)
-                detail::appendHex(out, static_cast<unsigned char>(text[i + k]));
+                appendHex(out, static_cast<unsigned char>(text[i + k]));
             i += bytes;
         }
     }

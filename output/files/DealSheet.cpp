@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace output::detail {
+namespace output {
 
 namespace {
 
@@ -135,4 +135,4 @@ void DealSheet::writeText(lxw_row_t row, lxw_col_t column, std::string_view text
         keep(worksheet_write_string(sheet_, row, column, std::string(text).c_str(), format));
 }
 
-} // namespace output::detail
+} // namespace output

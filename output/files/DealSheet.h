@@ -3,7 +3,7 @@
 #include "SheetWriter.h"
 #include "calc/Deal.h"
 
-namespace output::detail {
+namespace output {
 
 // The "Deal" sheet: under a bold "DEAL", one row a figure of the deal, its
 // caption and its value (amounts in "#,0.00" holding the cents they show);
@@ -25,4 +25,4 @@ private:
     lxw_format* rate_;
 };
 
-} // namespace output::detail
+} // namespace output

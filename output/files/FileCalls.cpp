@@ -17,6 +17,7 @@ FileCalls systemFileCalls()
         ::fchmod,
         ::fchown,
         ::write,
+        ::pread,
         ::fsync,
         [](const char* from, const char* to) {
             return ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);

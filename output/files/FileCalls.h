@@ -17,6 +17,7 @@ struct FileCalls {
     int (*fchmod)(int descriptor, mode_t mode);
     int (*fchown)(int descriptor, uid_t owner, gid_t group);
     ssize_t (*write)(int descriptor, const void* data, size_t size);
+    ssize_t (*pread)(int descriptor, void* buffer, size_t size, off_t offset);
     int (*fsync)(int descriptor);
     // A new name for a file, following a final symbolic link (so that a
     // descriptor's /proc/self/fd name links the open file); fails with EEXIST

@@ -8,9 +8,11 @@
 #include <random>
 #include <unistd.h>
 
-namespace output::detail {
+namespace output {
 
 namespace {
+
+using detail::fileCalls;
 
 constexpr int maxNameAttempts = 100;
 
@@ -141,4 +143,4 @@ int PendingFile::replace(const std::string& path)
     return 0;
 }
 
-} // namespace output::detail
+} // namespace output

@@ -5,7 +5,7 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace output::detail {
+namespace output {
 
 // The new content of a file, made in the folder where it will take its name.
 // Where the file system allows it, the file has no name at all until it is
@@ -43,4 +43,4 @@ private:
     int descriptor_ = -1;
 };
 
-} // namespace output::detail
+} // namespace output

@@ -2,6 +2,7 @@
 
 #include "FileCalls.h"
 #include "PendingFile.h"
+#include "WholeBuffer.h"
 
 #include <cerrno>
 #include <climits>
@@ -15,7 +16,6 @@ namespace output {
 namespace {
 
 using detail::fileCalls;
-using detail::PendingFile;
 
 constexpr int maxLinkHops = 40; // as the kernel allows
 constexpr int maxNumberedNames = 1000;
@@ -133,25 +133,19 @@ void syncFolder(const std::string& folder)
     ::close(descriptor);
 }
 
-// 0 or the errno of the failed write.
-int copyTo(int from, int to)
+// Copies a whole file to a descriptor; the reason when it could not.
+std::optional<std::string> copyTo(int from, int to)
 {
     char buffer[64 * 1024];
-    off_t offset = 0;
-    for (;;) {
-        const ssize_t got = ::pread(from, buffer, sizeof buffer, offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got == 0 ? 0 : errno;
-        offset += got;
-        for (ssize_t sent = 0; sent < got;) {
-            const ssize_t written =
-                fileCalls().write(to, buffer + sent, static_cast<std::size_t>(got - sent));
-            if (written < 0 && errno != EINTR)
-                return errno;
-            sent += written > 0 ? written : 0;
-        }
+    for (std::uint64_t offset = 0;; offset += sizeof buffer) {
+        const auto got = readWhole(from, offset, buffer);
+        if (const auto* reason = std::get_if<std::string>(&got))
+            return *reason;
+        const std::size_t size = std::get<std::size_t>(got);
+        if (auto reason = writeWhole(to, {buffer, size}))
+            return reason;
+        if (size < sizeof buffer)
+            return std::nullopt;
     }
 }
 
@@ -170,8 +164,8 @@ std::optional<SaveError> writeToStandardOutput(const ContentWriter& write)
                          "no temporary file in " + folder + ": " + errorText(error)};
     if (auto reason = write(file.sink()))
         return SaveError{standardOutputText, *reason};
-    if (const int error = copyTo(file.descriptor(), STDOUT_FILENO))
-        return SaveError{standardOutputText, errorText(error)};
+    if (auto reason = copyTo(file.descriptor(), STDOUT_FILENO))
+        return SaveError{standardOutputText, *reason};
     return std::nullopt;
 }
 
@@ -220,6 +214,12 @@ std::optional<SaveError> replaceFile(const std::string& path, const ContentWrite
         return SaveError{path, errorText(renameError)};
     syncFolder(folder);
     return std::nullopt;
+}
+
+std::optional<SaveError> replaceFileWith(const std::string& path, std::string_view bytes)
+{
+    return replaceFile(
+        path, [bytes](const FileSink& sink) { return writeWhole(sink.descriptor, bytes); });
 }
 
 std::variant<std::string, SaveError> saveAsNewFile(const std::string& folder,

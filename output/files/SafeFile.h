@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace output {
@@ -38,6 +39,9 @@ inline constexpr const char* standardOutputName = "-";
 // nothing behind either (on file systems without unnamed files, a short
 // hidden name is used instead and removed on failure).
 std::optional<SaveError> replaceFile(const std::string& path, const ContentWriter& write);
+
+// replaceFile with these bytes as the new content.
+std::optional<SaveError> replaceFileWith(const std::string& path, std::string_view bytes);
 
 // Saves a new file in folder (made when missing) as "<stem><suffix>", or
 // "<stem> (2)<suffix>" and so on when that name is taken: an existing file is

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace output::detail {
+namespace output {
 
 namespace {
 
@@ -69,4 +69,4 @@ void ScheduleSheet::writeText(lxw_row_t row, lxw_col_t column, const std::string
     keep(worksheet_write_string(sheet_, row, column, text.c_str(), nullptr));
 }
 
-} // namespace output::detail
+} // namespace output

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace output::detail {
+namespace output {
 
 // The schedule's sheet: A1:F1 merged holding "[HEADER HERE]", A1:F5 bold and
 // centred, the headings in row 5, the rows from row 6 in table order;
@@ -29,4 +29,4 @@ private:
     lxw_format* amount_;
 };
 
-} // namespace output::detail
+} // namespace output

@@ -50,14 +50,14 @@ std::optional<std::string> writeScheduleWorkbook(const std::string& path,
     lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
     if (!workbook)
         return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    detail::ScheduleSheet schedule(workbook);
+    ScheduleSheet schedule(workbook);
     schedule.write(table, settings);
-    detail::YearSheet byYear(workbook);
+    YearSheet byYear(workbook);
     if (schedule.error() == LXW_NO_ERROR)
         byYear.write(figures.years);
     lxw_error dealError = LXW_NO_ERROR;
     if (figures.deal && byYear.error() == LXW_NO_ERROR) {
-        detail::DealSheet deal(workbook);
+        DealSheet deal(workbook);
         deal.write(*figures.deal);
         dealError = deal.error();
     }

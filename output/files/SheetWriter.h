@@ -2,7 +2,7 @@
 
 #include <xlsxwriter.h>
 
-namespace output::detail {
+namespace output {
 
 // One worksheet being filled, keeping the first error: after one, nothing
 // more is written.
@@ -59,4 +59,4 @@ protected:
     lxw_error error_ = LXW_NO_ERROR;
 };
 
-} // namespace output::detail
+} // namespace output

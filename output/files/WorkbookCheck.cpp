@@ -1,5 +1,7 @@
 #include "WorkbookCheck.h"
 
+#include "WholeBuffer.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -70,15 +72,9 @@ public:
     std::optional<std::string> read(std::uint64_t at, std::size_t size) const
     {
         std::string bytes(size, '\0');
-        for (std::size_t done = 0; done < size;) {
-            const ssize_t got = ::pread(descriptor_, bytes.data() + done, size - done,
-                                        static_cast<off_t>(at + done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return std::nullopt;
-            done += static_cast<std::size_t>(got);
-        }
+        const auto got = readWhole(descriptor_, at, bytes);
+        if (!std::holds_alternative<std::size_t>(got) || std::get<std::size_t>(got) != size)
+            return std::nullopt;
         return bytes;
     }
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace output::detail {
+namespace output {
 
 namespace {
 
@@ -94,4 +94,4 @@ void YearSheet::writeYear(lxw_row_t row, const YearCells& year)
                                     money_));
 }
 
-} // namespace output::detail
+} // namespace output

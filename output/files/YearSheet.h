@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace output::detail {
+namespace output {
 
 struct YearCells;
 
@@ -26,4 +26,4 @@ private:
     lxw_format* money_;
 };
 
-} // namespace output::detail
+} // namespace output

@@ -24,34 +24,66 @@ TEST(DateSerial, SerialAndDateRoundTrip)
     }
 }
 
-struct IncMonthCase {
-    Date from;
-    int months;
-    std::optional<Date> expected;
+TEST(DateSerial, ReachesTheFirstAndLastDayOfTheCalendar)
+{
+    EXPECT_EQ(calc::serialToDate(-693593), (Date{1, 1, 1}));
+    EXPECT_EQ(calc::serialToDate(0), (Date{1899, 12, 30}));
+    EXPECT_EQ(calc::serialToDate(60), (Date{1900, 2, 28})) << "1900 was no leap year";
+    EXPECT_EQ(calc::serialToDate(36585), (Date{2000, 2, 29}));
+    EXPECT_EQ(calc::serialToDate(2958465), (Date{9999, 12, 31}));
+}
+
+// A day past the end of its month counts on into the next one, and so does
+// a month past December into the next year, as the serial arithmetic always
+// did: only isValidDate tells such dates apart.
+TEST(DateSerial, DaysAndMonthsPastTheirEndCountOn)
+{
+    EXPECT_EQ(calc::dateToSerial({2011, 2, 29}), calc::dateToSerial({2011, 3, 1}));
+    EXPECT_EQ(calc::dateToSerial({2011, 1, 0}), calc::dateToSerial({2010, 12, 31}));
+    EXPECT_EQ(calc::dateToSerial({2011, 13, 1}), calc::dateToSerial({2012, 1, 1}));
+    EXPECT_EQ(calc::dateToSerial({2011, 0, 1}), calc::dateToSerial({2010, 12, 1}));
+}
+
+struct ValidityCase {
+    Date date;
+    bool valid;
 };
 
-void PrintTo(const IncMonthCase& c, std::ostream* out)
+void PrintTo(const ValidityCase& c, std::ostream* out)
 {
-    *out << c.from.year << '-' << c.from.month << '-' << c.from.day << " plus " << c.months;
+    *out << c.date.year << '-' << c.date.month << '-' << c.date.day;
 }
 
-class IncMonth : public testing::TestWithParam<IncMonthCase> {};
+class DateValidity : public testing::TestWithParam<ValidityCase> {};
 
-TEST_P(IncMonth, KeepsTheDayOrTakesTheMonthsLast)
+TEST_P(DateValidity, TakesOnlyDaysOfTheYears1To9999)
 {
-    const auto& c = GetParam();
-    EXPECT_EQ(calc::incMonth(c.from, c.months), c.expected);
+    EXPECT_EQ(calc::isValidDate(GetParam().date), GetParam().valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IncMonth,
-                         testing::Values(IncMonthCase{{2011, 8, 15}, 1, Date{2011, 9, 15}},
-                                         IncMonthCase{{2011, 1, 31}, 1, Date{2011, 2, 28}},
-                                         IncMonthCase{{2012, 1, 31}, 1, Date{2012, 2, 29}},
-                                         IncMonthCase{{2011, 12, 31}, 1, Date{2012, 1, 31}},
-                                         IncMonthCase{{2011, 3, 31}, -1, Date{2011, 2, 28}},
-                                         IncMonthCase{{9999, 11, 30}, 1, Date{9999, 12, 30}},
-                                         IncMonthCase{{9999, 12, 1}, 1, std::nullopt},
-                                         IncMonthCase{{1, 1, 1}, -1, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DateValidity,
+    testing::Values(ValidityCase{{1, 1, 1}, true}, ValidityCase{{9999, 12, 31}, true},
+                    ValidityCase{{0, 12, 31}, false}, ValidityCase{{10000, 1, 1}, false},
+                    ValidityCase{{-1, 1, 1}, false}, ValidityCase{{40000, 1, 1}, false},
+                    ValidityCase{{2011, 0, 1}, false}, ValidityCase{{2011, 13, 1}, false},
+                    ValidityCase{{2011, -1, 1}, false}, ValidityCase{{2011, 1, 0}, false},
+                    ValidityCase{{2011, 1, 31}, true}, ValidityCase{{2011, 1, 32}, false},
+                    ValidityCase{{2011, 4, 31}, false}, ValidityCase{{2011, 2, 29}, false},
+                    ValidityCase{{2012, 2, 29}, true}, ValidityCase{{1900, 2, 29}, false},
+                    ValidityCase{{2000, 2, 29}, true}, ValidityCase{{9996, 2, 29}, true},
+                    ValidityCase{{2011, 6, -3}, false}));
+
+// The walk runs to December 9999; the month after it is no longer checked
+// here (PaymentMonths says where the calendar ends).
+TEST(MonthsAfter, CountsWholeMonthsWhateverTheDay)
+{
+    EXPECT_EQ(calc::monthsAfter({2011, 8, 31}, 1), (calc::YearMonth{2011, 9}));
+    EXPECT_EQ(calc::monthsAfter({2011, 12, 15}, 1), (calc::YearMonth{2012, 1}));
+    EXPECT_EQ(calc::monthsAfter({2011, 3, 31}, -3), (calc::YearMonth{2010, 12}));
+    EXPECT_EQ(calc::monthsAfter({2027, 1, 15}, 95675), (calc::YearMonth{9999, 12}));
+    EXPECT_EQ(calc::monthsAfter({9999, 12, 1}, 1), (calc::YearMonth{10000, 1}));
+}
 
 TEST(MonthYearText, UsesTheDateSeparator)
 {

@@ -247,6 +247,27 @@ TEST(CanWriteTemplate, NeedsAFolderThatTakesFiles)
     EXPECT_FALSE(canWriteTemplate(dir.filePath("Amortization.rtm/Amortization.rtm")));
 }
 
+// Root may write anywhere; an installed program still leaves its template
+// alone, and saves a layout of the user's in the user's own folder.
+TEST(CanWriteTemplate, NeverOverAFileOfTheInstallation)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("usr/libexec/calvorin")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("usr/share/calvorin")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("home/.local/share/Calvorin")));
+    const QString shipped = dir.filePath("usr/share/calvorin/Amortization.rtm");
+    ASSERT_TRUE(QFile::copy(shippedTemplatePath(), shipped));
+    const shipped::ShippedFiles installed(dir.filePath("usr/libexec/calvorin").toStdString());
+    ASSERT_TRUE(installed.installed());
+    EXPECT_FALSE(canWriteTemplate(shipped, installed));
+    EXPECT_TRUE(
+        canWriteTemplate(dir.filePath("home/.local/share/Calvorin/Amortization.rtm"), installed));
+    // The same file beside the programs of a build or a portable copy.
+    const shipped::ShippedFiles portable(dir.filePath("usr/share/calvorin").toStdString());
+    ASSERT_FALSE(portable.installed());
+    EXPECT_TRUE(canWriteTemplate(shipped, portable));
+}
+
 TEST(UserTemplatePath, IsInTheUsersDataFolder)
 {
     EXPECT_TRUE(userTemplatePath().endsWith("/Calvorin/Amortization.rtm"));

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace output;
 
@@ -219,6 +221,102 @@ TEST(TemplateFile, SaveIntoAMissingFolderFailsNamingTheFile)
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->message().startsWith(path)) << error->message().toStdString();
 }
+
+// The template is saved by the rule of every user file: a link is followed
+// and its target replaced, permissions are kept, and what is no regular file
+// is refused without being opened (a named pipe would wait for a reader).
+enum class TemplateTarget { regularFile, symlink, fifo, symlinkToFifo, folder };
+
+struct TemplateSaveCase {
+    const char* name;
+    TemplateTarget target;
+    const char* refusal; // part of the message; nullptr when the save succeeds
+};
+
+void PrintTo(const TemplateSaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TemplateSave : public testing::TestWithParam<TemplateSaveCase> {};
+
+// Makes what the case names at dir/Amortization.rtm, the files private to the
+// owner and the group so that a kept mode shows.
+void prepareTarget(const QTemporaryDir& dir, TemplateTarget target)
+{
+    const QByteArray path = QFile::encodeName(dir.filePath("Amortization.rtm"));
+    const QByteArray elsewhere = QFile::encodeName(dir.filePath("mine.rtm"));
+    switch (target) {
+    case TemplateTarget::regularFile:
+        writeFile(dir.filePath("Amortization.rtm"), "old");
+        ASSERT_EQ(::chmod(path.constData(), 0640), 0);
+        break;
+    case TemplateTarget::symlink:
+        writeFile(dir.filePath("mine.rtm"), "old");
+        ASSERT_EQ(::chmod(elsewhere.constData(), 0640), 0);
+        ASSERT_EQ(::symlink("mine.rtm", path.constData()), 0);
+        break;
+    case TemplateTarget::fifo:
+        ASSERT_EQ(::mkfifo(path.constData(), 0640), 0);
+        break;
+    case TemplateTarget::symlinkToFifo:
+        ASSERT_EQ(::mkfifo(elsewhere.constData(), 0640), 0);
+        ASSERT_EQ(::symlink("mine.rtm", path.constData()), 0);
+        break;
+    case TemplateTarget::folder:
+        ASSERT_TRUE(QDir(dir.path()).mkdir("Amortization.rtm"));
+        break;
+    }
+}
+
+mode_t modeOf(const QString& path, bool followLink)
+{
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLink ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status)) != 0)
+        return 0;
+    return status.st_mode;
+}
+
+TEST_P(TemplateSave, ReplacesARegularFileAndRefusesTheRest)
+{
+    const TemplateSaveCase& c = GetParam();
+    QTemporaryDir dir;
+    prepareTarget(dir, c.target);
+    const QString path = dir.filePath("Amortization.rtm");
+    const QStringList before =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const mode_t linkMode = modeOf(path, false);
+    const mode_t targetMode = modeOf(path, true);
+
+    const auto error = saveTemplateFile(shippedLayout(), path);
+
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              before)
+        << "nothing added, nothing left behind";
+    EXPECT_EQ(modeOf(path, false), linkMode) << "a link stays a link, a pipe a pipe";
+    EXPECT_EQ(modeOf(path, true), targetMode) << "permissions kept";
+    if (c.refusal) {
+        ASSERT_TRUE(error) << "saved over " << c.name;
+        EXPECT_TRUE(error->message().startsWith(path)) << error->message().toStdString();
+        EXPECT_TRUE(error->message().contains(c.refusal)) << error->message().toStdString();
+        return;
+    }
+    ASSERT_FALSE(error) << error->message().toStdString();
+    EXPECT_EQ(readFile(path), templateBytes(shippedLayout()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TemplateSave,
+    testing::Values(TemplateSaveCase{"RegularFile", TemplateTarget::regularFile, nullptr},
+                    TemplateSaveCase{"Symlink", TemplateTarget::symlink, nullptr},
+                    TemplateSaveCase{"Fifo", TemplateTarget::fifo, "is a named pipe"},
+                    TemplateSaveCase{"SymlinkToFifo", TemplateTarget::symlinkToFifo,
+                                     "a named pipe, not a regular file"},
+                    TemplateSaveCase{"Folder", TemplateTarget::folder, "is a folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The disk refuses to take more than a few bytes, as a full disk would.
 class FileSizeLimit {

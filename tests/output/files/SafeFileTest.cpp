@@ -370,8 +370,9 @@ TEST(KilledWriter, LeavesTheOldFileAndNoTemporaryOne)
         if (child == 0) {
             output::replaceFile(path, [&ready](const FileSink& sink) -> std::optional<std::string> {
                 const std::string half(1 << 20, 'x');
-                if (::write(sink.descriptor, half.data(), half.size()) > 0)
-                    ::write(ready[1], "!", 1);
+                if (::write(sink.descriptor, half.data(), half.size()) > 0) {
+                    [[maybe_unused]] const ssize_t told = ::write(ready[1], "!", 1);
+                }
                 ::pause();
                 return std::nullopt;
             });
@@ -475,7 +476,8 @@ TEST(FullDisk, LeavesTheOldFileAndNoTemporaryOne)
 // "-" with standard output on something of the test's own.
 struct OutputCase {
     const char* name;
-    enum { file, fullFile, closedPipe } output;
+    // stalledFile: a file to which every write takes nothing.
+    enum { file, fullFile, closedPipe, stalledFile } output;
     const char* reason; // nullptr: the content arrives whole
 };
 
@@ -509,6 +511,12 @@ TEST_P(StandardOutput, GetsTheContentOrSaysWhyNot)
             const rlimit limit{8192, 8192};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (c.output == OutputCase::stalledFile) {
+            fileCalls().write = [](int descriptor, const void* data, size_t size) -> ssize_t {
+                return descriptor == STDOUT_FILENO ? 0 : ::write(descriptor, data, size);
+            };
+            ::alarm(60); // a copy that never ends fails the test rather than hanging it
+        }
         ::dup2(descriptor, STDOUT_FILENO);
         const auto error = output::replaceFile("-", writingByName(content));
         return error ? error->path + ": " + error->reason : std::string("written");
@@ -528,7 +536,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, StandardOutput,
     testing::Values(OutputCase{"File", OutputCase::file, nullptr},
                     OutputCase{"FullFile", OutputCase::fullFile, std::strerror(EFBIG)},
-                    OutputCase{"ClosedPipe", OutputCase::closedPipe, std::strerror(EPIPE)}),
+                    OutputCase{"ClosedPipe", OutputCase::closedPipe, std::strerror(EPIPE)},
+                    OutputCase{"WriteTakesNothing", OutputCase::stalledFile,
+                               "the system wrote nothing and gave no reason"}),
     byName);
 
 // ---- New files that never replace one ------------------------------------
