@@ -18,6 +18,7 @@ void CalculatorWindow::exportWorkbook()
     output::WorkbookFigures figures;
     if (totals_)
         figures = {totals_->years, &*deal_};
+    figures.heading = sponsor::Settings::process().ReportHeader.toStdString();
     output::exportWorkbook(ui_, scheduleTable_, figures, settings_, dependencies_.exportFolder,
                            dependencies_.openWorkbook);
 }

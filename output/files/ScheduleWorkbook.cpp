@@ -51,7 +51,7 @@ std::optional<std::string> writeScheduleWorkbook(const std::string& path,
     if (!workbook)
         return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
     ScheduleSheet schedule(workbook);
-    schedule.write(table, settings);
+    schedule.write(table, settings, figures.heading);
     YearSheet byYear(workbook);
     if (schedule.error() == LXW_NO_ERROR)
         byYear.write(figures.years);

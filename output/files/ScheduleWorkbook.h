@@ -17,6 +17,8 @@ namespace output {
 struct WorkbookFigures {
     std::span<const calc::YearTotals> years; // "By Year"
     const calc::Deal* deal = nullptr;        // "Deal", when there is one
+    // A sponsor's heading for A1 in place of "[HEADER HERE]"; empty keeps it.
+    std::string heading = {};
 };
 
 // Writes the schedule into a new .xlsx workbook at path; plain C++, no Qt.

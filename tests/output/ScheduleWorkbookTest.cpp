@@ -66,6 +66,14 @@ TEST(ScheduleWorkbook, HasNoDealSheetWithoutADeal)
     EXPECT_EQ(exported(loan.table, {loan.years}).sheetNames(), (QStringList{"Sheet1", "By Year"}));
 }
 
+TEST(ScheduleWorkbook, ASponsorsHeadingTakesThePlaceOfThePlaceholder)
+{
+    const ComputedLoan loan = computedLoan(10000, 6, 45, {2011, 8, 15});
+    const WorkbookDump dump = exported(loan.table, {loan.years, nullptr, "Acme Cars \u00e9"});
+    EXPECT_EQ(text(dump.cell(1, 1)), "Acme Cars \u00e9");
+    EXPECT_EQ(dump.merged(), QStringList{"A1:F1"});
+}
+
 TEST_F(DefaultScheduleWorkbook, HeaderIsMergedBoldAndCentred)
 {
     EXPECT_EQ(dump().merged(), QStringList{"A1:F1"});
