@@ -120,6 +120,7 @@ private:
     void buildTotalsTab();
     void buildTotalsPage(QWidget& page);
     void buildFooter();
+    void buildOutOfDateNote();
     void buildMenus();
     void orderTabStops();
     void nameControls();
@@ -132,6 +133,12 @@ private:
     void checkTermOnExit();
     void checkTermOnListChange();
     void showSummary(const calc::Summary& summary);
+    // After an input changes or a computation is refused, the results stay
+    // but say that they no longer answer the inputs, until the next
+    // computation.
+    void markResultsOutOfDate();
+    void showResultsOutOfDate(bool outOfDate);
+    void showChartsOutOfDate();
     void fillCharts();
     void deleteSelectedRow();
     void noteDeletedRows();
@@ -163,6 +170,7 @@ private:
     // are deleted from the grid.
     std::optional<calc::LoanTotals> totals_;
     bool rowsDeletedSinceTotals_ = false;
+    bool resultsOutOfDate_ = false;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
@@ -186,6 +194,8 @@ private:
     QLabel* adDescription_ = nullptr;
     QLabel* adUrlText_ = nullptr;
     QLabel* companyLinkLabel_ = nullptr;
+    QLabel* outOfDateNote_ = nullptr;
+    std::vector<QLabel*> summaryValues_;
     QTableView* scheduleGrid_ = nullptr;
     TotalsPage* totalsPage_ = nullptr;
     // The pages of tabs that are built when they first show.

@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "GridCopy.h"
 #include "LazyPage.h"
+#include "OutOfDate.h"
 #include "ScheduleCharts.h"
 #include "ScheduleModel.h"
 #include "TotalsPage.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -144,6 +146,7 @@ void CalculatorWindow::buildControls()
     buildScheduleTab();
     buildTotalsTab();
     buildFooter();
+    buildOutOfDateNote();
     orderTabStops();
     nameControls();
 }
@@ -215,6 +218,15 @@ void CalculatorWindow::buildCharts(QWidget& page)
                        axisLabels(settings_)));
     if (!plotted_.empty())
         charts_->plot(plotted_);
+    showChartsOutOfDate();
+}
+
+void CalculatorWindow::showChartsOutOfDate()
+{
+    if (!charts_)
+        return;
+    for (const char* name : {"amortizationChartPage", "repaymentChartPage"})
+        fadeOutOfDate(*control<QWidget>(name), resultsOutOfDate_);
 }
 
 void CalculatorWindow::buildSponsorPanel()
@@ -237,8 +249,9 @@ void CalculatorWindow::buildSummaryTab()
     QWidget* page = addPage(resultTabs_, "summaryPage", tr("Summary"));
     for (const SummaryLine& line : summaryLines) {
         addLabel(page, tr(line.caption), {8, line.captionTop}, formFont(13, true));
-        addTextLabel(page, line.valueName, QStringLiteral("0"), {200, line.valueTop},
-                     resultTabs_->width() - 200 - 16);
+        summaryValues_.push_back(addTextLabel(page, line.valueName, QStringLiteral("0"),
+                                              {200, line.valueTop},
+                                              resultTabs_->width() - 200 - 16));
     }
 }
 
@@ -289,6 +302,7 @@ void CalculatorWindow::buildSchedulePage(QWidget& page)
     connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid_, &QTableView::selectRow);
     if (scheduleTable_.cursor() >= 0)
         scheduleGrid_->selectRow(scheduleTable_.cursor());
+    greyOutOfDate(*scheduleGrid_, resultsOutOfDate_);
 }
 
 void CalculatorWindow::buildTotalsTab()
@@ -317,6 +331,7 @@ void CalculatorWindow::buildTotalsPage(QWidget& page)
         totalsPage_->showTotals(*totals_);
     if (rowsDeletedSinceTotals_)
         totalsPage_->noteDeletedRows();
+    totalsPage_->showOutOfDate(resultsOutOfDate_);
 }
 
 void CalculatorWindow::buildFooter()
@@ -332,6 +347,21 @@ void CalculatorWindow::buildFooter()
     companyLinkLabel_->setMaximumWidth(companyLinkLabel_->width());
     companyLinkLabel_->setCursor(Qt::PointingHandCursor);
     companyLinkLabel_->installEventFilter(this);
+}
+
+// Beside the result tabs, clear of every other control: the results below
+// stay, and this says that they no longer answer the inputs.
+void CalculatorWindow::buildOutOfDateNote()
+{
+    QTabBar* tabs = resultTabs_->tabBar();
+    const int left = resultTabs_->x() + tabs->sizeHint().width() + 8;
+    outOfDateNote_ = addTextLabel(
+        clientArea_, "outOfDateNote", tr("The inputs changed: these results are out of date"),
+        {left, resultTabs_->y()}, resultTabs_->geometry().right() - 3 - left);
+    outOfDateNote_->setFont(formFont());
+    outOfDateNote_->resize(outOfDateNote_->width(), tabs->sizeHint().height());
+    outOfDateNote_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    outOfDateNote_->hide();
 }
 
 // The menu bar's items do what the window's buttons do; an item whose

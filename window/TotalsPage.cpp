@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "GridCopy.h"
+#include "OutOfDate.h"
 #include "SingleField.h"
 #include "YearTotalsModel.h"
 #include "calc/InputChecks.h"
@@ -84,6 +85,11 @@ void TotalsPage::buildFigures()
     deletedRowsNote->setText(QStringLiteral(
         "Rows were deleted from the grid: these figures are still those of the computation."));
     deletedRowsNote->hide();
+    extrasLeftOutNote =
+        addValue(this, "extrasLeftOutNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
+    extrasLeftOutNote->setText(tr("The amount found leaves out the extra payments: with them, "
+                                  "the monthly payment is higher."));
+    extrasLeftOutNote->hide();
 }
 
 void TotalsPage::buildAffordability()
@@ -131,9 +137,16 @@ void TotalsPage::buildYearGrid()
     QWidget::setTabOrder(useAmountButton, yearGrid);
 }
 
+// The notes that show stack above the grid, which takes the room left.
 void TotalsPage::placeYearGrid()
 {
-    const int top = deletedRowsNote->isVisibleTo(this) ? gridTop + lineHeight + 2 : gridTop;
+    int top = gridTop;
+    for (QLabel* note : {deletedRowsNote, extrasLeftOutNote}) {
+        if (!note->isVisibleTo(this))
+            continue;
+        note->move(captionLeft, top);
+        top += lineHeight + 2;
+    }
     yearGrid->setGeometry(0, top, pageWidth, std::max(0, height() - top));
 }
 
@@ -188,6 +201,13 @@ void TotalsPage::noteDeletedRows()
     placeYearGrid();
 }
 
+void TotalsPage::showOutOfDate(bool outOfDate)
+{
+    for (const Figure& figure : figures)
+        greyOutOfDate(*(this->*figure.value), outOfDate);
+    greyOutOfDate(*yearGrid, outOfDate);
+}
+
 std::optional<long double> TotalsPage::readBudget(QWidget* form)
 {
     SingleField budget(budgetEdit, form);
@@ -198,12 +218,14 @@ std::optional<long double> TotalsPage::readBudget(QWidget* form)
     return value;
 }
 
-void TotalsPage::showAffordability(const calc::Affordability& answer)
+void TotalsPage::showAffordability(const calc::Affordability& answer, bool leavesOutExtras)
 {
     answer_ = answer;
     affordableAmountValue->setText(money(answer.loanAmount));
     affordableFinancedValue->setText(money(answer.amountFinanced));
     useAmountButton->setEnabled(true);
+    extrasLeftOutNote->setVisible(leavesOutExtras);
+    placeYearGrid();
 }
 
 void TotalsPage::clearAffordability()
@@ -212,6 +234,8 @@ void TotalsPage::clearAffordability()
     affordableAmountValue->clear();
     affordableFinancedValue->clear();
     useAmountButton->setEnabled(false);
+    extrasLeftOutNote->hide();
+    placeYearGrid();
 }
 
 QString TotalsPage::affordableAmountText() const

@@ -352,14 +352,76 @@ private slots:
         QCOMPARE(form->schedule().recordCount(), 0);
     }
 
+    // The answer leaves the extra payments out; the page says so while
+    // the loan has any.
+    void theAnswerSaysWhenItLeavesOutExtraPayments_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("said");
+        addRow("none", "extraMonthlyEdit", "0", false);
+        addRow("monthly", "extraMonthlyEdit", "25", true);
+        addRow("yearly", "extraYearlyEdit", "500", true);
+        addRow("once", "extraOnceEdit", "1000", true);
+        addRow("zero written otherwise", "extraOnceEdit", "0.00", false);
+        addRow("unreadable", "extraYearlyEdit", "lots", false);
+    }
+    void theAnswerSaysWhenItLeavesOutExtraPayments()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, amount);
+        QFETCH(bool, said);
+        child<QLineEdit>(*form, field)->setText(amount);
+        findAffordable("300");
+        QCOMPARE(totals->affordableAmountValue->text(), "12,062.17");
+        QCOMPARE(totals->extrasLeftOutNote->isVisible(), said);
+        QCOMPARE(totals->extrasLeftOutNote->text(),
+                 "The amount found leaves out the extra payments: with them, the monthly "
+                 "payment is higher.");
+        // The note pushes the grid down rather than covering it.
+        if (said)
+            QVERIFY(totals->extrasLeftOutNote->geometry().bottom() < totals->yearGrid->y());
+
+        findAffordable("0");
+        QVERIFY(!totals->extrasLeftOutNote->isVisible());
+    }
+
+    // A budget refused as typed takes the last answer away with it.
+    void aRefusedBudgetClearsTheAnswer_data()
+    {
+        QTest::addColumn<QString>("budget");
+        addRow("letters", "three hundred");
+        addRow("empty", "");
+        addRow("two points", "3.0.0");
+    }
+    void aRefusedBudgetClearsTheAnswer()
+    {
+        QFETCH(QString, budget);
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("25");
+        findAffordable("300");
+        QVERIFY(totals->useAmountButton->isEnabled());
+        findAffordable(budget);
+        QCOMPARE(boxes->messages, QStringList{notNumeric});
+        QCOMPARE(totals->affordableAmountValue->text(), QString());
+        QCOMPARE(totals->affordableFinancedValue->text(), QString());
+        QVERIFY(!totals->useAmountButton->isEnabled());
+        QVERIFY(!totals->extrasLeftOutNote->isVisible());
+        click(totals->useAmountButton);
+        QCOMPARE(child<QLineEdit>(*form, "loanAmountEdit")->text(), "10000");
+        QCOMPARE(form->schedule().recordCount(), 0);
+    }
+
     void aRefusedLoanTermStopsTheSearch()
     {
+        findAffordable("300");
+        QVERIFY(totals->useAmountButton->isEnabled());
         child<QLineEdit>(*form, "interestRateEdit")->setText("six");
         findAffordable("300");
         QCOMPARE(boxes->messages, QStringList{notNumeric});
         QCOMPARE(child<QLineEdit>(*form, "interestRateEdit")->text(), "0");
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "interestRateEdit"));
         QCOMPARE(totals->affordableAmountValue->text(), QString());
+        QVERIFY(!totals->useAmountButton->isEnabled());
     }
 
     void enterInTheBudgetFindsWithoutComputing()
