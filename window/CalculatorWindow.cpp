@@ -302,6 +302,7 @@ void CalculatorWindow::showSummary(const calc::Summary& summary)
         if (!label)
             qFatal("The calculator window has no summary label %s", qPrintable(name));
         label->setText(QString::fromUtf8(item.value));
+        nameSummaryValue(*label);
     }
 }
 

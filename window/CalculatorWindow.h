@@ -11,6 +11,7 @@
 #include "sponsor/WindowConfiguration.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -124,6 +125,8 @@ private:
     void buildMenus();
     void orderTabStops();
     void nameControls();
+    void nameTabs(QTabWidget* tabs, const QString& name, const QStringList& pages);
+    void nameSummaryValue(QLabel& value);
     template <class Control> Control* control(const char* name) const;
 
     // The window's events and the engine's steps.

@@ -59,6 +59,54 @@ constexpr SummaryLine summaryLines[] = {
     {QT_TR_NOOP("Sales Tax"), "salesTaxValue", 168, 168},
 };
 
+// What a screen reader calls a summary figure: its caption spelled right,
+// before the figure itself, which a label gives only as its text.
+struct SpokenFigure {
+    const char* valueName;
+    const char* name;
+};
+constexpr SpokenFigure spokenFigures[] = {
+    {"loanAmountValue", QT_TR_NOOP("Loan amount")},
+    {"loanTermValue", QT_TR_NOOP("Loan term")},
+    {"interestRateValue", QT_TR_NOOP("Interest rate")},
+    {"monthlyPaymentValue", QT_TR_NOOP("Monthly payment")},
+    {"totalInterestValue", QT_TR_NOOP("Total interest to be paid")},
+    {"totalPaymentValue", QT_TR_NOOP("Total payment")},
+    {"downPaymentValue", QT_TR_NOOP("Down payment")},
+    {"tradeInValue", QT_TR_NOOP("Trade-in value")},
+    {"salesTaxValue", QT_TR_NOOP("Sales tax")},
+};
+
+// What a screen reader calls each input: the caption beside it, spelled
+// right and told apart from the other input its caption stands for.
+struct SpokenField {
+    LoanField field;
+    const char* name;
+};
+constexpr SpokenField spokenFields[] = {
+    {LoanField::amount, QT_TR_NOOP("Loan Amount")},
+    {LoanField::rate, QT_TR_NOOP("Interest Rate")},
+    {LoanField::term, QT_TR_NOOP("Term")},
+    {LoanField::termUnit, QT_TR_NOOP("Term unit")},
+    {LoanField::start, QT_TR_NOOP("Start Date")},
+    {LoanField::extraMonthly, QT_TR_NOOP("Additional monthly payment")},
+    {LoanField::extraYearly, QT_TR_NOOP("Yearly extra payment")},
+    {LoanField::extraMonth, QT_TR_NOOP("Yearly extra payment month")},
+    {LoanField::extraOnce, QT_TR_NOOP("One-time extra payment")},
+    {LoanField::extraOnceDate, QT_TR_NOOP("One-time extra payment date")},
+    {LoanField::down, QT_TR_NOOP("Down Payment")},
+    {LoanField::tradeIn, QT_TR_NOOP("Trade-in Value")},
+    {LoanField::tax, QT_TR_NOOP("Sales Tax (%)")},
+};
+
+const char* spokenName(LoanField field)
+{
+    for (const SpokenField& spoken : spokenFields)
+        if (spoken.field == field)
+            return spoken.name;
+    qFatal("An input of the calculator window has no spoken name");
+}
+
 void setTextColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
@@ -193,6 +241,7 @@ void CalculatorWindow::buildGraphTab()
         auto* charts = addTabs(&page, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
         addPage(charts, "amortizationChartPage", tr("Amortization"));
         addPage(charts, "repaymentChartPage", tr("Repayment"));
+        nameTabs(charts, tr("Charts"), {tr("Amortization graph"), tr("Repayment graph")});
         QWidget::setTabOrder(ui_.control(LoanField::tax), charts);
         buildCharts(page);
     });
@@ -248,10 +297,14 @@ void CalculatorWindow::buildSummaryTab()
 {
     QWidget* page = addPage(resultTabs_, "summaryPage", tr("Summary"));
     for (const SummaryLine& line : summaryLines) {
-        addLabel(page, tr(line.caption), {8, line.captionTop}, formFont(13, true));
+        QLabel* caption =
+            addLabel(page, tr(line.caption), {8, line.captionTop}, formFont(13, true));
         summaryValues_.push_back(addTextLabel(page, line.valueName, QStringLiteral("0"),
                                               {200, line.valueTop},
                                               resultTabs_->width() - 200 - 16));
+        // The caption labels the figure for a screen reader.
+        caption->setBuddy(summaryValues_.back());
+        nameSummaryValue(*summaryValues_.back());
     }
 }
 
@@ -399,10 +452,10 @@ void CalculatorWindow::orderTabStops()
                    control<QPushButton>("compareButton"), resultTabs_});
 }
 
-// What a screen reader announces: each input by the caption beside it (the
-// caption's label names the first input of its row in the table of fields,
-// the others take its text); the grid and the charts name themselves when
-// built.
+// What a screen reader announces: each input by a name of its own after the
+// caption beside it (which labels the first input of its row in the table
+// of fields), each tab and tab panel; the grid and the charts name
+// themselves when built.
 void CalculatorWindow::nameControls()
 {
     for (const calc::LoanFieldRow& row : calc::loanFields()) {
@@ -411,9 +464,30 @@ void CalculatorWindow::nameControls()
         QLabel* label = captionLabel(control->parentWidget(), caption);
         if (label && !label->buddy())
             label->setBuddy(control);
-        else
-            control->setAccessibleName(caption);
+        control->setAccessibleName(tr(spokenName(row.field)));
     }
+    nameTabs(inputTabs_, tr("Loan inputs"), {tr("Main"), tr("Graph")});
+    nameTabs(control<QTabWidget>("extrasTabs"), tr("Extras"),
+             {tr("Additional payments"), tr("Miscellaneous")});
+    nameTabs(resultTabs_, tr("Results"), {tr("Summary"), tr("Amortization"), tr("Totals")});
+}
+
+// A screen reader tells tabs and their panels apart by these names, which
+// are unique in the window where the titles shown are not.
+void CalculatorWindow::nameTabs(QTabWidget* tabs, const QString& name, const QStringList& pages)
+{
+    tabs->setAccessibleName(name);
+    for (int page = 0; page < pages.size(); ++page) {
+        tabs->tabBar()->setAccessibleTabName(page, pages[page]);
+        tabs->widget(page)->setAccessibleName(tr("%1 panel").arg(pages[page]));
+    }
+}
+
+void CalculatorWindow::nameSummaryValue(QLabel& value)
+{
+    for (const SpokenFigure& figure : spokenFigures)
+        if (value.objectName() == QLatin1String(figure.valueName))
+            value.setAccessibleName(tr("%1: %2").arg(tr(figure.name), value.text()));
 }
 
 } // namespace window
