@@ -53,6 +53,7 @@ public:
     QLabel* totalInterestValue;
     QLabel* totalCostValue;
     QLabel* extrasSaveValue;
+    QLabel* summaryTotalNote;
     QLabel* deletedRowsNote;
     QLabel* extrasLeftOutNote;
     QTableView* yearGrid;
@@ -67,6 +68,7 @@ protected:
 
 private:
     void buildFigures();
+    void explainFigures();
     void buildAffordability();
     void buildYearGrid();
     void placeYearGrid();
