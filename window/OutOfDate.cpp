@@ -1,6 +1,6 @@
 #include "OutOfDate.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsColorizeEffect>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -12,7 +12,6 @@ namespace {
 // The palette a widget had before it was greyed, so that it gets back
 // exactly what it had, inherited colours included.
 constexpr char currentPalette[] = "calvorinCurrentPalette";
-constexpr qreal fadedOpacity = 0.35;
 
 } // namespace
 
@@ -43,8 +42,10 @@ void fadeOutOfDate(QWidget& widget, bool outOfDate)
     }
     if (widget.graphicsEffect())
         return;
-    auto* fade = new QGraphicsOpacityEffect(&widget);
-    fade->setOpacity(fadedOpacity);
+    // Drawn in greys rather than see-through: what lies under a page is not
+    // painted again, and would show through it.
+    auto* fade = new QGraphicsColorizeEffect(&widget);
+    fade->setColor(Qt::lightGray);
     widget.setGraphicsEffect(fade);
 }
 

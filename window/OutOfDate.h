@@ -8,7 +8,7 @@ namespace window {
 
 // Texts in the palette's disabled colour, or in their own colour again.
 void greyOutOfDate(QWidget& widget, bool outOfDate);
-// A picture (a chart and its page) faded, or clear again.
+// A picture (a chart and its page) in greys, or in its colours again.
 void fadeOutOfDate(QWidget& widget, bool outOfDate);
 
 } // namespace window
