@@ -6,6 +6,7 @@
 #include "LoanDocument.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
+#include "OutOfDate.h"
 #include "ScheduleCharts.h"
 #include "ScheduleModel.h"
 #include "ScreenPlacement.h"
@@ -15,9 +16,11 @@
 #include "calc/ComputeAction.h"
 #include "calc/InputChecks.h"
 #include "calc/LoanFields.h"
+#include "calc/NumberReader.h"
 #include "output/Report.h"
 #include "output/ReportDesigner.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -72,6 +75,20 @@ bool isLeftClick(const QEvent& event)
     return mouse.button() == Qt::LeftButton;
 }
 
+// Whether the inputs add extra payments to the loan's own. An amount that
+// does not read adds none here: the computation refuses it.
+bool addsExtraPayments(const WindowFields& fields, const calc::FormatSettings& settings)
+{
+    using calc::LoanField;
+    for (const LoanField extra :
+         {LoanField::extraMonthly, LoanField::extraYearly, LoanField::extraOnce}) {
+        long double amount = 0;
+        if (calc::tryStrToFloat(fields.fieldText(extra), settings, amount) && amount != 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CalculatorWindow::CalculatorWindow(WindowDependencies dependencies, QWidget* parent)
@@ -123,6 +140,7 @@ void CalculatorWindow::connectEvents()
     connect(loan_.get(), &LoanDocument::stateChanged, this, &CalculatorWindow::updateTitle);
     ActivationTracker::instance().track(this, [this] { applyConfiguration(); });
     connect(computeButton_, &QPushButton::clicked, this, &CalculatorWindow::compute);
+    ui_.watch(this, [this] { markResultsOutOfDate(); });
     termEdit_->installEventFilter(this);
     for (const calc::LoanField list : {calc::LoanField::termUnit, calc::LoanField::extraMonth})
         connect(qobject_cast<QComboBox*>(ui_.control(list)), &QComboBox::currentIndexChanged, this,
@@ -208,8 +226,10 @@ void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
 void CalculatorWindow::compute()
 {
     auto results = calc::computeLoan(ui_, settings_, scheduleTable_);
-    if (!results)
+    if (!results) {
+        markResultsOutOfDate();
         return;
+    }
     fillCharts();
     showSummary(results->summary);
     totals_ = std::move(results->totals);
@@ -217,10 +237,38 @@ void CalculatorWindow::compute()
     rowsDeletedSinceTotals_ = false;
     if (totalsPage_)
         totalsPage_->showTotals(*totals_);
+    showResultsOutOfDate(false);
+}
+
+void CalculatorWindow::markResultsOutOfDate()
+{
+    // Before the first computation there are no results to doubt.
+    if (!totals_ || resultsOutOfDate_)
+        return;
+    showResultsOutOfDate(true);
+    // A screen reader says the note as it appears, wherever the focus is.
+    QAccessibleEvent announcement(outOfDateNote_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+void CalculatorWindow::showResultsOutOfDate(bool outOfDate)
+{
+    resultsOutOfDate_ = outOfDate;
+    outOfDateNote_->setVisible(outOfDate);
+    for (QLabel* value : summaryValues_)
+        greyOutOfDate(*value, outOfDate);
+    if (scheduleGrid_)
+        greyOutOfDate(*scheduleGrid_, outOfDate);
+    if (totalsPage_)
+        totalsPage_->showOutOfDate(outOfDate);
+    showChartsOutOfDate();
 }
 
 void CalculatorWindow::findAffordableAmount()
 {
+    // Whatever is refused, the last answer no longer goes with the budget
+    // typed, and "Use this amount" must not take it.
+    totalsPage_->clearAffordability();
     const auto budget = totalsPage_->readBudget(this);
     if (!budget)
         return;
@@ -229,11 +277,11 @@ void CalculatorWindow::findAffordableAmount()
         return;
     const auto answer = calc::affordableLoan(*budget, *terms, settings_);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
-        totalsPage_->clearAffordability();
         ModalBoxes::showMessage(this, QString::fromUtf8(failure->message));
         return;
     }
-    totalsPage_->showAffordability(std::get<calc::Affordability>(answer));
+    totalsPage_->showAffordability(std::get<calc::Affordability>(answer),
+                                   addsExtraPayments(ui_, settings_));
 }
 
 void CalculatorWindow::useAffordableAmount()
@@ -255,6 +303,7 @@ void CalculatorWindow::showSummary(const calc::Summary& summary)
         if (!label)
             qFatal("The calculator window has no summary label %s", qPrintable(name));
         label->setText(QString::fromUtf8(item.value));
+        nameSummaryValue(*label);
     }
 }
 

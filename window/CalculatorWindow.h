@@ -12,6 +12,7 @@
 #include "sponsor/WindowConfiguration.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -122,9 +123,12 @@ private:
     void buildTotalsTab();
     void buildTotalsPage(QWidget& page);
     void buildFooter();
+    void buildOutOfDateNote();
     void buildMenus();
     void orderTabStops();
     void nameControls();
+    void nameTabs(QTabWidget* tabs, const QString& name, const QStringList& pages);
+    void nameSummaryValue(QLabel& value);
     template <class Control> Control* control(const char* name) const;
 
     // The window's events and the engine's steps.
@@ -134,6 +138,12 @@ private:
     void checkTermOnExit();
     void checkTermOnListChange();
     void showSummary(const calc::Summary& summary);
+    // After an input changes or a computation is refused, the results stay
+    // but say that they no longer answer the inputs, until the next
+    // computation.
+    void markResultsOutOfDate();
+    void showResultsOutOfDate(bool outOfDate);
+    void showChartsOutOfDate();
     void fillCharts();
     void deleteSelectedRow();
     void noteDeletedRows();
@@ -166,6 +176,7 @@ private:
     std::optional<calc::LoanTotals> totals_;
     std::optional<calc::Deal> deal_;
     bool rowsDeletedSinceTotals_ = false;
+    bool resultsOutOfDate_ = false;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
@@ -189,6 +200,8 @@ private:
     QLabel* adDescription_ = nullptr;
     QLabel* adUrlText_ = nullptr;
     QLabel* companyLinkLabel_ = nullptr;
+    QLabel* outOfDateNote_ = nullptr;
+    std::vector<QLabel*> summaryValues_;
     QTableView* scheduleGrid_ = nullptr;
     TotalsPage* totalsPage_ = nullptr;
     // The pages of tabs that are built when they first show.

@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "GridCopy.h"
 #include "LazyPage.h"
+#include "OutOfDate.h"
 #include "ScheduleCharts.h"
 #include "ScheduleModel.h"
 #include "TotalsPage.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -57,6 +59,61 @@ constexpr SummaryLine summaryLines[] = {
     {QT_TR_NOOP("Trade In Value"), "tradeInValue", 152, 152},
     {QT_TR_NOOP("Sales Tax"), "salesTaxValue", 168, 168},
 };
+
+// What a screen reader calls a summary figure: its caption spelled right,
+// before the figure itself, which a label gives only as its text.
+struct SpokenFigure {
+    const char* valueName;
+    const char* name;
+};
+constexpr SpokenFigure spokenFigures[] = {
+    {"loanAmountValue", QT_TR_NOOP("Loan amount")},
+    {"loanTermValue", QT_TR_NOOP("Loan term")},
+    {"interestRateValue", QT_TR_NOOP("Interest rate")},
+    {"monthlyPaymentValue", QT_TR_NOOP("Monthly payment")},
+    {"totalInterestValue", QT_TR_NOOP("Total interest to be paid")},
+    {"totalPaymentValue", QT_TR_NOOP("Total payment")},
+    {"downPaymentValue", QT_TR_NOOP("Down payment")},
+    {"tradeInValue", QT_TR_NOOP("Trade-in value")},
+    {"salesTaxValue", QT_TR_NOOP("Sales tax")},
+};
+
+// What a screen reader calls each input: the caption beside it, spelled
+// right and told apart from the other input its caption stands for.
+struct SpokenField {
+    LoanField field;
+    const char* name;
+};
+constexpr SpokenField spokenFields[] = {
+    {LoanField::amount, QT_TR_NOOP("Loan Amount")},
+    {LoanField::rate, QT_TR_NOOP("Interest Rate")},
+    {LoanField::term, QT_TR_NOOP("Term")},
+    {LoanField::termUnit, QT_TR_NOOP("Term unit")},
+    {LoanField::start, QT_TR_NOOP("Start Date")},
+    {LoanField::extraMonthly, QT_TR_NOOP("Additional monthly payment")},
+    {LoanField::extraYearly, QT_TR_NOOP("Yearly extra payment")},
+    {LoanField::extraMonth, QT_TR_NOOP("Yearly extra payment month")},
+    {LoanField::extraOnce, QT_TR_NOOP("One-time extra payment")},
+    {LoanField::extraOnceDate, QT_TR_NOOP("One-time extra payment date")},
+    {LoanField::down, QT_TR_NOOP("Down Payment")},
+    {LoanField::tradeIn, QT_TR_NOOP("Trade-in Value")},
+    {LoanField::tax, QT_TR_NOOP("Sales Tax (%)")},
+    {LoanField::rebate, QT_TR_NOOP("Rebate")},
+    {LoanField::tradeInOwed, QT_TR_NOOP("Amount owed on the trade-in")},
+    {LoanField::feesTaxable, QT_TR_NOOP("Taxable fees")},
+    {LoanField::fees, QT_TR_NOOP("Other fees")},
+    {LoanField::loanFee, QT_TR_NOOP("Loan fee")},
+    {LoanField::taxBase, QT_TR_NOOP("Sales tax charged on")},
+    {LoanField::payTaxAndFeesUpfront, QT_TR_NOOP("Tax and fees paid at signing")},
+};
+
+const char* spokenName(LoanField field)
+{
+    for (const SpokenField& spoken : spokenFields)
+        if (spoken.field == field)
+            return spoken.name;
+    qFatal("An input of the calculator window has no spoken name");
+}
 
 void setTextColor(QLabel* label, const QColor& color)
 {
@@ -145,6 +202,7 @@ void CalculatorWindow::buildControls()
     buildScheduleTab();
     buildTotalsTab();
     buildFooter();
+    buildOutOfDateNote();
     orderTabStops();
     nameControls();
 }
@@ -205,7 +263,6 @@ void CalculatorWindow::buildDeal(QTabWidget* extras)
     addFieldCaption(page, LoanField::payTaxAndFeesUpfront, {columns[2], 42});
     QCheckBox* upfront = addFieldCheckBox(page, LoanField::payTaxAndFeesUpfront, tr("At Signing"),
                                           {columns[2], 56, 84, 21});
-    upfront->setAccessibleName(tr("Tax and fees paid at signing"));
     addFieldCaption(page, LoanField::taxBase, {2, 88});
     addFieldList(page, LoanField::taxBase, {60, 83, 160, 21});
 }
@@ -216,6 +273,7 @@ void CalculatorWindow::buildGraphTab()
         auto* charts = addTabs(&page, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
         addPage(charts, "amortizationChartPage", tr("Amortization"));
         addPage(charts, "repaymentChartPage", tr("Repayment"));
+        nameTabs(charts, tr("Charts"), {tr("Amortization graph"), tr("Repayment graph")});
         QWidget::setTabOrder(ui_.control(LoanField::tax), charts);
         buildCharts(page);
     });
@@ -241,6 +299,15 @@ void CalculatorWindow::buildCharts(QWidget& page)
                        axisLabels(settings_)));
     if (!plotted_.empty())
         charts_->plot(plotted_);
+    showChartsOutOfDate();
+}
+
+void CalculatorWindow::showChartsOutOfDate()
+{
+    if (!charts_)
+        return;
+    for (const char* name : {"amortizationChartPage", "repaymentChartPage"})
+        fadeOutOfDate(*control<QWidget>(name), resultsOutOfDate_);
 }
 
 void CalculatorWindow::buildSponsorPanel()
@@ -262,9 +329,14 @@ void CalculatorWindow::buildSummaryTab()
 {
     QWidget* page = addPage(resultTabs_, "summaryPage", tr("Summary"));
     for (const SummaryLine& line : summaryLines) {
-        addLabel(page, tr(line.caption), {8, line.captionTop}, formFont(13, true));
-        addTextLabel(page, line.valueName, QStringLiteral("0"), {200, line.valueTop},
-                     resultTabs_->width() - 200 - 16);
+        QLabel* caption =
+            addLabel(page, tr(line.caption), {8, line.captionTop}, formFont(13, true));
+        summaryValues_.push_back(addTextLabel(page, line.valueName, QStringLiteral("0"),
+                                              {200, line.valueTop},
+                                              resultTabs_->width() - 200 - 16));
+        // The caption labels the figure for a screen reader.
+        caption->setBuddy(summaryValues_.back());
+        nameSummaryValue(*summaryValues_.back());
     }
 }
 
@@ -315,6 +387,7 @@ void CalculatorWindow::buildSchedulePage(QWidget& page)
     connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid_, &QTableView::selectRow);
     if (scheduleTable_.cursor() >= 0)
         scheduleGrid_->selectRow(scheduleTable_.cursor());
+    greyOutOfDate(*scheduleGrid_, resultsOutOfDate_);
 }
 
 void CalculatorWindow::buildTotalsTab()
@@ -343,6 +416,7 @@ void CalculatorWindow::buildTotalsPage(QWidget& page)
         totalsPage_->showTotals(*totals_);
     if (rowsDeletedSinceTotals_)
         totalsPage_->noteDeletedRows();
+    totalsPage_->showOutOfDate(resultsOutOfDate_);
 }
 
 void CalculatorWindow::buildFooter()
@@ -358,6 +432,21 @@ void CalculatorWindow::buildFooter()
     companyLinkLabel_->setMaximumWidth(companyLinkLabel_->width());
     companyLinkLabel_->setCursor(Qt::PointingHandCursor);
     companyLinkLabel_->installEventFilter(this);
+}
+
+// Beside the result tabs, clear of every other control: the results below
+// stay, and this says that they no longer answer the inputs.
+void CalculatorWindow::buildOutOfDateNote()
+{
+    QTabBar* tabs = resultTabs_->tabBar();
+    const int left = resultTabs_->x() + tabs->sizeHint().width() + 8;
+    outOfDateNote_ = addTextLabel(
+        clientArea_, "outOfDateNote", tr("The inputs changed: these results are out of date"),
+        {left, resultTabs_->y()}, resultTabs_->geometry().right() - 3 - left);
+    outOfDateNote_->setFont(formFont());
+    outOfDateNote_->resize(outOfDateNote_->width(), tabs->sizeHint().height());
+    outOfDateNote_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    outOfDateNote_->hide();
 }
 
 // The menu bar's items do what the window's buttons do; an item whose
@@ -413,10 +502,10 @@ void CalculatorWindow::orderTabStops()
                    resultTabs_});
 }
 
-// What a screen reader announces: each input by the caption beside it (the
-// caption's label names the first input of its row in the table of fields,
-// the others take its text); the grid and the charts name themselves when
-// built.
+// What a screen reader announces: each input by a name of its own after the
+// caption beside it (which labels the first input of its row in the table
+// of fields), each tab and tab panel; the grid and the charts name
+// themselves when built.
 void CalculatorWindow::nameControls()
 {
     for (const calc::LoanFieldRow& row : calc::loanFields()) {
@@ -425,9 +514,30 @@ void CalculatorWindow::nameControls()
         QLabel* label = captionLabel(control->parentWidget(), caption);
         if (label && !label->buddy())
             label->setBuddy(control);
-        else
-            control->setAccessibleName(caption);
+        control->setAccessibleName(tr(spokenName(row.field)));
     }
+    nameTabs(inputTabs_, tr("Loan inputs"), {tr("Main"), tr("Graph")});
+    nameTabs(control<QTabWidget>("extrasTabs"), tr("Extras"),
+             {tr("Additional payments"), tr("Miscellaneous"), tr("Deal")});
+    nameTabs(resultTabs_, tr("Results"), {tr("Summary"), tr("Amortization"), tr("Totals")});
+}
+
+// A screen reader tells tabs and their panels apart by these names, which
+// are unique in the window where the titles shown are not.
+void CalculatorWindow::nameTabs(QTabWidget* tabs, const QString& name, const QStringList& pages)
+{
+    tabs->setAccessibleName(name);
+    for (int page = 0; page < pages.size(); ++page) {
+        tabs->tabBar()->setAccessibleTabName(page, pages[page]);
+        tabs->widget(page)->setAccessibleName(tr("%1 panel").arg(pages[page]));
+    }
+}
+
+void CalculatorWindow::nameSummaryValue(QLabel& value)
+{
+    for (const SpokenFigure& figure : spokenFigures)
+        if (value.objectName() == QLatin1String(figure.valueName))
+            value.setAccessibleName(tr("%1: %2").arg(tr(figure.name), value.text()));
 }
 
 } // namespace window

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "GridCopy.h"
+#include "OutOfDate.h"
 #include "SingleField.h"
 #include "YearTotalsModel.h"
 #include "calc/InputChecks.h"
@@ -45,6 +46,29 @@ constexpr Figure figures[] = {
     {"Extra payments save", "extrasSaveValue", &TotalsPage::extrasSaveValue},
 };
 
+// What each figure counts, in a few words, for its tooltip and a screen
+// reader.
+struct FigureCounts {
+    const char* valueName;
+    const char* counts;
+};
+constexpr FigureCounts figureCounts[] = {
+    {"amountFinancedValue",
+     QT_TR_NOOP("What is borrowed: the loan amount with its sales tax, less the down payment "
+                "and the trade-in")},
+    {"salesTaxAmountValue", QT_TR_NOOP("The sales tax, borrowed with the loan amount")},
+    {"paymentCountValue", QT_TR_NOOP("How many monthly payments repay the loan")},
+    {"payoffValue", QT_TR_NOOP("The month of the last payment")},
+    {"totalPaidValue",
+     QT_TR_NOOP("Every payment made, extra payments included: the amount financed plus all "
+                "the interest")},
+    {"totalInterestPaidValue", QT_TR_NOOP("The interest in all the payments")},
+    {"totalCostValue", QT_TR_NOOP("The down payment, the trade-in and all the payments")},
+    {"extrasSaveValue",
+     QT_TR_NOOP("The interest and the months the extra payments save, against the same loan "
+                "without them")},
+};
+
 // A value beside its caption, in the window's regular font; what it shows
 // never reads as markup.
 QLabel* addValue(QWidget* parent, const char* name, QPoint at, int width)
@@ -79,11 +103,33 @@ void TotalsPage::buildFigures()
                                        last ? pageWidth - valueLeft - 4 : valueWidth);
         top += lineHeight;
     }
+    explainFigures();
     deletedRowsNote =
         addValue(this, "deletedRowsNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
     deletedRowsNote->setText(QStringLiteral(
         "Rows were deleted from the grid: these figures are still those of the computation."));
     deletedRowsNote->hide();
+    extrasLeftOutNote =
+        addValue(this, "extrasLeftOutNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
+    extrasLeftOutNote->setText(tr("The amount found leaves out the extra payments: with them, "
+                                  "the monthly payment is higher."));
+    extrasLeftOutNote->hide();
+}
+
+// Each figure's value says what it counts; a line under them
+// sets "All payments" apart from the Summary's "Total Payment".
+void TotalsPage::explainFigures()
+{
+    for (const FigureCounts& figure : figureCounts) {
+        auto* value = findChild<QLabel*>(QLatin1String(figure.valueName));
+        const QString counts = tr(figure.counts);
+        value->setToolTip(counts);
+        value->setAccessibleDescription(counts);
+    }
+    summaryTotalNote =
+        addValue(this, "summaryTotalNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
+    summaryTotalNote->setText(tr("The Summary's \"Total Payment\" is the loan amount plus "
+                                 "interest, not the amount financed."));
 }
 
 void TotalsPage::buildAffordability()
@@ -131,9 +177,16 @@ void TotalsPage::buildYearGrid()
     QWidget::setTabOrder(useAmountButton, yearGrid);
 }
 
+// The notes that show stack above the grid, which takes the room left.
 void TotalsPage::placeYearGrid()
 {
-    const int top = deletedRowsNote->isVisibleTo(this) ? gridTop + lineHeight + 2 : gridTop;
+    int top = gridTop;
+    for (QLabel* note : {summaryTotalNote, deletedRowsNote, extrasLeftOutNote}) {
+        if (!note->isVisibleTo(this))
+            continue;
+        note->move(captionLeft, top);
+        top += note->height() + 2;
+    }
     yearGrid->setGeometry(0, top, pageWidth, std::max(0, height() - top));
 }
 
@@ -188,6 +241,13 @@ void TotalsPage::noteDeletedRows()
     placeYearGrid();
 }
 
+void TotalsPage::showOutOfDate(bool outOfDate)
+{
+    for (const Figure& figure : figures)
+        greyOutOfDate(*(this->*figure.value), outOfDate);
+    greyOutOfDate(*yearGrid, outOfDate);
+}
+
 std::optional<long double> TotalsPage::readBudget(QWidget* form)
 {
     SingleField budget(budgetEdit, form);
@@ -198,12 +258,14 @@ std::optional<long double> TotalsPage::readBudget(QWidget* form)
     return value;
 }
 
-void TotalsPage::showAffordability(const calc::Affordability& answer)
+void TotalsPage::showAffordability(const calc::Affordability& answer, bool leavesOutExtras)
 {
     answer_ = answer;
     affordableAmountValue->setText(money(answer.loanAmount));
     affordableFinancedValue->setText(money(answer.amountFinanced));
     useAmountButton->setEnabled(true);
+    extrasLeftOutNote->setVisible(leavesOutExtras);
+    placeYearGrid();
 }
 
 void TotalsPage::clearAffordability()
@@ -212,6 +274,8 @@ void TotalsPage::clearAffordability()
     affordableAmountValue->clear();
     affordableFinancedValue->clear();
     useAmountButton->setEnabled(false);
+    extrasLeftOutNote->hide();
+    placeYearGrid();
 }
 
 QString TotalsPage::affordableAmountText() const

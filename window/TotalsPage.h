@@ -32,11 +32,15 @@ public:
     // Rows were deleted from the schedule's grid: the figures still
     // describe the computation, and say so.
     void noteDeletedRows();
+    // The figures no longer answer the window's inputs, or do again.
+    void showOutOfDate(bool outOfDate);
 
     // The budget as typed, read and refused as the loan's fields are;
     // nothing once refused (the advisory has been shown).
     std::optional<long double> readBudget(QWidget* form);
-    void showAffordability(const calc::Affordability& answer);
+    // The answer, and whether the loan's extra payments, which the answer
+    // leaves out, make its monthly payments higher than the budget.
+    void showAffordability(const calc::Affordability& answer, bool leavesOutExtras);
     void clearAffordability();
     // The answer as "Loan Amount" reads it: a plain number with cents.
     QString affordableAmountText() const;
@@ -49,7 +53,9 @@ public:
     QLabel* totalInterestValue;
     QLabel* totalCostValue;
     QLabel* extrasSaveValue;
+    QLabel* summaryTotalNote;
     QLabel* deletedRowsNote;
+    QLabel* extrasLeftOutNote;
     QTableView* yearGrid;
     QLineEdit* budgetEdit;
     QPushButton* findButton;
@@ -62,6 +68,7 @@ protected:
 
 private:
     void buildFigures();
+    void explainFigures();
     void buildAffordability();
     void buildYearGrid();
     void placeYearGrid();

@@ -5,17 +5,56 @@
 #include "FormSteps.h"
 #include "window/CalculatorWindow.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
 using window::CalculatorWindow;
+
+namespace {
+
+QString describedAs(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// Whether a screen reader stops at the widget: a control that takes the
+// focus (a date picker's, a list's or a tab widget's own inner parts
+// aside), a tab panel, a chart, a summary figure.
+bool isSpokenOf(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    // The parts of a control speak as part of it.
+    if (qobject_cast<const QAbstractSpinBox*>(parent) || qobject_cast<const QTabBar*>(parent))
+        return false;
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent);
+        area && area->viewport() == widget)
+        return false;
+    if (qobject_cast<const QTabBar*>(widget) || qobject_cast<const QTabWidget*>(widget))
+        return true;
+    if (parent && qobject_cast<const QTabWidget*>(parent->parentWidget()))
+        return true;
+    if (qobject_cast<const QLabel*>(widget))
+        return widget->objectName().endsWith("Value") &&
+               widget->parent()->objectName() == "summaryPage";
+    if (qobject_cast<const QScrollBar*>(widget) || widget->inherits("QComboBoxPrivateContainer"))
+        return false;
+    return widget->focusPolicy() & Qt::TabFocus;
+}
+
+} // namespace
 
 class KeyboardAccessTest : public QObject {
     Q_OBJECT
@@ -42,21 +81,22 @@ private slots:
     }
 
     // What a screen reader says on reaching an input: its name (the caption
-    // beside it), then its value.
+    // beside it, spelled right and told apart from the caption's other
+    // input), then its value.
     void everyInputIsNamedByItsCaption_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("spoken");
         addRow("loan amount", "loanAmountEdit", "Loan Amount, 10000");
         addRow("term", "termEdit", "Term, 45");
-        addRow("term unit", "termUnitList", "Term, per Month");
+        addRow("term unit", "termUnitList", "Term unit, per Month");
         addRow("interest rate", "interestRateEdit", "Interest Rate, 6");
         addRow("start date", "startDatePicker", "Start Date, 8/15/2011");
-        addRow("monthly extra", "extraMonthlyEdit", "Montly Payment, 0");
-        addRow("yearly extra", "extraYearlyEdit", "Specified Month, 0");
-        addRow("its month", "extraMonthList", "Specified Month, Jan");
-        addRow("one-time extra", "extraOnceEdit", "Specified Date, 0");
-        addRow("its date", "extraOnceDatePicker", "Specified Date, 8/15/2011");
+        addRow("monthly extra", "extraMonthlyEdit", "Additional monthly payment, 0");
+        addRow("yearly extra", "extraYearlyEdit", "Yearly extra payment, 0");
+        addRow("its month", "extraMonthList", "Yearly extra payment month, Jan");
+        addRow("one-time extra", "extraOnceEdit", "One-time extra payment, 0");
+        addRow("its date", "extraOnceDatePicker", "One-time extra payment date, 8/15/2011");
         addRow("down payment", "downPaymentEdit", "Down Payment, 0");
         addRow("trade-in", "tradeInEdit", "Trade-in Value, 0");
         addRow("sales tax", "salesTaxEdit", "Sales Tax (%), 0");
@@ -92,6 +132,103 @@ private slots:
             QAccessible::queryAccessibleInterface(onPage(*form, "schedulePage", control));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    // The captions shown keep their own spelling.
+    void theCaptionsShownKeepTheirSpelling()
+    {
+        QStringList captions;
+        for (const QLabel* label : form->findChildren<QLabel*>())
+            captions << label->text();
+        for (const char* caption : {"Montly Payment", "Specified Month", "Specified Date",
+                                    "Loan Ammount", "Trade In Value"})
+            QVERIFY2(captions.contains(caption), caption);
+    }
+
+    // Each chart says what it shows, over how many payments and which months.
+    void theChartsDescribeTheirRange_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("range");
+        addRow("five years", QDate(2027, 1, 15), "60", "60 payments, 02/2027 to 01/2032");
+        addRow("the defaults", QDate(2011, 8, 15), "45", "45 payments, 09/2011 to 05/2015");
+        addRow("one payment", QDate(2030, 12, 1), "1", "1 payment, 01/2031 to 01/2031");
+    }
+    void theChartsDescribeTheirRange()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, term);
+        QFETCH(QString, range);
+        child<QDateEdit>(*form, "startDatePicker")->setDate(start);
+        child<QLineEdit>(*form, "termEdit")->setText(term);
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+        QCOMPARE(describedAs(chart(*form, "amortizationChart")),
+                 "Principal and interest, " + range);
+        QCOMPARE(describedAs(chart(*form, "repaymentChart")), "Interest still to pay, " + range);
+    }
+
+    // A screen reader hears each summary figure after its caption, spelled
+    // right, and finds the caption that labels it.
+    void theSummaryFiguresAreLabelledByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        addRow("amount", "loanAmountValue", "Loan Ammount", "Loan amount: 10,000.00");
+        addRow("payment", "monthlyPaymentValue", "Monthly Payment", "Monthly payment: 248.71");
+        addRow("trade-in", "tradeInValue", "Trade In Value", "Trade-in value: 0.00");
+        addRow("tax", "salesTaxValue", "Sales Tax", "Sales tax: 0.00%");
+    }
+    void theSummaryFiguresAreLabelledByTheirCaptions()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+        QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(child(*form, value));
+        QCOMPARE(figure->text(QAccessible::Name), spoken);
+        QStringList labels;
+        for (const auto& [label, relation] : figure->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{caption});
+    }
+
+    // Whatever a screen reader stops at has a name of its own: every control
+    // that takes the focus, every tab and tab panel, the charts and the
+    // summary figures, on every page.
+    void everyNameInTheWindowIsUnique()
+    {
+        chart(*form, "amortizationChart");
+        onPage(*form, "schedulePage", "scheduleGrid");
+        onPage(*form, "totalsTab", "totalsPage");
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+        QMap<QString, QString> named; // name, case folded -> what it names
+        QStringList faults;
+        const auto check = [&](const QString& name, const QString& what) {
+            const QString folded = name.trimmed().toCaseFolded();
+            if (folded.isEmpty())
+                faults << what + " has no name";
+            else if (named.contains(folded))
+                faults << what + " and " + named.value(folded) + " are both " + name;
+            named.insert(folded, what);
+        };
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            // Popups (a list's items, a calendar) are windows of their own.
+            if (widget->window() != form.get() || !isSpokenOf(widget))
+                continue;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+            // A tab bar speaks as its current tab.
+            if (auto* tabs = qobject_cast<QTabBar*>(widget))
+                for (int tab = 0; tab < tabs->count(); ++tab)
+                    check(spoken->child(tab)->text(QAccessible::Name),
+                          tabs->parent()->objectName() + " tab " + QString::number(tab));
+            else
+                check(spoken->text(QAccessible::Name),
+                      widget->objectName() + " (" + widget->metaObject()->className() + ")");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QVERIFY(named.size() > 50);
     }
 
     void enterInAnInputComputes_data()

@@ -4,6 +4,7 @@
 #include "window/CalculatorWindow.h"
 #include "window/TotalsPage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -352,14 +353,129 @@ private slots:
         QCOMPARE(form->schedule().recordCount(), 0);
     }
 
+    // Each figure says in a few words what it counts, to the mouse and to a
+    // screen reader.
+    void eachFigureSaysWhatItCounts_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("counts");
+        addRow("amount financed", "amountFinancedValue",
+               "What is borrowed: the loan amount with its sales tax, less the down payment and "
+               "the trade-in");
+        addRow("sales tax", "salesTaxAmountValue", "The sales tax, borrowed with the loan amount");
+        addRow("payments", "paymentCountValue", "How many monthly payments repay the loan");
+        addRow("paid off", "payoffValue", "The month of the last payment");
+        addRow("all payments", "totalPaidValue",
+               "Every payment made, extra payments included: the amount financed plus all the "
+               "interest");
+        addRow("interest", "totalInterestPaidValue", "The interest in all the payments");
+        addRow("total cost", "totalCostValue",
+               "The down payment, the trade-in and all the payments");
+        addRow("savings", "extrasSaveValue",
+               "The interest and the months the extra payments save, against the same loan "
+               "without them");
+    }
+    void eachFigureSaysWhatItCounts()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, counts);
+        auto* figure = child<QLabel>(*totals, value);
+        QCOMPARE(figure->toolTip(), counts);
+        QCOMPARE(QAccessible::queryAccessibleInterface(figure)->text(QAccessible::Description),
+                 counts);
+    }
+
+    // The page says how the Summary's "Total Payment" differs from "All
+    // payments", and what it says holds for a loan where they differ.
+    void thePageSetsTotalPaymentApartFromAllPayments()
+    {
+        child<QLineEdit>(*form, "downPaymentEdit")->setText("2000");
+        child<QLineEdit>(*form, "salesTaxEdit")->setText("8");
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("50");
+        compute();
+        QVERIFY(totals->summaryTotalNote->isVisible());
+        QCOMPARE(totals->summaryTotalNote->text(),
+                 "The Summary's \"Total Payment\" is the loan amount plus interest, not the "
+                 "amount financed.");
+        const long double interest = numberIn(totals->totalInterestValue->text());
+        QVERIFY(std::abs(numberIn(child<QLabel>(*form, "totalPaymentValue")->text()) -
+                         numberIn(child<QLabel>(*form, "loanAmountValue")->text()) - interest) <
+                0.011);
+        QVERIFY(std::abs(numberIn(totals->totalPaidValue->text()) -
+                         numberIn(totals->amountFinancedValue->text()) - interest) < 0.011);
+        QVERIFY(totals->summaryTotalNote->geometry().bottom() < totals->yearGrid->y());
+    }
+
+    // The answer leaves the extra payments out; the page says so while
+    // the loan has any.
+    void theAnswerSaysWhenItLeavesOutExtraPayments_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("said");
+        addRow("none", "extraMonthlyEdit", "0", false);
+        addRow("monthly", "extraMonthlyEdit", "25", true);
+        addRow("yearly", "extraYearlyEdit", "500", true);
+        addRow("once", "extraOnceEdit", "1000", true);
+        addRow("zero written otherwise", "extraOnceEdit", "0.00", false);
+        addRow("unreadable", "extraYearlyEdit", "lots", false);
+    }
+    void theAnswerSaysWhenItLeavesOutExtraPayments()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, amount);
+        QFETCH(bool, said);
+        child<QLineEdit>(*form, field)->setText(amount);
+        findAffordable("300");
+        QCOMPARE(totals->affordableAmountValue->text(), "12,062.17");
+        QCOMPARE(totals->extrasLeftOutNote->isVisible(), said);
+        QCOMPARE(totals->extrasLeftOutNote->text(),
+                 "The amount found leaves out the extra payments: with them, the monthly "
+                 "payment is higher.");
+        // The note pushes the grid down rather than covering it.
+        if (said)
+            QVERIFY(totals->extrasLeftOutNote->geometry().bottom() < totals->yearGrid->y());
+
+        findAffordable("0");
+        QVERIFY(!totals->extrasLeftOutNote->isVisible());
+    }
+
+    // A budget refused as typed takes the last answer away with it.
+    void aRefusedBudgetClearsTheAnswer_data()
+    {
+        QTest::addColumn<QString>("budget");
+        addRow("letters", "three hundred");
+        addRow("empty", "");
+        addRow("two points", "3.0.0");
+    }
+    void aRefusedBudgetClearsTheAnswer()
+    {
+        QFETCH(QString, budget);
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("25");
+        findAffordable("300");
+        QVERIFY(totals->useAmountButton->isEnabled());
+        findAffordable(budget);
+        QCOMPARE(boxes->messages, QStringList{notNumeric});
+        QCOMPARE(totals->affordableAmountValue->text(), QString());
+        QCOMPARE(totals->affordableFinancedValue->text(), QString());
+        QVERIFY(!totals->useAmountButton->isEnabled());
+        QVERIFY(!totals->extrasLeftOutNote->isVisible());
+        click(totals->useAmountButton);
+        QCOMPARE(child<QLineEdit>(*form, "loanAmountEdit")->text(), "10000");
+        QCOMPARE(form->schedule().recordCount(), 0);
+    }
+
     void aRefusedLoanTermStopsTheSearch()
     {
+        findAffordable("300");
+        QVERIFY(totals->useAmountButton->isEnabled());
         child<QLineEdit>(*form, "interestRateEdit")->setText("six");
         findAffordable("300");
         QCOMPARE(boxes->messages, QStringList{notNumeric});
         QCOMPARE(child<QLineEdit>(*form, "interestRateEdit")->text(), "0");
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "interestRateEdit"));
         QCOMPARE(totals->affordableAmountValue->text(), QString());
+        QVERIFY(!totals->useAmountButton->isEnabled());
     }
 
     void enterInTheBudgetFindsWithoutComputing()

@@ -2,6 +2,7 @@
 
 #include "StackedAreaChart.h"
 
+#include <QCoreApplication>
 #include <QLegend>
 #include <QVBoxLayout>
 
@@ -25,10 +26,27 @@ StackedAreaChart* fillPage(QWidget* page, const char* name, const QString& spoke
     return chart;
 }
 
+// What a chart shows, and over which payments, for a screen reader: the
+// plotted points are only some of the rows, the last of which is the last
+// payment.
+QString description(const QString& shown, const std::vector<PlottedRow>& rows,
+                    const AxisLabels& labels)
+{
+    if (rows.empty())
+        return {};
+    const int payments = rows.back().row + 1;
+    const QString count =
+        payments == 1 ? QCoreApplication::translate("AreaCharts", "1 payment")
+                      : QCoreApplication::translate("AreaCharts", "%1 payments").arg(payments);
+    return QCoreApplication::translate("AreaCharts", "%1, %2, %3 to %4")
+        .arg(shown, count, labels.month(rows.front().x), labels.month(rows.back().x));
+}
+
 } // namespace
 
 AreaCharts::AreaCharts(QWidget* amortizationPage, QWidget* repaymentPage, const AxisLabels& labels)
-    : amortization_(fillPage(amortizationPage, "amortizationChart",
+    : labels_(labels),
+      amortization_(fillPage(amortizationPage, "amortizationChart",
                              QStringLiteral("Amortization chart"),
                              {{"Principal", chartRed}, {"Interest", chartGreen}}, labels)),
       repayment_(fillPage(repaymentPage, "repaymentChart", QStringLiteral("Repayment chart"),
@@ -49,6 +67,10 @@ void AreaCharts::plot(const std::vector<PlottedRow>& rows)
     }
     amortization_->setPoints({principal, interest});
     repayment_->setPoints({remaining});
+    amortization_->setAccessibleDescription(description(
+        QCoreApplication::translate("AreaCharts", "Principal and interest"), rows, labels_));
+    repayment_->setAccessibleDescription(description(
+        QCoreApplication::translate("AreaCharts", "Interest still to pay"), rows, labels_));
 }
 
 } // namespace window

@@ -14,6 +14,7 @@ public:
     StackedAreaChart* repaymentChart() const override { return repayment_; }
 
 private:
+    AxisLabels labels_;
     StackedAreaChart* amortization_;
     StackedAreaChart* repayment_;
 };
