@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "SummaryValues.h"
 #include "UsageError.h"
+#include "calc/CsvField.h"
 #include "calc/LoanTotals.h"
 
 namespace cli {
@@ -123,7 +124,7 @@ void BatchLoan::refuse(std::uint64_t number, std::string_view error, std::string
     }
     out += std::to_string(number);
     out.append(valueColumns + 1, ',');
-    appendCsvField(out, error);
+    calc::appendCsvField(out, error);
     out += '\n';
 }
 
