@@ -38,7 +38,9 @@ std::optional<LoanResults> computeLoan(UserInterface& ui, const FormatSettings& 
         return std::nullopt;
     LoanResults results{computed->inputs,
                         makeSummary(computed->inputs, computed->amortization, settings),
-                        computeLoanTotals(computed->inputs, computed->amortization, settings)};
+                        computeLoanTotals(computed->inputs, computed->amortization, settings),
+                        {}};
+    results.offer = offerOf(computed->inputs, computed->amortization, results.totals, settings);
     table.replaceRows(std::move(computed->amortization.rows));
     return results;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Amortization.h"
+#include "DealComparison.h"
 #include "FormatSettings.h"
 #include "LoanFields.h"
 #include "LoanInputs.h"
@@ -42,6 +43,8 @@ struct LoanResults {
     LoanInputs inputs; // as read
     Summary summary;
     LoanTotals totals;
+    // The deal as it stands beside others.
+    ComparedOffer offer;
 };
 
 // The same action, with the totals of the loan as well.
