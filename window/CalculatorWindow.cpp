@@ -1,6 +1,7 @@
 #include "CalculatorWindow.h"
 
 #include "ActivationTracker.h"
+#include "CalculatorWindowList.h"
 #include "ChartPoints.h"
 #include "LazyPage.h"
 #include "LoanDocument.h"
@@ -91,6 +92,7 @@ CalculatorWindow::CalculatorWindow(WindowDependencies dependencies, QWidget* par
     computeButton_->setFocus();
     setCaption(tr("Compute Amortization"));
     connectEvents();
+    CalculatorWindowList::instance().add(this);
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -216,6 +218,8 @@ void CalculatorWindow::compute()
     rowsDeletedSinceTotals_ = false;
     if (totalsPage_)
         totalsPage_->showTotals(*totals_);
+    lastOffer_ = std::move(results->offer);
+    emit computed();
 }
 
 void CalculatorWindow::findAffordableAmount()
