@@ -34,7 +34,7 @@ CalculatorWindowList& CalculatorWindowList::instance()
 
 void CalculatorWindowList::add(CalculatorWindow* window)
 {
-    entries_.push_back({window, ++opened_, {}, false});
+    entries_.push_back({window, ++opened_, {}, false, 0});
     // QObject's own signal: the window is no longer a CalculatorWindow then.
     connect(window, &QObject::destroyed, this, [this, window] {
         std::erase_if(entries_, [window](const Entry& entry) {
@@ -61,6 +61,7 @@ void CalculatorWindowList::noteComputed(CalculatorWindow* window)
 {
     if (Entry* entry = find(window)) {
         entry->computedInputs = fieldTexts(*window);
+        ++entry->computations;
         if (entry->outOfDate) {
             entry->outOfDate = false;
             emit namesChanged();

@@ -21,6 +21,7 @@ public:
         // The texts of the fields at the last computation; empty before it.
         std::vector<std::string> computedInputs;
         bool outOfDate = false;
+        int computations = 0; // how many times it has computed
     };
 
     // The one list of the running application.

@@ -18,9 +18,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace window {
 
@@ -57,11 +60,14 @@ QWidget* lastingOwner(CalculatorWindow& opener)
 CompareDealsWindow& CompareDealsWindow::showFrom(CalculatorWindow& opener)
 {
     static QPointer<CompareDealsWindow> shown;
-    if (!shown) {
+    const bool made = !shown;
+    if (made) {
         shown = new CompareDealsWindow(lastingOwner(opener));
         shown->setAttribute(Qt::WA_DeleteOnClose);
     }
     shown->show();
+    if (made)
+        shown->fitTable();
     shown->raise();
     shown->activateWindow();
     return *shown;
@@ -95,7 +101,6 @@ CompareDealsWindow::CompareDealsWindow(QWidget* parent)
     layout->addWidget(emptyNote_);
     layout->addWidget(table_);
     layout->addLayout(buttons);
-    resize(720, 520);
     auto& list = CalculatorWindowList::instance();
     connect(&list, &CalculatorWindowList::figuresChanged, this, &CompareDealsWindow::refresh);
     connect(&list, &CalculatorWindowList::namesChanged, this, &CompareDealsWindow::refresh);
@@ -115,6 +120,7 @@ void CompareDealsWindow::refresh()
     if (!isVisible())
         return;
     std::vector<calc::ComparedOffer> offers;
+    std::vector<CalculatorWindowList::Entry> columns;
     QStringList headings;
     calc::FormatSettings settings = formatSettingsFor(QLocale());
     for (const auto& entry : CalculatorWindowList::instance().windows()) {
@@ -123,15 +129,48 @@ void CompareDealsWindow::refresh()
         if (offers.empty())
             settings = entry.window->formatSettings();
         offers.push_back(*entry.window->lastOffer());
+        columns.push_back(entry);
         headings.append(heading(entry));
     }
     emptyNote_->setVisible(offers.empty());
     if (offers.empty()) {
+        breakEvens_.clear();
         model_->show({}, {}, settings);
         return;
     }
-    const auto comparison = calc::compareDeals(offers, settings);
+    std::vector<FoundBreakEven> found;
+    const auto comparison = calc::compareDeals(offers, [&](std::size_t offer, long double ceiling) {
+        const auto& column = columns[offer];
+        const auto known =
+            std::find_if(breakEvens_.begin(), breakEvens_.end(), [&](const auto& known) {
+                return known.window == column.number && known.computation == column.computations &&
+                       known.ceiling == ceiling;
+            });
+        found.push_back({column.number, column.computations, ceiling,
+                         known != breakEvens_.end()
+                             ? known->rate
+                             : calc::breakEvenRate(offers[offer].inputs, offers[offer].deal,
+                                                   ceiling, settings)});
+        return found.back().rate;
+    });
+    breakEvens_ = std::move(found);
     model_->show(std::move(headings), calc::comparisonRows(offers, comparison), settings);
+}
+
+void CompareDealsWindow::fitTable()
+{
+    QHeaderView& across = *table_->horizontalHeader();
+    QHeaderView& down = *table_->verticalHeader();
+    across.resizeSections(QHeaderView::ResizeToContents);
+    down.resizeSections(QHeaderView::ResizeToContents);
+    const int frame = 2 * table_->frameWidth();
+    // Room for a scroll bar, should the screen be too small after all.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize whole(down.sizeHint().width() + across.length() + frame + scrollBar,
+                      across.sizeHint().height() + down.length() + frame + scrollBar);
+    const QSize wanted = size() - table_->size() + whole;
+    const QSize room = screen()->availableGeometry().size() * 9 / 10;
+    resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 QString CompareDealsWindow::tabSeparatedText() const

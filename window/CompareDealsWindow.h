@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QTableView;
@@ -42,9 +44,23 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A break-even rate found for a window's computation against a
+    // ceiling: most updates change one deal, and the others' searches need
+    // not run again.
+    struct FoundBreakEven {
+        int window; // its number
+        int computation;
+        long double ceiling;
+        std::optional<long double> rate;
+    };
+
+    // As large as the whole table, within the screen.
+    void fitTable();
+
     DealTableModel* model_;
     QTableView* table_;
     QLabel* emptyNote_;
+    std::vector<FoundBreakEven> breakEvens_; // those of the table shown
 };
 
 } // namespace window

@@ -76,12 +76,12 @@ void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
 // A "Compute Amortization" in one of six windows of 1,201 rows while Compare
 // Deals shows them all: the compute, then the table built anew, with the
 // break-even rate of each deal but the cheapest. The window that computes
-// is the dearest; with table, the compute and the table; without, the
-// table alone.
+// is the dearest, at the same inputs again: its break-even rate is searched
+// anew, the others' are known. Without compute, the table alone, all known.
 void compareDealsAfterCompute(benchmark::State& state, bool compute)
 {
     std::vector<std::unique_ptr<window::CalculatorWindow>> forms;
-    for (const char* rate : {"2", "3", "4", "5", "6", "7"}) {
+    for (const char* rate : {"1", "2", "3", "4", "5", "6"}) {
         Loan loan = longLoan;
         loan.rate = rate;
         forms.push_back(shownWindow(loan));

@@ -143,6 +143,11 @@ private slots:
         QCOMPARE(cell(model, "Costs more than the cheapest by", 1), QStringLiteral("0.00"));
         QCOMPARE(cell(model, "Break-even rate", 0), QStringLiteral("1.900%"));
         QCOMPARE(cell(model, "Break-even rate", 1), QStringLiteral("none"));
+        // The dearer deal changes, the cheapest not: its rate is found anew.
+        child<QLineEdit>(*forms[0], "loanAmountEdit")->setText("19000");
+        child<QAction>(*forms[0], "computeAction")->trigger();
+        QVERIFY(markedBest(model, "Total cost", 1));
+        QCOMPARE(cell(model, "Break-even rate", 0), QStringLiteral("3.972%"));
     }
 
     void sixWindowsFollowTheirComputations()
