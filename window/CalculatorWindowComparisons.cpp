@@ -6,6 +6,7 @@
 #include "calc/LoanFields.h"
 
 #include <QCloseEvent>
+#include <QStyle>
 #include <algorithm>
 
 namespace window {
@@ -32,7 +33,11 @@ void CalculatorWindow::duplicateLoan()
     // Each duplicate one title bar further down and right, so that all the
     // title bars show.
     const QWidget& last = comparisons_.empty() ? *this : *comparisons_.back();
-    const int titleBar = geometry().top() - frameGeometry().top();
+    int titleBar = geometry().top() - frameGeometry().top();
+    // Without a window manager the window has no frame: one of the style's
+    // title bars still shows the windows below.
+    if (titleBar <= 0)
+        titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QSize frame = frameGeometry().size() - size();
     placeOnScreen(*duplicate, last.frameGeometry().topLeft() + QPoint(titleBar, titleBar),
                   duplicate->size() + frame);
