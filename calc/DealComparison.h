@@ -23,9 +23,9 @@ struct ComparedOffer {
     LoanEnd end;
 };
 
-// The offer of a computed loan and its totals.
+// The offer of a computed loan, its totals and its deal.
 ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization,
-                      const LoanTotals& totals, const FormatSettings& settings);
+                      const LoanTotals& totals, const Deal& deal);
 
 // Which offer costs least and by how much each other costs more. Costs are
 // compared in cents, as they are shown.
@@ -54,7 +54,7 @@ DealComparison compareDeals(std::span<const ComparedOffer> offers,
 // loan's total cost, all else unchanged, is at most `ceiling` (in cents); the
 // cost only grows with the rate. Empty when even 0 % costs more, or does not
 // compute.
-std::optional<long double> breakEvenRate(const LoanInputs& inputs, const Deal& deal,
-                                         long double ceiling, const FormatSettings& settings);
+std::optional<long double> breakEvenRate(const LoanInputs& inputs, long double ceiling,
+                                         const FormatSettings& settings);
 
 } // namespace calc

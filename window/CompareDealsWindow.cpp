@@ -149,8 +149,7 @@ void CompareDealsWindow::refresh()
         found.push_back({column.number, column.computations, ceiling,
                          known != breakEvens_.end()
                              ? known->rate
-                             : calc::breakEvenRate(offers[offer].inputs, offers[offer].deal,
-                                                   ceiling, settings)});
+                             : calc::breakEvenRate(offers[offer].inputs, ceiling, settings)});
         return found.back().rate;
     });
     breakEvens_ = std::move(found);

@@ -15,10 +15,10 @@ namespace {
 
 // The options beside the loan's fields, in --help's order.
 constexpr KnownOption otherOptions[] = {
-    {"load", true},     {"summary", false}, {"json", false},      {"yearly", false},
-    {"afford", true},   {"batch", true},    {"xlsx", true},       {"report", true},
-    {"template", true}, {"paper", true},    {"landscape", false}, {"compare", false},
-    {"csv", false},     {"help", false},    {"version", false},
+    {"load", true},     {"summary", false}, {"json", false}, {"deal", false},
+    {"yearly", false},  {"afford", true},   {"batch", true}, {"xlsx", true},
+    {"report", true},   {"template", true}, {"paper", true}, {"landscape", false},
+    {"compare", false}, {"csv", false},     {"help", false}, {"version", false},
 };
 
 // The loan's options, from its table of fields, then the others.
@@ -47,6 +47,8 @@ void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date
         options.summary = true;
     else if (name == "json")
         options.json = true;
+    else if (name == "deal")
+        options.deal = true;
     else if (name == "yearly")
         options.yearly = true;
     else if (name == "afford")
@@ -72,12 +74,14 @@ void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date
 // Options that each decide what the command writes, so that one of them
 // would be dropped.
 constexpr std::pair<std::string_view, std::string_view> exclusivePairs[] = {
-    {"summary", "json"},  {"summary", "yearly"}, {"json", "yearly"},     {"summary", "report"},
-    {"json", "report"},   {"yearly", "report"},  {"afford", "summary"},  {"afford", "yearly"},
-    {"afford", "xlsx"},   {"afford", "report"},  {"batch", "summary"},   {"batch", "yearly"},
-    {"batch", "afford"},  {"batch", "xlsx"},     {"batch", "report"},    {"compare", "load"},
-    {"compare", "batch"}, {"compare", "afford"}, {"compare", "summary"}, {"compare", "yearly"},
-    {"compare", "xlsx"},  {"compare", "report"}, {"csv", "json"},
+    {"summary", "json"},    {"summary", "deal"},  {"summary", "yearly"}, {"json", "deal"},
+    {"json", "yearly"},     {"deal", "yearly"},   {"summary", "report"}, {"json", "report"},
+    {"deal", "report"},     {"yearly", "report"}, {"afford", "summary"}, {"afford", "deal"},
+    {"afford", "yearly"},   {"afford", "xlsx"},   {"afford", "report"},  {"batch", "summary"},
+    {"batch", "deal"},      {"batch", "yearly"},  {"batch", "afford"},   {"batch", "xlsx"},
+    {"batch", "report"},    {"compare", "load"},  {"compare", "batch"},  {"compare", "afford"},
+    {"compare", "summary"}, {"compare", "deal"},  {"compare", "yearly"}, {"compare", "xlsx"},
+    {"compare", "report"},  {"csv", "json"},
 };
 
 // --compare reads its files after the options, up to a thousand of them.
@@ -108,7 +112,7 @@ void checkCombinations(const AmortizeOptions& options, const std::set<std::strin
         samePath(*options.workbookPath, *options.reportPath))
         throw UsageError("--xlsx and --report name the same file");
     if (options.workbookPath == "-")
-        for (const std::string_view printout : {"summary", "json", "yearly"})
+        for (const std::string_view printout : {"summary", "json", "deal", "yearly"})
             if (given.contains(printout))
                 throw UsageError("--xlsx - and --" + std::string(printout) +
                                  " both write to standard output");

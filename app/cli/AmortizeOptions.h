@@ -18,6 +18,7 @@ struct AmortizeOptions {
     bool version = false;
     bool summary = false;
     bool json = false;
+    bool deal = false;
     bool yearly = false;
     std::vector<std::string> loadPaths;   // every --load, in order
     std::optional<std::string> budget;    // --afford

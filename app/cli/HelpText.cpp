@@ -21,7 +21,11 @@ constexpr std::string_view otherOptions =
 Output (the schedule as CSV unless one of these is given):
   --summary               print the nine summary figures instead of the rows
   --json                  print the loan as one JSON document: inputs, summary,
-                          totals, years and rows
+                          totals, deal, disclosure, years and rows
+  --deal                  print the deal (out-the-door price, cash at signing,
+                          amount financed, total cost) and the contract's box
+                          (APR, finance charge, amount financed, total of
+                          payments)
   --yearly                print the totals of each calendar year as CSV
   --afford BUDGET         print the highest loan amount whose monthly payment is
                           within BUDGET (with --json, as a JSON object)

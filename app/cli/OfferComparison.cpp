@@ -62,10 +62,11 @@ LoadedOffers loadOffers(std::span<const std::string> paths, const calc::Date& to
                     loaded.refusals.push_back(comparedFileMessage(path, message));
                 continue;
             }
-            auto totals =
-                calc::computeLoanTotals(computed->inputs, computed->amortization, settings);
-            auto offer = calc::offerOf(computed->inputs, computed->amortization, totals, settings);
-            loaded.offers.push_back({path, std::move(*computed), std::move(totals), offer});
+            auto figures =
+                calc::computeLoanFigures(computed->inputs, computed->amortization, settings);
+            const auto offer = calc::offerOf(computed->inputs, computed->amortization,
+                                             figures.totals, figures.deal);
+            loaded.offers.push_back({path, std::move(*computed), std::move(figures), offer});
         } catch (const ValueError& error) {
             loaded.refusals.push_back(comparedFileMessage(path, error.what()));
         }
@@ -149,7 +150,7 @@ void writeComparisonJson(std::span<const LoadedOffer> offers,
         json.beginObject();
         json.key("file");
         json.string(offer.path);
-        writeLoanMembers(json, offer.loan, offer.totals, false);
+        writeLoanMembers(json, offer.loan, offer.figures, false);
         json.endObject();
     }
     json.endArray();

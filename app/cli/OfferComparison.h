@@ -15,7 +15,7 @@ namespace cli {
 struct LoadedOffer {
     std::string path;
     calc::ComputedLoan loan;
-    calc::LoanTotals totals;
+    calc::LoanFigures figures;
     calc::ComparedOffer offer;
 };
 

@@ -1,6 +1,7 @@
 #include "calc/DealComparison.h"
 
 #include "calc/Amortization.h"
+#include "calc/ComputeAction.h"
 #include "calc/OfferFigures.h"
 
 #include <cmath>
@@ -39,7 +40,8 @@ ComparedOffer computed(const LoanInputs& in)
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&outcome))
         ADD_FAILURE() << failure->message;
     const auto& walk = std::get<calc::Amortization>(outcome);
-    return calc::offerOf(in, walk, calc::computeLoanTotals(in, walk, {}), {});
+    const auto figures = calc::computeLoanFigures(in, walk, {});
+    return calc::offerOf(in, walk, figures.totals, figures.deal);
 }
 
 long double cents(long double amount)
@@ -52,7 +54,7 @@ long double costAtRate(LoanInputs in, long double rate)
     in.rate = rate;
     const auto outcome = calc::computeAmortization(in, {});
     const auto* walk = std::get_if<calc::Amortization>(&outcome);
-    return walk ? cents(calc::computeDeal(in, *walk, {}).totalCost) : INFINITY;
+    return walk ? cents(calc::computeLoanFigures(in, *walk, {}).deal.totalCost) : INFINITY;
 }
 
 // Offers a buyer weighs, with what a hand computation gives: the cheapest,
