@@ -84,12 +84,13 @@ ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization
 
 DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatSettings& settings)
 {
-    return compareDeals(offers, [&](std::size_t offer, long double ceiling) {
+    return compareDealsWith(offers, [&](std::size_t offer, long double ceiling) {
         return breakEvenRate(offers[offer].inputs, ceiling, settings);
     });
 }
 
-DealComparison compareDeals(std::span<const ComparedOffer> offers, const BreakEvenSearch& breakEven)
+DealComparison compareDealsWith(std::span<const ComparedOffer> offers,
+                                const BreakEvenSearch& breakEven)
 {
     DealComparison comparison;
     for (std::size_t i = 1; i < offers.size(); ++i)

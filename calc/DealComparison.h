@@ -47,8 +47,8 @@ DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatS
 // and again may remember the answers.
 using BreakEvenSearch =
     std::function<std::optional<long double>(std::size_t offer, long double ceiling)>;
-DealComparison compareDeals(std::span<const ComparedOffer> offers,
-                            const BreakEvenSearch& breakEven);
+DealComparison compareDealsWith(std::span<const ComparedOffer> offers,
+                                const BreakEvenSearch& breakEven);
 
 // The highest rate k / 1000 percent, k a whole number from 0, at which the
 // loan's total cost, all else unchanged, is at most `ceiling` (in cents); the

@@ -139,19 +139,20 @@ void CompareDealsWindow::refresh()
         return;
     }
     std::vector<FoundBreakEven> found;
-    const auto comparison = calc::compareDeals(offers, [&](std::size_t offer, long double ceiling) {
-        const auto& column = columns[offer];
-        const auto known =
-            std::find_if(breakEvens_.begin(), breakEvens_.end(), [&](const auto& known) {
-                return known.window == column.number && known.computation == column.computations &&
-                       known.ceiling == ceiling;
-            });
-        found.push_back({column.number, column.computations, ceiling,
-                         known != breakEvens_.end()
-                             ? known->rate
-                             : calc::breakEvenRate(offers[offer].inputs, ceiling, settings)});
-        return found.back().rate;
-    });
+    const auto comparison =
+        calc::compareDealsWith(offers, [&](std::size_t offer, long double ceiling) {
+            const auto& column = columns[offer];
+            const auto known =
+                std::find_if(breakEvens_.begin(), breakEvens_.end(), [&](const auto& known) {
+                    return known.window == column.number &&
+                           known.computation == column.computations && known.ceiling == ceiling;
+                });
+            found.push_back({column.number, column.computations, ceiling,
+                             known != breakEvens_.end()
+                                 ? known->rate
+                                 : calc::breakEvenRate(offers[offer].inputs, ceiling, settings)});
+            return found.back().rate;
+        });
     breakEvens_ = std::move(found);
     model_->show(std::move(headings), calc::comparisonRows(offers, comparison), settings);
 }
