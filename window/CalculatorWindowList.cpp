@@ -40,7 +40,10 @@ void CalculatorWindowList::add(CalculatorWindow* window)
         std::erase_if(entries_, [window](const Entry& entry) {
             return entry.window.isNull() || entry.window.data() == window;
         });
-        emit figuresChanged();
+        // Told once the destruction is over: a window that goes may take
+        // others with it, which are half destroyed until then.
+        QMetaObject::invokeMethod(this, &CalculatorWindowList::figuresChanged,
+                                  Qt::QueuedConnection);
     });
     connect(window, &CalculatorWindow::computed, this, [this, window] { noteComputed(window); });
     window->userInterface().watch(this, [this, window] { noteInputs(window); });

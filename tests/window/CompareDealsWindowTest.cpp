@@ -190,7 +190,10 @@ private slots:
         other.close();
         QVERIFY(QTest::qWaitFor([&] { return model.columnCount() == 1; }));
         QCOMPARE(headings(model), QStringList{loanName(*form)});
-        // Its opener goes too: the window outlives no calculator window.
+        // Its opener goes too, taking a computed window of its own with it:
+        // the window outlives no calculator window.
+        child<QAction>(*form, "duplicateLoanAction")->trigger();
+        QCOMPARE(model.columnCount(), 2);
         form.reset();
         QTRY_VERIFY(openCompareDealsCount() == 0);
     }
