@@ -49,7 +49,10 @@ std::optional<LoanResults> computeLoan(UserInterface& ui, const FormatSettings& 
     auto [totals, deal] = computeLoanFigures(computed->inputs, computed->amortization, settings);
     LoanResults results{computed->inputs,
                         makeSummary(computed->inputs, computed->amortization, settings),
-                        std::move(totals), deal};
+                        std::move(totals),
+                        deal,
+                        {}};
+    results.offer = offerOf(computed->inputs, computed->amortization, results.totals, deal);
     table.replaceRows(std::move(computed->amortization.rows));
     return results;
 }

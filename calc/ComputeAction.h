@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Amortization.h"
-#include "Deal.h"
+#include "DealComparison.h"
 #include "FormatSettings.h"
 #include "LoanFields.h"
 #include "LoanInputs.h"
@@ -56,6 +56,8 @@ struct LoanResults {
     Summary summary;
     LoanTotals totals;
     Deal deal;
+    // The deal as it stands beside others.
+    ComparedOffer offer;
 };
 
 // The same action, with the totals and the deal of the loan as well.

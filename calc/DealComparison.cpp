@@ -84,16 +84,23 @@ ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization
 
 DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatSettings& settings)
 {
+    return compareDealsWith(offers, [&](std::size_t offer, long double ceiling) {
+        return breakEvenRate(offers[offer].inputs, ceiling, settings);
+    });
+}
+
+DealComparison compareDealsWith(std::span<const ComparedOffer> offers,
+                                const BreakEvenSearch& breakEven)
+{
     DealComparison comparison;
     for (std::size_t i = 1; i < offers.size(); ++i)
         if (cents(offers[i].deal.totalCost) < cents(offers[comparison.cheapest].deal.totalCost))
             comparison.cheapest = i;
     const long double least = cents(offers[comparison.cheapest].deal.totalCost);
     for (std::size_t i = 0; i < offers.size(); ++i) {
-        const ComparedOffer& offer = offers[i];
-        comparison.costsMoreBy.push_back(cents(cents(offer.deal.totalCost) - least));
-        comparison.breakEvenRates.push_back(
-            i == comparison.cheapest ? std::nullopt : breakEvenRate(offer.inputs, least, settings));
+        comparison.costsMoreBy.push_back(cents(cents(offers[i].deal.totalCost) - least));
+        comparison.breakEvenRates.push_back(i == comparison.cheapest ? std::nullopt
+                                                                     : breakEven(i, least));
     }
     return comparison;
 }

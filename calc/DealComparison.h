@@ -7,6 +7,7 @@
 #include "LoanTotals.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,6 +41,14 @@ struct DealComparison {
 
 // Needs at least one offer.
 DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatSettings& settings);
+
+// The break-even rate of the offer at this index against a ceiling in
+// cents, as breakEvenRate finds it; one who compares the same offers again
+// and again may remember the answers.
+using BreakEvenSearch =
+    std::function<std::optional<long double>(std::size_t offer, long double ceiling)>;
+DealComparison compareDealsWith(std::span<const ComparedOffer> offers,
+                                const BreakEvenSearch& breakEven);
 
 // The highest rate k / 1000 percent, k a whole number from 0, at which the
 // loan's total cost, all else unchanged, is at most `ceiling` (in cents); the

@@ -1,6 +1,7 @@
 #include "CalculatorWindow.h"
 
 #include "ActivationTracker.h"
+#include "CalculatorWindowList.h"
 #include "ChartPoints.h"
 #include "LazyPage.h"
 #include "LoanDocument.h"
@@ -108,6 +109,7 @@ CalculatorWindow::CalculatorWindow(WindowDependencies dependencies, QWidget* par
     computeButton_->setFocus();
     setCaption(tr("Compute Amortization"));
     connectEvents();
+    CalculatorWindowList::instance().add(this);
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -238,6 +240,8 @@ void CalculatorWindow::compute()
     if (totalsPage_)
         totalsPage_->showTotals(*totals_);
     showResultsOutOfDate(false);
+    lastOffer_ = std::move(results->offer);
+    emit computed();
 }
 
 void CalculatorWindow::markResultsOutOfDate()

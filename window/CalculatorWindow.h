@@ -3,7 +3,7 @@
 #include "ChartPoints.h"
 #include "WindowDependencies.h"
 #include "WindowFields.h"
-#include "calc/Deal.h"
+#include "calc/DealComparison.h"
 #include "calc/FormatSettings.h"
 #include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
@@ -57,6 +57,9 @@ public:
     // "Compare Loan": another window with the design defaults, beside this
     // one, which moves to the screen's top left corner.
     void openComparisonWindow();
+    // "Duplicate Loan": another window with this one's inputs, computed,
+    // one title bar below and right of the last window this one opened.
+    void duplicateLoan();
     // "Excel Format": the schedule as a new workbook, handed to the user's
     // spreadsheet application.
     void exportWorkbook();
@@ -96,8 +99,13 @@ public:
         return comparisons_;
     }
 
+    // The deal of the last computation; empty before the first.
+    const std::optional<calc::ComparedOffer>& lastOffer() const { return lastOffer_; }
+
 signals:
     void activated();
+    // A computation succeeded: the results and lastOffer() are new.
+    void computed();
     // A comparison window was closed; it can never be shown again.
     void closedForGood();
 
@@ -177,6 +185,7 @@ private:
     std::optional<calc::Deal> deal_;
     bool rowsDeletedSinceTotals_ = false;
     bool resultsOutOfDate_ = false;
+    std::optional<calc::ComparedOffer> lastOffer_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;

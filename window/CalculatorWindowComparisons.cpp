@@ -3,8 +3,10 @@
 #include "CalculatorWindow.h"
 #include "LoanDocument.h"
 #include "ScreenPlacement.h"
+#include "calc/LoanFields.h"
 
 #include <QCloseEvent>
+#include <QStyle>
 #include <algorithm>
 
 namespace window {
@@ -20,6 +22,28 @@ void CalculatorWindow::openComparisonWindow()
     placeOnScreen(*comparison, {frameGeometry().right() + 1, 1}, comparison->size() + frame);
     comparison->show();
     adoptComparison(std::move(comparison));
+}
+
+void CalculatorWindow::duplicateLoan()
+{
+    auto duplicate = std::make_unique<CalculatorWindow>(dependencies_);
+    duplicate->setAttribute(Qt::WA_QuitOnClose, false);
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        duplicate->ui_.setFieldText(row.field, ui_.fieldText(row.field));
+    // Each duplicate one title bar further down and right, so that all the
+    // title bars show.
+    const QWidget& last = comparisons_.empty() ? *this : *comparisons_.back();
+    int titleBar = geometry().top() - frameGeometry().top();
+    // Without a window manager the window has no frame: one of the style's
+    // title bars still shows the windows below.
+    if (titleBar <= 0)
+        titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize frame = frameGeometry().size() - size();
+    placeOnScreen(*duplicate, last.frameGeometry().topLeft() + QPoint(titleBar, titleBar),
+                  duplicate->size() + frame);
+    duplicate->show();
+    duplicate->compute();
+    adoptComparison(std::move(duplicate));
 }
 
 void CalculatorWindow::adoptComparison(std::unique_ptr<CalculatorWindow> comparison)

@@ -5,6 +5,7 @@
 #include "CalculatorWindow.h"
 #include "ChartLabels.h"
 #include "ChartsModule.h"
+#include "CompareDealsWindow.h"
 #include "Controls.h"
 #include "GridCopy.h"
 #include "LazyPage.h"
@@ -469,6 +470,8 @@ void CalculatorWindow::buildMenus()
     commands.exportCsv = [this] { exportScheduleCsv(); };
     commands.copySchedule = [this] { GridCopy::copyEveryRow(*model_); };
     commands.openCompanyLink = [this] { openCompanyLink(); };
+    commands.duplicateLoan = [this] { duplicateLoan(); };
+    commands.compareDeals = [this] { CompareDealsWindow::showFrom(*this); };
     menus_ = std::make_unique<WindowMenus>(*this, *loan_, std::move(commands));
 }
 

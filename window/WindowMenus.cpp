@@ -76,6 +76,12 @@ void WindowMenus::buildFileMenu()
     fileMenu_ = window_.menuBar()->addMenu(tr("&File"));
     runOnTrigger(addItem(fileMenu_, "newWindowAction", tr("&New Window")), &window_,
                  commands_.newWindow);
+    runOnTrigger(addItem(fileMenu_, "duplicateLoanAction", tr("D&uplicate Loan"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_D)}),
+                 &window_, commands_.duplicateLoan);
+    runOnTrigger(addItem(fileMenu_, "compareDealsAction", tr("Co&mpare Deals"),
+                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}),
+                 &window_, commands_.compareDeals);
     fileMenu_->addSeparator();
     QAction* openLoan =
         addItem(fileMenu_, "openLoanAction", tr("&Open Loan..."), {QKeySequence::Open});

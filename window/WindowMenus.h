@@ -21,6 +21,8 @@ public:
     // What the items run that the window does.
     struct Commands {
         std::function<void()> newWindow;
+        std::function<void()> duplicateLoan;
+        std::function<void()> compareDeals;
         std::function<void()> exportCsv;
         std::function<void()> exportWorkbook;
         std::function<void()> showReport;

@@ -9,6 +9,7 @@
 #include "NumberText.h"
 #include "SummaryValues.h"
 #include "UsageError.h"
+#include "calc/CsvField.h"
 #include "calc/LoanFields.h"
 #include "calc/LoanTotals.h"
 
@@ -171,7 +172,7 @@ void BatchLoan::refuse(std::uint64_t number, std::string_view error, std::string
     }
     out += std::to_string(number);
     out.append(valueColumns + (withDeal_ ? dealColumns : 0) + 1, ',');
-    appendCsvField(out, error);
+    calc::appendCsvField(out, error);
     out += '\n';
 }
 

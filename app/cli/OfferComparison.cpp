@@ -6,6 +6,7 @@
 #include "LoanOptions.h"
 #include "TerminalText.h"
 #include "UsageError.h"
+#include "calc/CsvField.h"
 #include "calc/OfferFigures.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void writeComparisonCsv(std::span<const LoadedOffer> offers, const calc::DealCom
     std::string text = "figure";
     for (const LoadedOffer& offer : offers) {
         text += ',';
-        appendCsvField(text, offer.path);
+        calc::appendCsvField(text, offer.path);
     }
     text += '\n';
     for (const auto& row : calc::comparisonRows(comparedOffers(offers), comparison)) {

@@ -1,4 +1,5 @@
 #include "window/CalculatorWindow.h"
+#include "window/CompareDealsWindow.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -72,6 +73,31 @@ void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
     state.counters["rows"] = form->schedule().recordCount();
 }
 
+// A "Compute Amortization" in one of six windows of 1,201 rows while Compare
+// Deals shows them all: the compute, then the table built anew, with the
+// break-even rate of each deal but the cheapest. The window that computes
+// is the dearest, at the same inputs again: its break-even rate is searched
+// anew, the others' are known. Without compute, the table alone, all known.
+void compareDealsAfterCompute(benchmark::State& state, bool compute)
+{
+    std::vector<std::unique_ptr<window::CalculatorWindow>> forms;
+    for (const char* rate : {"1", "2", "3", "4", "5", "6"}) {
+        Loan loan = longLoan;
+        loan.rate = rate;
+        forms.push_back(shownWindow(loan));
+        forms.back()->compute();
+    }
+    auto& compare = window::CompareDealsWindow::showFrom(*forms.front());
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (compute)
+            forms.back()->compute();
+        else
+            compare.refresh();
+    }
+    state.counters["rows"] = forms.back()->schedule().recordCount();
+}
+
 // What a probe process printed: its memory (peak or left in use) and the
 // processor time it took to show its window, which unlike the wall time
 // hardly depends on what else the machine is doing.
@@ -137,6 +163,10 @@ BENCHMARK_CAPTURE(computeClick, rows95676_repainted, longestWalk, true)
 BENCHMARK_CAPTURE(computeClick, rows94787_withExtras, longestWithExtras, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(computeClick, rows94787_withExtras_repainted, longestWithExtras, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(compareDealsAfterCompute, sixWindows_rows1201, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(compareDealsAfterCompute, sixWindows_tableOnly, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startUp, emptyQtWindow, QT_PROBE, "empty")
     ->Unit(benchmark::kMillisecond)

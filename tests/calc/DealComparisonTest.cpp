@@ -140,6 +140,28 @@ TEST(BreakEvenRate, RisesAboveTheOwnRateOfAnOfferThatTies)
     EXPECT_LT(*comparison.breakEvenRates[1], 5.01L);
 }
 
+TEST(BreakEvenRate, ComesFromTheSearchGivenForEachOfferButTheCheapest)
+{
+    // A search that remembers is asked once per dearer offer, against the
+    // cheapest's cost, and its answers are the comparison's.
+    const std::vector offers{computed(inputsOf({30000, 0, 6.5, 60})),
+                             computed(inputsOf({30000, 2500, 6.5, 60})),
+                             computed(inputsOf({31000, 0, 1.9, 72}))};
+    std::vector<std::pair<std::size_t, long double>> asked;
+    const auto comparison =
+        calc::compareDealsWith(offers, [&](std::size_t offer, long double ceiling) {
+            asked.emplace_back(offer, ceiling);
+            return std::optional<long double>(offer);
+        });
+    const long double least = cents(offers[comparison.cheapest].deal.totalCost);
+    EXPECT_EQ(comparison.cheapest, 1u);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::size_t, long double>>{{0, least}, {2, least}}));
+    EXPECT_EQ(comparison.breakEvenRates,
+              (std::vector<std::optional<long double>>{0, std::nullopt, 2}));
+    EXPECT_EQ(calc::compareDeals(offers, {}).breakEvenRates[2],
+              calc::breakEvenRate(offers[2].inputs, least, {}));
+}
+
 TEST(ComparisonRows, ShowEachFigureAndMarkTheLeastWhereLessIsBetter)
 {
     const std::vector offers{computed(inputsOf({30000, 0, 0, 60})),

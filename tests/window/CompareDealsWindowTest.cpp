@@ -1,0 +1,287 @@
+#include "window/CompareDealsWindow.h"
+
+#include "BoxRecorder.h"
+#include "FormSteps.h"
+#include "window/CalculatorWindow.h"
+#include "window/CalculatorWindowList.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+using window::CalculatorWindow;
+
+namespace {
+
+using Windows = std::vector<std::unique_ptr<CalculatorWindow>>;
+
+// A shown window with the loan typed in and computed.
+std::unique_ptr<CalculatorWindow> computedWindow(const QString& amount, const QString& rate,
+                                                 const QString& term = QStringLiteral("60"))
+{
+    auto form = std::make_unique<CalculatorWindow>();
+    child<QLineEdit>(*form, "loanAmountEdit")->setText(amount);
+    child<QLineEdit>(*form, "interestRateEdit")->setText(rate);
+    child<QLineEdit>(*form, "termEdit")->setText(term);
+    form->show();
+    child<QAction>(*form, "computeAction")->trigger();
+    return form;
+}
+
+window::CompareDealsWindow* openCompareDeals(CalculatorWindow& form)
+{
+    child<QAction>(form, "compareDealsAction")->trigger();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<window::CompareDealsWindow*>(widget);
+            found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+const QAbstractItemModel& dealTable(const QWidget& compare)
+{
+    return *child<QTableView>(compare, "dealTable")->model();
+}
+
+QStringList headings(const QAbstractItemModel& model)
+{
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return texts;
+}
+
+int rowOf(const QAbstractItemModel& model, const QString& caption)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == caption)
+            return row;
+    return -1;
+}
+
+QString cell(const QAbstractItemModel& model, const QString& caption, int column)
+{
+    return model.index(rowOf(model, caption), column).data().toString();
+}
+
+// Bold, a mark, and a screen reader told: colour alone is not enough.
+bool markedBest(const QAbstractItemModel& model, const QString& caption, int column)
+{
+    const QModelIndex index = model.index(rowOf(model, caption), column);
+    const bool bold = index.data(Qt::FontRole).value<QFont>().bold();
+    const bool mark = index.data().toString().endsWith(QStringLiteral("\u2713"));
+    const bool said =
+        index.data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("best"));
+    if (bold != mark || mark != said)
+        qWarning("Best marked in part only: %s", qPrintable(index.data().toString()));
+    return bold && mark && said;
+}
+
+QString loanName(const CalculatorWindow& form)
+{
+    for (const auto& entry : window::CalculatorWindowList::instance().windows())
+        if (entry.window == &form)
+            return QStringLiteral("Loan %1").arg(entry.number);
+    return {};
+}
+
+void closeCompareDeals()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<window::CompareDealsWindow*>(widget))
+            found->close();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class CompareDealsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { closeCompareDeals(); }
+
+    void oneWindowIsOneColumnNamedInOpeningOrder()
+    {
+        auto form = computedWindow("20000", "5");
+        auto* compare = openCompareDeals(*form);
+        QVERIFY(compare);
+        const auto& model = dealTable(*compare);
+        QCOMPARE(headings(model), QStringList{loanName(*form)});
+        QCOMPARE(model.rowCount(), 14);
+        QVERIFY(!markedBest(model, "Amount financed", 0));
+        QVERIFY(markedBest(model, "Total cost", 0));
+        QCOMPARE(cell(model, "Break-even rate", 0), QStringLiteral("none"));
+    }
+
+    void theCheaperDealIsMarkedAndTheOtherGetsItsBreakEvenRate()
+    {
+        Windows forms;
+        forms.push_back(computedWindow("20000", "6.5"));
+        forms.push_back(computedWindow("20000", "1.9"));
+        auto* compare = openCompareDeals(*forms[0]);
+        const auto& model = dealTable(*compare);
+        QCOMPARE(headings(model), (QStringList{loanName(*forms[0]), loanName(*forms[1])}));
+        for (const char* caption : {"APR", "Monthly payment", "Total interest", "Total cost"}) {
+            QVERIFY2(!markedBest(model, caption, 0), caption);
+            QVERIFY2(markedBest(model, caption, 1), caption);
+        }
+        // Tied figures are all best; figures where more is not worse, none.
+        QVERIFY(markedBest(model, "Cash at signing", 0) && markedBest(model, "Cash at signing", 1));
+        QVERIFY(!markedBest(model, "Rate", 1));
+        QCOMPARE(cell(model, "Costs more than the cheapest by", 1), QStringLiteral("0.00"));
+        QCOMPARE(cell(model, "Break-even rate", 0), QStringLiteral("1.900%"));
+        QCOMPARE(cell(model, "Break-even rate", 1), QStringLiteral("none"));
+        // The dearer deal changes, the cheapest not: its rate is found anew.
+        child<QLineEdit>(*forms[0], "loanAmountEdit")->setText("19000");
+        child<QAction>(*forms[0], "computeAction")->trigger();
+        QVERIFY(markedBest(model, "Total cost", 1));
+        QCOMPARE(cell(model, "Break-even rate", 0), QStringLiteral("3.972%"));
+    }
+
+    void sixWindowsFollowTheirComputations()
+    {
+        Windows forms;
+        for (int i = 0; i < 6; ++i)
+            forms.push_back(computedWindow("15000", QString::number(2 + i)));
+        auto* compare = openCompareDeals(*forms[3]);
+        const auto& model = dealTable(*compare);
+        QCOMPARE(model.columnCount(), 6);
+        QCOMPARE(headings(model).last(), loanName(*forms[5]));
+        QVERIFY(markedBest(model, "Total cost", 0));
+        // The last window becomes the cheapest: the mark moves at its compute.
+        child<QLineEdit>(*forms[5], "interestRateEdit")->setText("1");
+        QVERIFY(headings(model).last().contains("out of date"));
+        child<QAction>(*forms[5], "computeAction")->trigger();
+        QCOMPARE(headings(model).last(), loanName(*forms[5]));
+        QVERIFY(markedBest(model, "Total cost", 5));
+        QVERIFY(!markedBest(model, "Total cost", 0));
+        // A window that has not computed has no column.
+        auto fresh = std::make_unique<CalculatorWindow>();
+        QCOMPARE(model.columnCount(), 6);
+        fresh->show();
+        child<QAction>(*fresh, "computeAction")->trigger();
+        QCOMPARE(model.columnCount(), 7);
+        QCOMPARE(headings(model).last(), loanName(*fresh));
+    }
+
+    void aWindowClosedWhileItShowsLeavesTheTable()
+    {
+        auto form = computedWindow("20000", "5");
+        child<QAction>(*form, "newWindowAction")->trigger();
+        QCOMPARE(form->comparisonWindows().size(), 1u);
+        CalculatorWindow& other = *form->comparisonWindows().front();
+        child<QAction>(other, "computeAction")->trigger();
+        auto* compare = openCompareDeals(*form);
+        const auto& model = dealTable(*compare);
+        QCOMPARE(model.columnCount(), 2);
+        const BoxRecorder boxes; // the new window's defaults are not saved
+        other.close();
+        QVERIFY(QTest::qWaitFor([&] { return model.columnCount() == 1; }));
+        QCOMPARE(headings(model), QStringList{loanName(*form)});
+        // Its opener goes too, taking a computed window of its own with it:
+        // the window outlives no calculator window.
+        child<QAction>(*form, "duplicateLoanAction")->trigger();
+        QCOMPARE(model.columnCount(), 2);
+        form.reset();
+        QTRY_VERIFY(openCompareDealsCount() == 0);
+    }
+
+    void aRefusedComputeKeepsTheLastDealOutOfDate()
+    {
+        const BoxRecorder boxes;
+        Windows forms;
+        forms.push_back(computedWindow("20000", "5"));
+        forms.push_back(computedWindow("abc", "5"));
+        QCOMPARE(boxes.messages.size(), 1);
+        auto* compare = openCompareDeals(*forms[0]);
+        const auto& model = dealTable(*compare);
+        QCOMPARE(headings(model), QStringList{loanName(*forms[0])});
+        const QString price = cell(model, "Amount financed", 0);
+        child<QLineEdit>(*forms[0], "loanAmountEdit")->setText("-1");
+        child<QAction>(*forms[0], "computeAction")->trigger();
+        QCOMPARE(boxes.messages.size(), 2);
+        QCOMPARE(headings(model), QStringList{loanName(*forms[0]) + "\n(out of date)"});
+        QCOMPARE(cell(model, "Amount financed", 0), price);
+    }
+
+    void aSavedLoanIsNamedByItsFile()
+    {
+        QTemporaryDir folder;
+        BoxRecorder boxes;
+        auto form = computedWindow("20000", "5");
+        auto* compare = openCompareDeals(*form);
+        boxes.fileAnswers << folder.filePath("car.loan");
+        child<QAction>(*form, "saveLoanAsAction")->trigger();
+        QCOMPARE(headings(dealTable(*compare)), QStringList{"car.loan"});
+    }
+
+    void theTableCopiesAndExportsWithoutMarks()
+    {
+        QTemporaryDir folder;
+        BoxRecorder boxes;
+        Windows forms;
+        forms.push_back(computedWindow("20000", "6.5"));
+        forms.push_back(computedWindow("20000", "1.9"));
+        auto* compare = openCompareDeals(*forms[0]);
+        child<QPushButton>(*compare, "copyDealsButton")->click();
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines[0], "\t" + loanName(*forms[0]) + "\t" + loanName(*forms[1]));
+        QCOMPARE(lines[1], QStringLiteral("Price\t20,000.00\t20,000.00"));
+        QVERIFY(lines[13].startsWith(QStringLiteral("Costs more than the cheapest by\t")));
+        QVERIFY(!QApplication::clipboard()->text().contains(QStringLiteral("\u2713")));
+        boxes.fileAnswers << folder.filePath("deals.csv");
+        child<QPushButton>(*compare, "exportDealsButton")->click();
+        QFile file(folder.filePath("deals.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> csv = file.readAll().split('\n');
+        QCOMPARE(csv[0], ("figure," + loanName(*forms[0]) + "," + loanName(*forms[1])).toUtf8());
+        QCOMPARE(csv[1], QByteArray("Price,20000.00,20000.00"));
+        QCOMPARE(csv[14], QByteArray("Break-even rate,1.900,"));
+    }
+
+    void duplicateLoanCopiesTheInputsComputesAndCascades()
+    {
+        auto form = computedWindow("23456", "4.25", "48");
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("25");
+        child<QAction>(*form, "duplicateLoanAction")->trigger();
+        child<QAction>(*form, "duplicateLoanAction")->trigger();
+        QCOMPARE(form->comparisonWindows().size(), 2u);
+        const int titleBar = form->geometry().top() - form->frameGeometry().top();
+        QVERIFY(titleBar > 0);
+        const QWidget* previous = form.get();
+        for (const auto& duplicate : form->comparisonWindows()) {
+            for (const char* name :
+                 {"loanAmountEdit", "interestRateEdit", "termEdit", "extraMonthlyEdit"})
+                QCOMPARE(child<QLineEdit>(*duplicate, name)->text(),
+                         child<QLineEdit>(*form, name)->text());
+            QVERIFY(duplicate->lastOffer());
+            QCOMPARE(duplicate->frameGeometry().topLeft(),
+                     previous->frameGeometry().topLeft() + QPoint(titleBar, titleBar));
+            previous = duplicate.get();
+        }
+    }
+
+private:
+    static int openCompareDealsCount()
+    {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += qobject_cast<window::CompareDealsWindow*>(widget) != nullptr;
+        return count;
+    }
+};
+
+QTEST_MAIN(CompareDealsWindowTest)
+#include "CompareDealsWindowTest.moc"

@@ -1,0 +1,233 @@
+#include "CompareDealsWindow.h"
+
+#include "CalculatorWindow.h"
+#include "CalculatorWindowList.h"
+#include "DealTableModel.h"
+#include "LoanDocument.h"
+#include "LocaleFormats.h"
+#include "ModalBoxes.h"
+#include "TextSave.h"
+#include "calc/CsvField.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace window {
+
+namespace {
+
+QString heading(const CalculatorWindowList::Entry& entry)
+{
+    const QString& path = entry.window->loanDocument().filePath();
+    const QString name = path.isEmpty() ? CompareDealsWindow::tr("Loan %1").arg(entry.number)
+                                        : QFileInfo(path).fileName();
+    return entry.outOfDate ? CompareDealsWindow::tr("%1\n(out of date)").arg(name) : name;
+}
+
+// A cell of a line of tab-separated text keeps to its cell.
+QString oneCell(QString text)
+{
+    for (const QChar breaking : {QChar('\t'), QChar('\n'), QChar('\r')})
+        text.replace(breaking, QLatin1Char(' '));
+    return text;
+}
+
+// The window lives as long as the program's first calculator window, the
+// one whose closing ends the program.
+QWidget* lastingOwner(CalculatorWindow& opener)
+{
+    for (const auto& entry : CalculatorWindowList::instance().windows())
+        if (entry.window->testAttribute(Qt::WA_QuitOnClose))
+            return entry.window;
+    return &opener;
+}
+
+} // namespace
+
+CompareDealsWindow& CompareDealsWindow::showFrom(CalculatorWindow& opener)
+{
+    static QPointer<CompareDealsWindow> shown;
+    const bool made = !shown;
+    if (made) {
+        shown = new CompareDealsWindow(lastingOwner(opener));
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    shown->show();
+    if (made)
+        shown->fitTable();
+    shown->raise();
+    shown->activateWindow();
+    return *shown;
+}
+
+CompareDealsWindow::CompareDealsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(new DealTableModel(this)), table_(new QTableView(this)),
+      emptyNote_(new QLabel(tr("No calculator window has computed a loan yet."), this))
+{
+    setObjectName(QStringLiteral("compareDealsWindow"));
+    setWindowTitle(tr("Compare Deals"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    table_->setObjectName(QStringLiteral("dealTable"));
+    table_->setAccessibleName(tr("Deals side by side"));
+    table_->setModel(model_);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    emptyNote_->setObjectName(QStringLiteral("noDealsLabel"));
+    auto* copy = new QPushButton(tr("&Copy Table"), this);
+    copy->setObjectName(QStringLiteral("copyDealsButton"));
+    auto* exportCsvButton = new QPushButton(tr("&Export as CSV..."), this);
+    exportCsvButton->setObjectName(QStringLiteral("exportDealsButton"));
+    connect(copy, &QPushButton::clicked, this, &CompareDealsWindow::copyTable);
+    connect(exportCsvButton, &QPushButton::clicked, this, &CompareDealsWindow::exportCsv);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(exportCsvButton);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(emptyNote_);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+    auto& list = CalculatorWindowList::instance();
+    connect(&list, &CalculatorWindowList::figuresChanged, this, &CompareDealsWindow::refresh);
+    connect(&list, &CalculatorWindowList::namesChanged, this, &CompareDealsWindow::refresh);
+}
+
+CompareDealsWindow::~CompareDealsWindow() = default;
+
+void CompareDealsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void CompareDealsWindow::refresh()
+{
+    // A hidden window catches up when it shows.
+    if (!isVisible())
+        return;
+    std::vector<calc::ComparedOffer> offers;
+    std::vector<CalculatorWindowList::Entry> columns;
+    QStringList headings;
+    calc::FormatSettings settings = formatSettingsFor(QLocale());
+    for (const auto& entry : CalculatorWindowList::instance().windows()) {
+        if (!entry.window->lastOffer())
+            continue;
+        if (offers.empty())
+            settings = entry.window->formatSettings();
+        offers.push_back(*entry.window->lastOffer());
+        columns.push_back(entry);
+        headings.append(heading(entry));
+    }
+    emptyNote_->setVisible(offers.empty());
+    if (offers.empty()) {
+        breakEvens_.clear();
+        model_->show({}, {}, settings);
+        return;
+    }
+    std::vector<FoundBreakEven> found;
+    const auto comparison =
+        calc::compareDealsWith(offers, [&](std::size_t offer, long double ceiling) {
+            const auto& column = columns[offer];
+            const auto known =
+                std::find_if(breakEvens_.begin(), breakEvens_.end(), [&](const auto& known) {
+                    return known.window == column.number &&
+                           known.computation == column.computations && known.ceiling == ceiling;
+                });
+            found.push_back({column.number, column.computations, ceiling,
+                             known != breakEvens_.end()
+                                 ? known->rate
+                                 : calc::breakEvenRate(offers[offer].inputs, ceiling, settings)});
+            return found.back().rate;
+        });
+    breakEvens_ = std::move(found);
+    model_->show(std::move(headings), calc::comparisonRows(offers, comparison), settings);
+}
+
+void CompareDealsWindow::fitTable()
+{
+    QHeaderView& across = *table_->horizontalHeader();
+    QHeaderView& down = *table_->verticalHeader();
+    across.resizeSections(QHeaderView::ResizeToContents);
+    down.resizeSections(QHeaderView::ResizeToContents);
+    const int frame = 2 * table_->frameWidth();
+    // Room for a scroll bar, should the screen be too small after all.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize whole(down.sizeHint().width() + across.length() + frame + scrollBar,
+                      across.sizeHint().height() + down.length() + frame + scrollBar);
+    const QSize wanted = size() - table_->size() + whole;
+    const QSize room = screen()->availableGeometry().size() * 9 / 10;
+    resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
+QString CompareDealsWindow::tabSeparatedText() const
+{
+    QStringList line{QString()};
+    for (const QString& name : model_->headings())
+        line.append(oneCell(name));
+    QString text = line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        line = QStringList{model_->caption(row)};
+        for (int column = 0; column < model_->columnCount(); ++column)
+            line.append(model_->figureText(row, column));
+        text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+std::string CompareDealsWindow::csvText() const
+{
+    std::string text = "figure";
+    for (const QString& name : model_->headings()) {
+        text += ',';
+        calc::appendCsvField(text, oneCell(name).toStdString());
+    }
+    text += '\n';
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        // CSV headers stay English, as amortize writes them.
+        text += model_->englishCaption(row);
+        for (int column = 0; column < model_->columnCount(); ++column)
+            text += ',' + model_->plainFigure(row, column);
+        text += '\n';
+    }
+    return text;
+}
+
+void CompareDealsWindow::copyTable() const
+{
+    if (model_->columnCount() == 0)
+        return;
+    QApplication::clipboard()->setText(tabSeparatedText());
+}
+
+void CompareDealsWindow::exportCsv()
+{
+    if (model_->columnCount() == 0) {
+        ModalBoxes::showMessage(this, emptyNote_->text());
+        return;
+    }
+    const QString path = ModalBoxes::askForFile(
+        this, {ModalBoxes::FileQuestion::Purpose::save, tr("Export Deals as CSV"),
+               QStringLiteral("deals.csv"), tr("CSV files (*.csv)"), QStringLiteral("csv")});
+    if (path.isEmpty())
+        return;
+    if (const auto error = detail::saveTextReplacing(path, csvText()))
+        ModalBoxes::showMessage(
+            this, tr("Unable to write %1: %2")
+                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->reason)));
+}
+
+} // namespace window
