@@ -34,11 +34,12 @@ CalculatorWindowList& CalculatorWindowList::instance()
 
 void CalculatorWindowList::add(CalculatorWindow* window)
 {
-    entries_.push_back({window, ++opened_, {}, false, 0});
+    entries_.push_back({window, window, ++opened_, {}, false, 0});
     // QObject's own signal: the window is no longer a CalculatorWindow then.
-    connect(window, &QObject::destroyed, this, [this, window] {
-        std::erase_if(entries_, [window](const Entry& entry) {
-            return entry.window.isNull() || entry.window.data() == window;
+    const QObject* key = window;
+    connect(window, &QObject::destroyed, this, [this, key] {
+        std::erase_if(entries_, [key](const Entry& entry) {
+            return entry.window.isNull() || entry.key == key;
         });
         // Told once the destruction is over: a window that goes may take
         // others with it, which are half destroyed until then.
@@ -54,9 +55,9 @@ void CalculatorWindowList::add(CalculatorWindow* window)
 
 CalculatorWindowList::Entry* CalculatorWindowList::find(const CalculatorWindow* window)
 {
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [window](const Entry& entry) {
-        return entry.window == window;
-    });
+    const QObject* key = window;
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [key](const Entry& entry) { return entry.key == key; });
     return found == entries_.end() ? nullptr : &*found;
 }
 

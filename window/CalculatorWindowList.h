@@ -17,6 +17,10 @@ class CalculatorWindowList : public QObject {
 public:
     struct Entry {
         QPointer<CalculatorWindow> window;
+        // The window's address, to find its entry without reading the
+        // pointer as a CalculatorWindow: while the window is destroyed its
+        // QObject part outlives its own.
+        const QObject* key = nullptr;
         int number = 0; // 1 for the first window the program opened
         // The texts of the fields at the last computation; empty before it.
         std::vector<std::string> computedInputs;

@@ -9,6 +9,7 @@
 #include "TextSave.h"
 #include "calc/CsvField.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -16,12 +17,17 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -93,9 +99,13 @@ CompareDealsWindow::CompareDealsWindow(QWidget* parent)
     exportCsvButton->setObjectName(QStringLiteral("exportDealsButton"));
     connect(copy, &QPushButton::clicked, this, &CompareDealsWindow::copyTable);
     connect(exportCsvButton, &QPushButton::clicked, this, &CompareDealsWindow::exportCsv);
+    auto* print = new QPushButton(tr("&Print..."), this);
+    print->setObjectName(QStringLiteral("printDealsButton"));
+    connect(print, &QPushButton::clicked, this, &CompareDealsWindow::printTable);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addWidget(exportCsvButton);
+    buttons->addWidget(print);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(emptyNote_);
@@ -228,6 +238,70 @@ void CompareDealsWindow::exportCsv()
         ModalBoxes::showMessage(
             this, tr("Unable to write %1: %2")
                       .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->reason)));
+}
+
+namespace {
+
+// The model as an HTML table: headings, a row per figure, the best in bold.
+QString tableHtml(const QAbstractItemModel& model)
+{
+    QString html =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th></th>");
+    for (int column = 0; column < model.columnCount(); ++column)
+        html += QStringLiteral("<th>%1</th>")
+                    .arg(model.headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                             .toString()
+                             .toHtmlEscaped()
+                             .replace(u'\n', QStringLiteral("<br>")));
+    html += QStringLiteral("</tr>");
+    for (int row = 0; row < model.rowCount(); ++row) {
+        html += QStringLiteral("<tr><th align=\"left\">%1</th>")
+                    .arg(model.headerData(row, Qt::Vertical, Qt::DisplayRole)
+                             .toString()
+                             .toHtmlEscaped());
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            const QString text = index.data().toString().toHtmlEscaped();
+            const bool bold = index.data(Qt::FontRole).value<QFont>().bold();
+            html += bold ? QStringLiteral("<td align=\"right\"><b>%1</b></td>").arg(text)
+                         : QStringLiteral("<td align=\"right\">%1</td>").arg(text);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+void CompareDealsWindow::paintTable(QPagedPaintDevice& device) const
+{
+    device.setPageOrientation(model_->columnCount() > 4 ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+    QPainter painter(&device);
+    const QRectF page(0, 0, device.width(), device.height());
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setHtml(QStringLiteral("<h3>%1</h3>").arg(windowTitle().toHtmlEscaped()) +
+                     tableHtml(*model_));
+    document.setTextWidth(document.idealWidth());
+    const QSizeF size = document.size();
+    // One page: smaller when the table is larger, never larger than drawn.
+    const qreal scale = std::min({1.0, page.width() / size.width(), page.height() / size.height()});
+    painter.scale(scale, scale);
+    document.drawContents(&painter);
+}
+
+void CompareDealsWindow::printTable()
+{
+    if (model_->columnCount() == 0) {
+        ModalBoxes::showMessage(this, emptyNote_->text());
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Deals"));
+    if (dialog.exec() == QDialog::Accepted)
+        paintTable(printer);
 }
 
 } // namespace window

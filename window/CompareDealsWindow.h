@@ -7,6 +7,7 @@
 #include <vector>
 
 class QLabel;
+class QPagedPaintDevice;
 class QTableView;
 
 namespace window {
@@ -39,6 +40,12 @@ public:
     void copyTable() const;
     // Asks for a file and writes csvText() to it, whole or not at all.
     void exportCsv();
+    // Draws the table, marks included, on one page of the device: landscape
+    // for more than four deals, scaled down when it is larger than the page.
+    void paintTable(QPagedPaintDevice& device) const;
+    // Asks for a printer (or a PDF file, which the print dialog offers) and
+    // prints the table on one page.
+    void printTable();
 
 protected:
     void showEvent(QShowEvent* event) override;

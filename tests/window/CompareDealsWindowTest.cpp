@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -174,6 +175,35 @@ private slots:
         child<QAction>(*fresh, "computeAction")->trigger();
         QCOMPARE(model.columnCount(), 7);
         QCOMPARE(headings(model).last(), loanName(*fresh));
+    }
+
+    // Six deals print on one landscape page, one deal on a portrait one.
+    void theTablePrintsOnOnePage()
+    {
+        Windows forms;
+        for (int i = 0; i < 6; ++i)
+            forms.push_back(computedWindow("15000", QString::number(2 + i)));
+        auto* compare = openCompareDeals(*forms[0]);
+        QTemporaryDir folder;
+        for (const int shown : {6, 1}) {
+            while (static_cast<int>(forms.size()) > shown)
+                forms.pop_back();
+            QApplication::processEvents();
+            const QString path = folder.filePath(QStringLiteral("deals%1.pdf").arg(shown));
+            {
+                QPdfWriter pdf(path);
+                pdf.setPageSize(QPageSize(QPageSize::A4));
+                compare->paintTable(pdf);
+                QCOMPARE(pdf.pageLayout().orientation(),
+                         shown > 4 ? QPageLayout::Landscape : QPageLayout::Portrait);
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                         bytes.count("/Type /Page/") + bytes.count("/Type /Page>"),
+                     1);
+        }
     }
 
     void aWindowClosedWhileItShowsLeavesTheTable()

@@ -116,11 +116,12 @@ const std::vector<QString> savedSuffixes = {QStringLiteral(".loan"), QStringLite
                                             QStringLiteral(".xlsx"), QStringLiteral(".pdf"),
                                             QStringLiteral(".rtm"),  QString()};
 
-// The offscreen platform's complaint about size hints, once per window,
+// The offscreen platform's complaints of what it cannot do (size hints,
+// raising a window), once per window or more,
 // would drown what matters.
 void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("propagateSizeHints")))
+    if (message.contains(QLatin1String("This plugin does not support")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
