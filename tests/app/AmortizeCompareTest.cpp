@@ -101,7 +101,8 @@ TEST_F(Compare, ARefusedFileIsNamedAndTheOthersAreComparedStill)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "amortize: --compare: " + broken +
                            ": line 1, column 51: \"rate\" is not a valid numeric value\n"
-                           "amortize: --compare: " + missing + ": No such file or directory\n");
+                           "amortize: --compare: " +
+                           missing + ": No such file or directory\n");
     EXPECT_EQ(lines(run.out).at(0), "figure," + longer + "," + shorter);
 }
 
