@@ -184,11 +184,7 @@ private:
     {
         if (QWidget* shown = visibleWindow())
             return shown;
-        say("open a window");
-        auto window = std::make_unique<window::CalculatorWindow>();
-        window->show();
-        windows_.push_back(std::move(window));
-        return windows_.back().get();
+        return openWindow();
     }
 
     void actInWindow(QWidget* window)
@@ -383,13 +379,18 @@ private:
         }
     }
 
+    QWidget* openWindow()
+    {
+        say("open a window");
+        windows_.push_back(std::make_unique<window::CalculatorWindow>());
+        windows_.back()->show();
+        return windows_.back().get();
+    }
+
     void openOrCloseWindow()
     {
         if (pick(2) == 0) {
-            say("open a window");
-            auto window = std::make_unique<window::CalculatorWindow>();
-            window->show();
-            windows_.push_back(std::move(window));
+            openWindow();
         } else if (QWidget* window = visibleWindow()) {
             say("close a window");
             window->close();
