@@ -1,0 +1,76 @@
+#include "CalcTexts.h"
+
+#include <QCoreApplication>
+#include <string>
+
+namespace translations {
+
+namespace {
+
+constexpr const char* context = "calc";
+
+// calc's texts as it writes them, for lupdate to collect: calc keeps its own
+// copies, and a test checks that each of those is translated.
+[[maybe_unused]] constexpr const char* calcTexts[] = {
+    // The advisories.
+    QT_TRANSLATE_NOOP("calc", "ADVISORY : Not a valid numeric value."),
+    QT_TRANSLATE_NOOP("calc", "ADVISORY : Unable to convert term to numeric."),
+    QT_TRANSLATE_NOOP("calc", "ADVISORY : Loan amount resulted to zero."),
+    QT_TRANSLATE_NOOP("calc", "ADVISORY : The payments never pay off the loan."),
+    QT_TRANSLATE_NOOP("calc", "ADVISORY : The schedule would run past December 9999."),
+    QT_TRANSLATE_NOOP("calc", "ADVISORY : The monthly budget must be more than zero."),
+    QT_TRANSLATE_NOOP("calc",
+                      "ADVISORY : No loan amount has a monthly payment within this budget."),
+    QT_TRANSLATE_NOOP(
+        "calc",
+        "ADVISORY : This budget reaches beyond the largest loan amount that can be computed."),
+    QT_TRANSLATE_NOOP("calc", "ADVISORY : No records to process"),
+    // The floating-point faults.
+    QT_TRANSLATE_NOOP("calc", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("calc", "Floating point overflow"),
+    QT_TRANSLATE_NOOP("calc", "Floating point division by zero"),
+    // The fields' captions.
+    QT_TRANSLATE_NOOP("calc", "Loan Amount"),
+    QT_TRANSLATE_NOOP("calc", "Interest Rate"),
+    QT_TRANSLATE_NOOP("calc", "Term"),
+    QT_TRANSLATE_NOOP("calc", "Start Date"),
+    QT_TRANSLATE_NOOP("calc", "Montly Payment"),
+    QT_TRANSLATE_NOOP("calc", "Specified Month"),
+    QT_TRANSLATE_NOOP("calc", "Specified Date"),
+    QT_TRANSLATE_NOOP("calc", "Down Payment"),
+    QT_TRANSLATE_NOOP("calc", "Trade-in Value"),
+    QT_TRANSLATE_NOOP("calc", "Sales Tax (%)"),
+    // The fields' lists.
+    QT_TRANSLATE_NOOP("calc", "per Month"),
+    QT_TRANSLATE_NOOP("calc", "per Year"),
+    QT_TRANSLATE_NOOP("calc", "Jan"),
+    QT_TRANSLATE_NOOP("calc", "Feb"),
+    QT_TRANSLATE_NOOP("calc", "Mar"),
+    QT_TRANSLATE_NOOP("calc", "Apr"),
+    QT_TRANSLATE_NOOP("calc", "May"),
+    QT_TRANSLATE_NOOP("calc", "Jun"),
+    QT_TRANSLATE_NOOP("calc", "Jul"),
+    QT_TRANSLATE_NOOP("calc", "Aug"),
+    QT_TRANSLATE_NOOP("calc", "Sept"),
+    QT_TRANSLATE_NOOP("calc", "Oct"),
+    QT_TRANSLATE_NOOP("calc", "Nov"),
+    QT_TRANSLATE_NOOP("calc", "Dec"),
+    // The summary's captions.
+    QT_TRANSLATE_NOOP("calc", "Loan Ammount"),
+    QT_TRANSLATE_NOOP("calc", "Loan Term"),
+    QT_TRANSLATE_NOOP("calc", "Monthly Payment"),
+    QT_TRANSLATE_NOOP("calc", "Total Interest To Be Paid"),
+    QT_TRANSLATE_NOOP("calc", "Total Payment"),
+    QT_TRANSLATE_NOOP("calc", "Trade In Value"),
+    QT_TRANSLATE_NOOP("calc", "Sales Tax"),
+};
+
+} // namespace
+
+QString calcText(std::string_view text)
+{
+    const std::string source(text);
+    return QCoreApplication::translate(context, source.c_str());
+}
+
+} // namespace translations

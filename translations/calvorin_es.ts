@@ -1,0 +1,405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>calc</name>
+    <message>
+        <source>ADVISORY : Not a valid numeric value.</source>
+        <translation>AVISO : No es un valor numérico válido.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to convert term to numeric.</source>
+        <translation>AVISO : No se puede convertir el plazo en un número.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Loan amount resulted to zero.</source>
+        <translation>AVISO : El importe del préstamo resultó ser cero.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : The payments never pay off the loan.</source>
+        <translation>AVISO : Los pagos nunca saldan el préstamo.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : The schedule would run past December 9999.</source>
+        <translation>AVISO : El calendario iría más allá de diciembre de 9999.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : The monthly budget must be more than zero.</source>
+        <translation>AVISO : El presupuesto mensual debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : No loan amount has a monthly payment within this budget.</source>
+        <translation>AVISO : Ningún importe de préstamo tiene una cuota mensual dentro de este presupuesto.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : This budget reaches beyond the largest loan amount that can be computed.</source>
+        <translation>AVISO : Este presupuesto supera el mayor importe de préstamo que se puede calcular.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : No records to process</source>
+        <translation>AVISO : No hay registros que procesar</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>Montly Payment</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Specified Month</source>
+        <translation>Mes indicado</translation>
+    </message>
+    <message>
+        <source>Specified Date</source>
+        <translation>Fecha indicada</translation>
+    </message>
+    <message>
+        <source>Down Payment</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Trade-in Value</source>
+        <translation>Valor de permuta</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Impuesto (%)</translation>
+    </message>
+    <message>
+        <source>per Month</source>
+        <translation>en meses</translation>
+    </message>
+    <message>
+        <source>per Year</source>
+        <translation>en años</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>may</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source>Loan Ammount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Loan Term</source>
+        <translation>Plazo del préstamo</translation>
+    </message>
+    <message>
+        <source>Monthly Payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Total Interest To Be Paid</source>
+        <translation>Total de intereses a pagar</translation>
+    </message>
+    <message>
+        <source>Total Payment</source>
+        <translation>Pago total</translation>
+    </message>
+    <message>
+        <source>Trade In Value</source>
+        <translation>Valor de permuta</translation>
+    </message>
+    <message>
+        <source>Sales Tax</source>
+        <translation>Impuesto sobre la venta</translation>
+    </message>
+</context>
+<context>
+    <name>output::DesignerCanvas</name>
+    <message>
+        <source>Band Height</source>
+        <translation>Altura de la banda</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>output::PropertyPanel</name>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>as the table shows it</source>
+        <translation>como lo muestra la tabla</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Display format</source>
+        <translation>Formato de presentación</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Formato de presentación</translation>
+    </message>
+    <message>
+        <source>(none selected)</source>
+        <translation>(ninguno seleccionado)</translation>
+    </message>
+</context>
+<context>
+    <name>output::ReportDesigner</name>
+    <message>
+        <source>Report Designer</source>
+        <translation>Diseñador de informes</translation>
+    </message>
+    <message>
+        <source>The report layout has changes that are not saved.
+Save them to %1?</source>
+        <translation>El diseño del informe tiene cambios sin guardar.
+¿Guardarlos en %1?</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Diseñador</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Revert to Shipped Layout</source>
+        <translation>Volver al diseño original</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Add Label</source>
+        <translation>Añadir etiqueta</translation>
+    </message>
+    <message>
+        <source>Add Data Text</source>
+        <translation>Añadir texto de datos</translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Añadir línea</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 - not saved</source>
+        <translation>%1 - sin guardar</translation>
+    </message>
+    <message>
+        <source>A report holds at most %1 components.</source>
+        <translation>Un informe admite como máximo %1 componentes.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Añadir %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, so your layout is saved in %2. &quot;Show Report&quot; and &quot;Design Report&quot; use it from now on; &quot;Revert to Shipped Layout&quot; in the designer brings the shipped layout back.</source>
+        <translation>No se puede escribir en %1, así que su diseño se guarda en %2. «Mostrar informe» y «Diseñar informe» lo usan a partir de ahora; «Volver al diseño original» en el diseñador recupera el diseño original.</translation>
+    </message>
+    <message>
+        <source>Discard your layout in %1 and use the shipped layout again?</source>
+        <translation>¿Descartar su diseño en %1 y volver a usar el diseño original?</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>No se pudo eliminar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>output::ReportLayout</name>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie</translation>
+    </message>
+</context>
+<context>
+    <name>output::ReportPreview</name>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Preparando el informe...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>output::SpreadsheetExport</name>
+    <message>
+        <source>The workbook could not be saved as &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar el libro como «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No application could open the workbook. It was saved as &quot;%1&quot;.</source>
+        <translation>Ninguna aplicación pudo abrir el libro. Se guardó como «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>output::TemplateError</name>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>línea %1, columna %2: </translation>
+    </message>
+</context>
+<context>
+    <name>output::message</name>
+    <message>
+        <source>ADVISORY : Unable to find amortization report file.</source>
+        <translation>AVISO : No se encuentra el archivo del informe de amortización.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to load amortization report file </source>
+        <translation>AVISO : No se puede cargar el archivo del informe de amortización </translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to save amortization report file </source>
+        <translation>AVISO : No se puede guardar el archivo del informe de amortización </translation>
+    </message>
+</context>
+</TS>
