@@ -1,5 +1,6 @@
 #include "Affordability.h"
 
+#include "Deal.h"
 #include "FloatError.h"
 #include "LoanFormulas.h"
 #include "Messages.h"
@@ -58,7 +59,7 @@ public:
     long double financed(std::int64_t cents)
     {
         inputs_.amount = amountOf(cents);
-        return detail::financedAmount(inputs_);
+        return amountFinanced(inputs_);
     }
 
 private:
@@ -67,17 +68,71 @@ private:
     const FormatSettings& settings_;
 };
 
-// The fewest cents that leave an amount to finance once the down payment and
-// trade-in are taken off (the amount financed grows with the loan amount).
+// The share of the price that the sales tax adds to the amount financed.
+long double financedTaxRate(const LoanInputs& in)
+{
+    return in.payTaxAndFeesUpfront ? 0 : in.tax / 100;
+}
+
+// The loan amount whose amount financed is `financed`, were the amount
+// financed a straight line of it; the floor of a tax base's credit bends it.
+// At the deal's defaults: (financed + down payment + trade-in) / (1 + tax).
+long double amountFinancing(long double financed, const LoanInputs& in)
+{
+    const long double taxRate = financedTaxRate(in);
+    const long double charges = in.payTaxAndFeesUpfront ? 0 : in.feesTaxable + in.fees + in.loanFee;
+    const long double taxedBesidesPrice = in.feesTaxable - taxCredit(in);
+    return (financed + in.down + in.tradeIn - in.tradeInOwed + in.rebate - charges -
+            taxedBesidesPrice * taxRate) /
+           (1 + taxRate);
+}
+
+std::int64_t clampedCents(long double cents)
+{
+    return std::isfinite(cents) ? static_cast<std::int64_t>(std::clamp(cents, -0x1p62L, 0x1p62L))
+                                : maxCents;
+}
+
+// The highest cents below `above` where `holds`, which holds up to some cents
+// and not beyond; `below` is taken to hold, untested. From a guess: gallops
+// to bracket the limit, then halves the bracket.
+template <class Holds>
+std::int64_t lastHolding(std::int64_t below, std::int64_t guess, std::int64_t above, Holds holds)
+{
+    std::int64_t yes = below;
+    std::int64_t no = above;
+    guess = std::clamp(guess, below, above - 1);
+    std::int64_t step = 1;
+    if (holds(guess)) {
+        yes = guess;
+        while (step < above - yes && holds(yes + step)) {
+            yes += step;
+            step *= 2;
+        }
+        no = std::min(above, yes + step);
+    } else {
+        no = guess;
+        while (no - step > below && !holds(no - step)) {
+            no -= step;
+            step *= 2;
+        }
+        yes = std::max(below, no - step);
+    }
+    while (no - yes > 1) {
+        const std::int64_t middle = yes + (no - yes) / 2;
+        (holds(middle) ? yes : no) = middle;
+    }
+    return yes;
+}
+
+// The fewest cents that leave an amount to finance once the down payment,
+// trade-in and rebate are taken off (the amount financed grows with the loan
+// amount); maxCents when none does.
 std::int64_t fewestCentsFinanced(const LoanInputs& in, BudgetTest& test)
 {
-    const long double estimate = std::floor((in.down + in.tradeIn) / (1 + in.tax / 100) * 100);
-    std::int64_t cents = static_cast<std::int64_t>(std::clamp(estimate, -0x1p62L, 0x1p62L));
-    while (cents > -maxCents && test.financed(cents - 1) > 0)
-        --cents;
-    while (cents < maxCents && !(test.financed(cents) > 0))
-        ++cents;
-    return cents;
+    const std::int64_t estimate = clampedCents(std::floor(amountFinancing(0, in) * 100));
+    return 1 + lastHolding(-maxCents - 1, estimate, maxCents,
+                           [&](std::int64_t cents) { return !(test.financed(cents) > 0); });
 }
 
 // Where the payment formula puts the budget's limit, in cents.
@@ -85,40 +140,15 @@ std::int64_t estimatedCents(long double budget, const LoanInputs& in, long doubl
 {
     // A payment above the amount owed is capped to it and its interest.
     const long double financed = budget / std::min(perUnit, 1 + detail::monthlyRate(in));
-    const long double amount = (financed + in.down + in.tradeIn) / (1 + in.tax / 100);
-    const long double cents = std::floor(amount * 100);
-    return std::isfinite(cents) ? static_cast<std::int64_t>(std::clamp(cents, -0x1p62L, 0x1p62L))
-                                : maxCents;
+    return clampedCents(std::floor(amountFinancing(financed, in) * 100));
 }
 
 // The highest affordable cents, from one that is affordable (lowest) and a
-// guess: gallops to bracket the limit, then halves the bracket.
+// guess.
 std::int64_t highestAffordable(std::int64_t lowest, std::int64_t guess, BudgetTest& test)
 {
-    std::int64_t yes = lowest;
-    std::int64_t no = maxCents;
-    guess = std::clamp(guess, lowest, maxCents - 1);
-    std::int64_t step = 1;
-    if (test.affordable(guess)) {
-        yes = guess;
-        while (step < maxCents - yes && test.affordable(yes + step)) {
-            yes += step;
-            step *= 2;
-        }
-        no = std::min(maxCents, yes + step);
-    } else {
-        no = guess;
-        while (no - step > lowest && !test.affordable(no - step)) {
-            no -= step;
-            step *= 2;
-        }
-        yes = std::max(lowest, no - step);
-    }
-    while (no - yes > 1) {
-        const std::int64_t middle = yes + (no - yes) / 2;
-        (test.affordable(middle) ? yes : no) = middle;
-    }
-    return yes;
+    return lastHolding(lowest, guess, maxCents,
+                       [&](std::int64_t cents) { return test.affordable(cents); });
 }
 
 // The payment per unit financed, or the fault of these terms.
@@ -147,7 +177,7 @@ affordableLoan(long double budget, const LoanInputs& inputs, const FormatSetting
     if (const auto* failure = std::get_if<ComputeFailure>(&perUnit))
         return *failure;
     // Terms whose payment does not grow with the amount buy nothing.
-    if (!(std::get<long double>(perUnit) > 0) || !(1 + inputs.tax / 100 > 0))
+    if (!(std::get<long double>(perUnit) > 0) || !(1 + financedTaxRate(inputs) > 0))
         return advisory(message::budgetBuysNothing);
 
     BudgetTest test(budget, inputs, settings);

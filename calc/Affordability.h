@@ -19,11 +19,12 @@ struct Affordability {
 
 // The highest loan amount, to the cent, whose first monthly payment (the level
 // payment rounded as the schedule rounds it) does not exceed the budget, with
-// the inputs' rate, term, down payment, trade-in and sales tax; the loan
-// amount and the extra payments of the inputs play no part. Fails with an
-// advisory when the budget buys nothing or reaches beyond the largest amount
-// that can be computed, or with the fault the computation of these terms
-// raises.
+// the inputs' rate, term, down payment, trade-in, sales tax and the rest of
+// the deal (the budget pays for the whole amount financed: rebate, fees and
+// what is owed on the trade-in included); the loan amount and the extra
+// payments of the inputs play no part. Fails with an advisory when the budget
+// buys nothing or reaches beyond the largest amount that can be computed, or
+// with the fault the computation of these terms raises.
 std::variant<Affordability, ComputeFailure>
 affordableLoan(long double budget, const LoanInputs& inputs, const FormatSettings& settings);
 

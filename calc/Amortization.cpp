@@ -1,5 +1,6 @@
 #include "Amortization.h"
 
+#include "Deal.h"
 #include "FloatError.h"
 #include "LoanFormulas.h"
 #include "Messages.h"
@@ -121,7 +122,7 @@ std::optional<ComputeFailure> walkLoan(const LoanInputs& inputs, const FormatSet
                                        Amortization& levels, Sink&& sink)
 {
     try {
-        levels.financedAmount = detail::financedAmount(inputs);
+        levels.financedAmount = amountFinanced(inputs);
         if (!(levels.financedAmount > 0))
             return ComputeFailure{std::string(message::amountZero)};
         levels.monthlyRate = detail::monthlyRate(inputs);

@@ -4,25 +4,6 @@
 
 namespace calc::detail {
 
-namespace {
-long double uncheckedTax(const LoanInputs& in)
-{
-    return in.amount * (in.tax / 100);
-}
-} // namespace
-
-long double salesTaxAmount(const LoanInputs& in)
-{
-    return checked(uncheckedTax(in));
-}
-
-long double financedAmount(const LoanInputs& in)
-{
-    // Only the sum is checked: an infinite tax against an infinite
-    // difference is an invalid operation, not an overflow.
-    return checked(uncheckedTax(in) + (in.amount - in.down - in.tradeIn));
-}
-
 long double monthlyRate(const LoanInputs& in)
 {
     const std::int64_t months = in.months();

@@ -19,10 +19,6 @@ inline long double checked(long double value)
     return value;
 }
 
-// Loan amount plus its sales tax, less the down payment and the trade-in.
-long double financedAmount(const LoanInputs& in);
-long double salesTaxAmount(const LoanInputs& in);
-
 // The yearly percentage over the whole term, then divided by the months.
 long double monthlyRate(const LoanInputs& in);
 

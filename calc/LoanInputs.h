@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateSerial.h"
+#include "TaxBase.h"
 
 #include <cstdint>
 
@@ -25,6 +26,15 @@ struct LoanInputs {
     long double down = 0;
     long double tradeIn = 0;
     long double tax = 0;
+    // The deal around the loan. At these defaults the amount financed is the
+    // loan amount plus its tax, less the down payment and the trade-in.
+    long double rebate = 0;
+    long double tradeInOwed = 0; // the old loan's payoff
+    long double feesTaxable = 0;
+    long double fees = 0;    // untaxed: title, registration
+    long double loanFee = 0; // the lender's, a prepaid finance charge
+    TaxBase taxBase = TaxBase::price;
+    bool payTaxAndFeesUpfront = false; // tax, fees and loan fee paid at signing
 
     // The term in months, after the "per Year" conversion. Kept 64 bits wide
     // so that a term of many years cannot wrap around.

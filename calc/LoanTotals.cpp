@@ -1,6 +1,6 @@
 #include "LoanTotals.h"
 
-#include "LoanFormulas.h"
+#include "Deal.h"
 
 #include <algorithm>
 #include <span>
@@ -70,7 +70,7 @@ LoanTotals computeRowTotals(const LoanInputs& inputs, const Amortization& amorti
 {
     LoanTotals totals;
     totals.amountFinanced = amortization.financedAmount;
-    totals.salesTax = detail::salesTaxAmount(inputs);
+    totals.salesTax = salesTax(inputs);
     addRows(inputs.start, amortization.rows, totals);
     const auto& rows = amortization.rows;
     totals.end = endOf(inputs.start, static_cast<std::int64_t>(rows.size()),

@@ -35,7 +35,7 @@ struct YearTotals {
 // its rows. Sums are of the stored row values, added in long double.
 struct LoanTotals {
     long double amountFinanced = 0;
-    long double salesTax = 0; // loan amount x sales tax / 100, part of the amount financed
+    long double salesTax = 0; // taxable amount x sales tax / 100
     LoanEnd end;
     long double totalPaid = 0;
     long double totalPrincipal = 0;

@@ -22,6 +22,18 @@ void setLabel(ReportLayout& layout, const char* name, std::string_view picture, 
         label->text = QString::fromStdString(calc::formatFloat(picture, value, settings));
 }
 
+// The placeholder a sponsor's heading replaces: wherever the template's
+// designer left it, and only there.
+void setHeading(ReportLayout& layout, const QString& heading)
+{
+    if (heading.isEmpty())
+        return;
+    for (ReportBand& band : layout.bands)
+        for (ReportComponent& component : band.components)
+            if (component.kind == ComponentKind::label && component.text == u"[HEADER]")
+                component.text = heading;
+}
+
 bool templateExists(calc::UserInterface& ui, const QString& path)
 {
     if (QFileInfo::exists(path))
@@ -99,6 +111,7 @@ std::optional<ReportLayout> fillHeaderLabels(const ReportContext& context, Repor
     setLabel(layout, "pplblDownPay", picture::money, in->down, settings);
     setLabel(layout, "pplblTradeIn", picture::money, in->tradeIn, settings);
     setLabel(layout, "pplblSlsTax", picture::money, in->tax, settings);
+    setHeading(layout, context.heading);
     return layout;
 }
 

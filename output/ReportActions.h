@@ -17,6 +17,8 @@ struct ReportContext {
     calc::UserInterface& ui;
     calc::ScheduleTable& table;
     calc::FormatSettings settings;
+    // The sponsor's heading for labels that hold "[HEADER]"; empty keeps it.
+    QString heading = {};
 };
 
 // Shows a filled report; the window's is a modal preview.
@@ -42,7 +44,8 @@ bool designReport(calc::UserInterface& ui, const QString& templatePath, Report& 
 
 // The layout with its nine value labels set from the inputs (read in the
 // report's order, stopping at the first refusal) and from the first and last
-// rows, which must exist. A label the layout lacks is skipped.
+// rows, which must exist. A label the layout lacks is skipped. A label that
+// reads "[HEADER]" shows the context's heading, when there is one.
 std::optional<ReportLayout> fillHeaderLabels(const ReportContext& context, ReportLayout layout);
 
 } // namespace output

@@ -262,7 +262,8 @@ void ReportDesigner::revertToShipped()
 bool ReportDesigner::preview(const ReportContext& calculator, const ShowPreview& show)
 {
     MessagesOverDesigner ui(calculator.ui, *this);
-    return previewLayout({ui, calculator.table, calculator.settings}, report_.layout(), show);
+    return previewLayout({ui, calculator.table, calculator.settings, calculator.heading},
+                         report_.layout(), show);
 }
 
 void ReportDesigner::open()

@@ -16,7 +16,7 @@ constexpr qsizetype maxValueLength = 2047;
 constexpr const char* encodingKey = "ECR";
 const QString defaultRotateSeconds = QStringLiteral("30");
 
-constexpr std::array<std::pair<const char*, QString Settings::*>, 8> keys = {{
+constexpr std::array<std::pair<const char*, QString Settings::*>, 9> keys = {{
     {"ID_2", &Settings::CompanyCaption},
     {"ID_3", &Settings::CompanyUrl},
     {"ID_4", &Settings::AdPageUrl},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<const char*, QString Settings::*>, 8> keys = {{
     {"ID_10", &Settings::DefaultAdUrlText},
     {"ID_12", &Settings::AdRotateSeconds},
     {"ID_13", &Settings::Title},
+    {"ReportHeader", &Settings::ReportHeader},
 }};
 
 std::optional<std::int32_t> toInteger(const QString& text)
@@ -77,6 +78,11 @@ std::int32_t Settings::rotateSeconds() const
 AdMessage Settings::fallbackAd() const
 {
     return {DefaultAdHeadline, DefaultAdDescription, DefaultAdUrlText};
+}
+
+QString Settings::headerOr(const QString& placeholder) const
+{
+    return ReportHeader.isEmpty() ? placeholder : ReportHeader;
 }
 
 } // namespace sponsor

@@ -22,6 +22,9 @@ struct Settings {
     QString DefaultAdUrlText;
     QString AdRotateSeconds;
     QString Title;
+    // Replaces the report's "[HEADER]" and the workbook's "[HEADER HERE]"
+    // when set; empty when the file has no such key.
+    QString ReportHeader;
 
     static Settings& process();
 
@@ -37,6 +40,8 @@ struct Settings {
 
     std::int32_t rotateSeconds() const;
     AdMessage fallbackAd() const;
+    // The report's heading: ReportHeader, else the placeholder given.
+    QString headerOr(const QString& placeholder) const;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -2,12 +2,11 @@
 
 #include "ActivationTracker.h"
 #include "ChartPoints.h"
-#include "Controls.h"
+#include "LazyPage.h"
 #include "LoanDocument.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
 #include "ScheduleCharts.h"
-#include "ScheduleCsv.h"
 #include "ScheduleModel.h"
 #include "ScreenPlacement.h"
 #include "TotalsPage.h"
@@ -17,12 +16,10 @@
 #include "calc/InputChecks.h"
 #include "calc/LoanFields.h"
 #include "output/Report.h"
+#include "output/ReportDesigner.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -40,8 +37,6 @@
 namespace window {
 
 namespace {
-
-constexpr QSize clientSize(517, 533);
 
 // The window title that shows text exactly: Qt takes "[*]" for the place of
 // the unsaved-change mark and shows "[*][*]" as "[*]". A mark of the window's
@@ -79,39 +74,22 @@ bool isLeftClick(const QEvent& event)
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent)
-    : QMainWindow(parent), settings_(formatSettingsFor(QLocale())), ui_(this),
-      model_(std::make_unique<ScheduleModel>(scheduleTable, settings_))
+CalculatorWindow::CalculatorWindow(WindowDependencies dependencies, QWidget* parent)
+    : QMainWindow(parent), dependencies_(std::move(dependencies)),
+      settings_(formatSettingsFor(QLocale())), ui_(this),
+      model_(std::make_unique<ScheduleModel>(scheduleTable_, settings_)),
+      report_(new output::Report(this))
 {
-    loanReport = new output::Report(this);
-    setFont(formFont());
-    clientArea = new QWidget(this);
-    clientArea->setObjectName(QStringLiteral("clientArea"));
-    clientArea->resize(clientSize);
-    setCentralWidget(clientArea);
-    inputTabs = addTabs(clientArea, "inputTabs", {8, 8, 505, 171});
-    buildMainTab();
-    buildGraphTab();
-    buildSponsorPanel();
-    computeButton =
-        addButton(clientArea, "computeButton", "Compute Amortization", {8, 240, 393, 33}, true);
-    compareButton =
-        addButton(clientArea, "compareButton", "Compare Loan", {408, 240, 105, 33}, true);
-    resultTabs = addTabs(clientArea, "resultTabs", {8, 280, 505, 233});
-    buildSummaryTab();
-    buildScheduleTab();
-    buildTotalsTab();
-    buildFooter();
-    orderTabStops();
-    nameControls();
-    menus_ = std::make_unique<WindowMenus>(*this);
+    buildControls();
+    setDateDefaults();
+    loan_ = std::make_unique<LoanDocument>(*this, dependencies_.recentFilesSettings);
+    buildMenus();
+    const QSize client = clientArea_->size();
     // The window grows by the menu bar, so that the client area keeps its size.
-    resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
+    resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     placeOnScreen(*this, {414, 77}, frameGeometry().size());
-    computeButton->setFocus();
-    initialize();
-    loan_ = std::make_unique<LoanDocument>(*this);
-    setCaption(QStringLiteral("Compute Amortization"));
+    computeButton_->setFocus();
+    setCaption(tr("Compute Amortization"));
     connectEvents();
 }
 
@@ -134,7 +112,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
         isLoanInput(QApplication::focusWidget())) {
-        computeButton->click();
+        computeButton_->click();
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -144,42 +122,28 @@ void CalculatorWindow::connectEvents()
 {
     connect(loan_.get(), &LoanDocument::stateChanged, this, &CalculatorWindow::updateTitle);
     ActivationTracker::instance().track(this, [this] { applyConfiguration(); });
-    connect(computeButton, &QPushButton::clicked, this, &CalculatorWindow::runComputation);
-    connect(compareButton, &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
-    connect(excelFormatButton, &QPushButton::clicked, this, &CalculatorWindow::exportWorkbook);
-    connect(showReportButton, &QPushButton::clicked, this, &CalculatorWindow::openReportPreview);
-    connect(designReportButton, &QPushButton::clicked, this, &CalculatorWindow::openReportDesigner);
-    termEdit->installEventFilter(this);
-    connect(termUnitList, &QComboBox::currentIndexChanged, this,
-            &CalculatorWindow::checkTermOnListChange);
-    connect(extraMonthList, &QComboBox::currentIndexChanged, this,
-            &CalculatorWindow::checkTermOnListChange);
-    scheduleGrid->installEventFilter(this);
-    connect(scheduleGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                // The grid moves off a deleted row on its own; the table's
-                // cursor already says which row took its place.
-                if (!model_->removingRow())
-                    scheduleTable.moveTo(current.row());
-            });
-    connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid, &QTableView::selectRow);
+    connect(computeButton_, &QPushButton::clicked, this, &CalculatorWindow::compute);
+    termEdit_->installEventFilter(this);
+    for (const calc::LoanField list : {calc::LoanField::termUnit, calc::LoanField::extraMonth})
+        connect(qobject_cast<QComboBox*>(ui_.control(list)), &QComboBox::currentIndexChanged, this,
+                &CalculatorWindow::checkTermOnListChange);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == termEdit && event->type() == QEvent::FocusOut &&
+    if (watched == termEdit_ && event->type() == QEvent::FocusOut &&
         movesWithinWindow(*static_cast<QFocusEvent*>(event))) {
         // Choosing another tab hides the term's page, which takes the focus
         // away in the middle of the page switch; the check waits until the
         // switch is done, or it could not bring the term back into sight.
-        if (!termEdit->isVisible())
+        if (!termEdit_->isVisible())
             QTimer::singleShot(0, this, &CalculatorWindow::checkTermOnExit);
         else
             checkTermOnExit();
     }
-    if (watched == companyLinkLabel && isLeftClick(*event))
+    if (watched == companyLinkLabel_ && isLeftClick(*event))
         openCompanyLink();
-    if (watched == scheduleGrid && isCtrlDelete(*event)) {
+    if (watched == scheduleGrid_ && isCtrlDelete(*event)) {
         deleteSelectedRow();
         return true;
     }
@@ -188,7 +152,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 
 // The fields the user picks rather than types take their defaults: both
 // dates today.
-void CalculatorWindow::initialize()
+void CalculatorWindow::setDateDefaults()
 {
     const QDate today = QDate::currentDate();
     for (const calc::LoanFieldRow& row : calc::loanFields())
@@ -199,13 +163,13 @@ void CalculatorWindow::initialize()
 
 void CalculatorWindow::applyConfiguration()
 {
-    sponsor::applyConfiguration(configFile, *this, *adPanel_);
+    sponsor::applyConfiguration(dependencies_.configFile, *this, *adPanel_);
     emit activated();
 }
 
 void CalculatorWindow::openCompanyLink()
 {
-    companyLink.openCompanyLink();
+    dependencies_.companyLink.openCompanyLink();
 }
 
 void CalculatorWindow::setCaption(const QString& caption)
@@ -230,20 +194,20 @@ void CalculatorWindow::updateTitle()
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)
 {
-    companyLinkLabel->setText(caption);
-    companyLinkLabel->adjustSize();
+    companyLinkLabel_->setText(caption);
+    companyLinkLabel_->adjustSize();
 }
 
 void CalculatorWindow::showAd(const sponsor::AdMessage& ad)
 {
-    adHeadline->setText(ad.headline);
-    adDescription->setText(ad.description);
-    adUrlText->setText(ad.urlText);
+    adHeadline_->setText(ad.headline);
+    adDescription_->setText(ad.description);
+    adUrlText_->setText(ad.urlText);
 }
 
-void CalculatorWindow::runComputation()
+void CalculatorWindow::compute()
 {
-    auto results = calc::computeLoan(ui_, settings_, scheduleTable);
+    auto results = calc::computeLoan(ui_, settings_, scheduleTable_);
     if (!results)
         return;
     fillCharts();
@@ -256,7 +220,7 @@ void CalculatorWindow::runComputation()
 
 void CalculatorWindow::findAffordableAmount()
 {
-    const auto budget = totalsPage()->readBudget(this);
+    const auto budget = totalsPage_->readBudget(this);
     if (!budget)
         return;
     const auto terms = calc::readLoanInputs(ui_, settings_, calc::reading::affordability);
@@ -264,26 +228,33 @@ void CalculatorWindow::findAffordableAmount()
         return;
     const auto answer = calc::affordableLoan(*budget, *terms, settings_);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
-        totalsPage()->clearAffordability();
+        totalsPage_->clearAffordability();
         ModalBoxes::showMessage(this, QString::fromUtf8(failure->message));
         return;
     }
-    totalsPage()->showAffordability(std::get<calc::Affordability>(answer));
+    totalsPage_->showAffordability(std::get<calc::Affordability>(answer));
 }
 
 void CalculatorWindow::useAffordableAmount()
 {
-    const QString amount = totalsPage()->affordableAmountText();
+    const QString amount = totalsPage_->affordableAmountText();
     if (amount.isEmpty())
         return;
-    WindowFields::typeOver(loanAmountEdit, amount);
-    computeButton->click();
+    WindowFields::typeOver(qobject_cast<QLineEdit*>(ui_.control(calc::LoanField::amount)), amount);
+    computeButton_->click();
 }
 
+// Each figure into the value label the summary names. A window without one
+// is a fault of the program, which stops naming the label.
 void CalculatorWindow::showSummary(const calc::Summary& summary)
 {
-    for (const calc::SummaryItem& item : summary)
-        findChild<QLabel*>(QString::fromUtf8(item.label))->setText(QString::fromUtf8(item.value));
+    for (const calc::SummaryItem& item : summary) {
+        const QString name = QString::fromUtf8(item.label.data(), item.label.size());
+        auto* label = clientArea_->findChild<QLabel*>(name);
+        if (!label)
+            qFatal("The calculator window has no summary label %s", qPrintable(name));
+        label->setText(QString::fromUtf8(item.value));
+    }
 }
 
 void CalculatorWindow::checkTermOnExit()
@@ -296,103 +267,28 @@ void CalculatorWindow::checkTermOnListChange()
     calc::checkTermOnListChange(ui_, settings_);
 }
 
-void CalculatorWindow::openComparisonWindow()
-{
-    auto comparison = std::make_unique<CalculatorWindow>();
-    // Only the first window ends the program when it closes; the others go.
-    comparison->setAttribute(Qt::WA_QuitOnClose, false);
-    // The frame the new window will have is that of this one.
-    const QSize frame = frameGeometry().size() - size();
-    placeOnScreen(*this, {1, 1}, frameGeometry().size());
-    placeOnScreen(*comparison, {frameGeometry().right() + 1, 1}, comparison->size() + frame);
-    comparison->show();
-    adoptComparison(std::move(comparison));
-}
-
-void CalculatorWindow::adoptComparison(std::unique_ptr<CalculatorWindow> comparison)
-{
-    CalculatorWindow* adopted = comparison.get();
-    // Released once the close is over, so that whoever is walking the list
-    // of comparison windows to close them finds it as it was.
-    connect(
-        adopted, &CalculatorWindow::closedForGood, this,
-        [this, adopted] { releaseComparison(adopted); }, Qt::QueuedConnection);
-    comparisons_.push_back(std::move(comparison));
-}
-
-void CalculatorWindow::releaseComparison(CalculatorWindow* closed)
-{
-    const auto found = std::find_if(comparisons_.begin(), comparisons_.end(),
-                                    [closed](const auto& owned) { return owned.get() == closed; });
-    if (found == comparisons_.end())
-        return;
-    std::unique_ptr<CalculatorWindow> leaving = std::move(*found);
-    comparisons_.erase(found);
-    // The windows it opened stay open, in this window's care.
-    for (auto& orphan : leaving->comparisons_) {
-        disconnect(orphan.get(), &CalculatorWindow::closedForGood, leaving.get(), nullptr);
-        adoptComparison(std::move(orphan));
-    }
-    leaving->comparisons_.clear();
-}
-
 void CalculatorWindow::fillCharts()
 {
-    plotted_ = plotSchedule(scheduleTable.rows());
+    plotted_ = plotSchedule(scheduleTable_.rows());
     if (charts_)
         charts_->plot(plotted_);
 }
 
 void CalculatorWindow::deleteSelectedRow()
 {
-    const QModelIndex selected = scheduleGrid->currentIndex();
+    const QModelIndex selected = scheduleGrid_->currentIndex();
     if (!selected.isValid())
         return;
-    scheduleTable.moveTo(selected.row());
-    if (ModalBoxes::confirm(this, QStringLiteral("Delete record?")))
-        scheduleTable.deleteCurrent();
+    scheduleTable_.moveTo(selected.row());
+    if (ModalBoxes::confirm(this, tr("Delete record?")))
+        scheduleTable_.deleteCurrent();
 }
 
-void CalculatorWindow::exportWorkbook()
+void CalculatorWindow::noteDeletedRows()
 {
-    std::span<const calc::YearTotals> years;
-    if (totals_)
-        years = totals_->years;
-    output::exportWorkbook(ui_, scheduleTable, years, settings_, exportFolder, openWorkbook);
-}
-
-output::ReportContext CalculatorWindow::reportContext()
-{
-    return {ui_, scheduleTable, settings_};
-}
-
-void CalculatorWindow::openReportPreview()
-{
-    output::showReport(reportContext(), loanReport->templateToLoad(templateFile), *loanReport,
-                       [this](const output::FilledReport& report) { previewReport(report, this); });
-}
-
-void CalculatorWindow::openReportDesigner()
-{
-    if (!output::designReport(ui_, loanReport->templateToLoad(templateFile), *loanReport))
-        return;
-    if (!designer_) {
-        designer_ = std::make_unique<output::ReportDesigner>(*loanReport, designerSettingsFile);
-        // The program ends with its first calculator window, whatever
-        // designer is still open.
-        designer_->setAttribute(Qt::WA_QuitOnClose, false);
-        connect(designer_.get(), &output::ReportDesigner::previewRequested, this,
-                &CalculatorWindow::previewDesignedReport);
-    }
-    designer_->open();
-}
-
-void CalculatorWindow::previewDesignedReport()
-{
-    // Its messages show over the designer, which keeps the focus.
-    designer_->preview(reportContext(), [this](const output::FilledReport& report) {
-        previewReport(report, designer_.get());
-    });
+    rowsDeletedSinceTotals_ = true;
+    if (totalsPage_)
+        totalsPage_->noteDeletedRows();
 }
 
 void CalculatorWindow::showEvent(QShowEvent* event)
@@ -402,46 +298,6 @@ void CalculatorWindow::showEvent(QShowEvent* event)
     // window past the screen's edge.
     if (!event->spontaneous())
         QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
-}
-
-void CalculatorWindow::closeEvent(QCloseEvent* event)
-{
-    // Closing the first window ends the program, and closing a comparison
-    // window frees it: either way each window that goes first asks what to do
-    // with a loan or a layout that is not saved.
-    const bool first = testAttribute(Qt::WA_QuitOnClose);
-    const bool mayClose = first ? mayEndProgram() : loan_->maySaveChanges() && closeOwnDesigner();
-    if (!mayClose) {
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
-    if (!first)
-        emit closedForGood();
-}
-
-bool CalculatorWindow::closeOwnDesigner()
-{
-    return !designer_ || !designer_->isVisible() || designer_->close();
-}
-
-bool CalculatorWindow::mayEndProgram()
-{
-    if (isVisible() && !loan_->maySaveChanges())
-        return false;
-    return closeOwnDesigner() &&
-           std::all_of(comparisons_.begin(), comparisons_.end(),
-                       [](const auto& comparison) { return comparison->mayEndProgram(); });
-}
-
-void CalculatorWindow::exportScheduleCsv()
-{
-    const QFileInfo loan(loan_->filePath());
-    const QString suggested =
-        loan_->filePath().isEmpty()
-            ? QStringLiteral("Schedule.csv")
-            : loan.absoluteDir().filePath(loan.completeBaseName() + QStringLiteral(".csv"));
-    ScheduleCsv::save(this, scheduleTable, settings_, suggested);
 }
 
 } // namespace window

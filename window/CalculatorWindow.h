@@ -1,189 +1,98 @@
 #pragma once
 
 #include "ChartPoints.h"
+#include "WindowDependencies.h"
 #include "WindowFields.h"
 #include "calc/FormatSettings.h"
-#include "calc/LoanInputs.h"
 #include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
 #include "calc/Summary.h"
-#include "output/FilledReport.h"
-#include "output/ReportActions.h"
-#include "output/ReportDesigner.h"
-#include "output/ReportPreview.h"
-#include "output/SpreadsheetExport.h"
 #include "sponsor/AdPanel.h"
-#include "sponsor/CompanyLink.h"
 #include "sponsor/WindowConfiguration.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QComboBox;
-class QDateEdit;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
 
+namespace output {
+class Report;
+class ReportDesigner;
+struct ReportContext;
+} // namespace output
+
 namespace window {
 
+class LazyPage;
 class LoanDocument;
 class ScheduleCharts;
 class ScheduleModel;
-class StackedAreaChart;
 class TotalsPage;
 class WindowMenus;
 
 // The calculator window: a menu bar over the client area that holds the
-// controls. Its controls are public members, so that the parts that extend
-// it and the tests reach them by name.
+// loan's inputs, the sponsored panel and the results. Its controls are its
+// own; the program and the tests reach them as a user does, by their object
+// names and the names a screen reader announces. Pages that do not show
+// when the window opens are built the first time they show.
 class CalculatorWindow : public QMainWindow,
                          private sponsor::ConfiguredWindow,
                          private sponsor::AdView {
     Q_OBJECT
 public:
-    explicit CalculatorWindow(QWidget* parent = nullptr);
+    explicit CalculatorWindow(WindowDependencies dependencies = {}, QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
-    // The schedule of the last computation, shown by the grid.
-    calc::ScheduleTable scheduleTable;
+    // "Compute Amortization": reads the inputs, fills the schedule, the
+    // summary, the charts and the totals; a refused input changes nothing.
+    void compute();
+    // "Compare Loan": another window with the design defaults, beside this
+    // one, which moves to the screen's top left corner.
+    void openComparisonWindow();
+    // "Excel Format": the schedule as a new workbook, handed to the user's
+    // spreadsheet application.
+    void exportWorkbook();
+    // "Export Schedule as CSV...": the rows the grid shows, to a file the
+    // user chooses.
+    void exportScheduleCsv();
+    // "Show Report": the schedule previewed through the template file, its
+    // header filled from the inputs as they stand now.
+    void showReport();
+    // "Design Report": the template loaded into the report, and this
+    // window's one designer brought to the front on it.
+    void designReport();
+    // The configured company address, opened by the desktop.
+    void openCompanyLink();
+    // Runs when the window is first shown and whenever the focus comes to it
+    // from another non-modal window of the program.
+    void applyConfiguration();
 
+    // The loan file the window shows, with Open, Save and Save As.
+    LoanDocument& loanDocument() { return *loan_; }
+    // The loan's fields as the engine reads and writes them.
     WindowFields& userInterface() { return ui_; }
     const calc::FormatSettings& formatSettings() const { return settings_; }
+    // The schedule of the last computation, whose cursor the grid follows.
+    calc::ScheduleTable& schedule() { return scheduleTable_; }
+    const calc::ScheduleTable& schedule() const { return scheduleTable_; }
+    // The report "Show Report" previews and the designer edits.
+    const output::Report& report() const { return *report_; }
+    // Opened by the first "Design Report"; null until then.
+    output::ReportDesigner* designer() const { return designer_.get(); }
+    // The sponsored message panel's page loader, text store and timer.
+    sponsor::AdPanel& adPanel() { return *adPanel_; }
     // The open windows "Compare Loan" opened from this one, oldest first,
     // and those they opened that outlived them.
     const std::vector<std::unique_ptr<CalculatorWindow>>& comparisonWindows() const
     {
         return comparisons_;
     }
-
-    void initialize();
-    // Runs when the window is first shown and whenever the focus comes to it
-    // from another non-modal window of the program.
-    void applyConfiguration();
-    void runComputation();
-    // "Find" on the Totals tab: the highest loan amount the monthly budget
-    // buys with the loan's other terms as typed.
-    void findAffordableAmount();
-    // "Use this amount": that amount into "Loan Amount", then computed.
-    void useAffordableAmount();
-    void checkTermOnExit();
-    void checkTermOnListChange();
-    void openComparisonWindow();
-    void fillCharts();
-    // Ctrl+Delete on the grid: deletes the selected row once confirmed.
-    void deleteSelectedRow();
-    // "Excel Format": the schedule as a new workbook, handed to the user's
-    // spreadsheet application.
-    void exportWorkbook();
-    // "Show Report": the schedule previewed through the template file, its
-    // header filled from the inputs as they stand now.
-    void openReportPreview();
-    // "Design Report": the template loaded into the report, and this
-    // window's one designer brought to the front on it.
-    void openReportDesigner();
-
-    // Opens the configured company address.
-    void openCompanyLink();
-
-    // The configuration file each activation reads, and what opens the
-    // company link; tests replace both.
-    QString configFile = sponsor::configFilePath();
-    sponsor::CompanyLink companyLink;
-
-    // The sponsored message panel's page loader, text store and timer.
-    sponsor::AdPanel& adPanel() { return *adPanel_; }
-
-    // Where "Excel Format" keeps its workbooks and what opens them; tests
-    // replace both.
-    QString exportFolder = output::defaultExportFolder();
-    output::WorkbookOpener openWorkbook = output::openWithDesktop;
-
-    // The template both report buttons load, and what shows a filled report
-    // (a modal preview over the given window); tests replace both.
-    QString templateFile = output::templatePath();
-    std::function<void(const output::FilledReport&, QWidget* parent)> previewReport =
-        output::previewReport;
-
-    // The report "Show Report" previews and the designer edits.
-    output::Report* loanReport = nullptr;
-    // Opened by the first "Design Report"; null until then.
-    output::ReportDesigner* designer() const { return designer_.get(); }
-    // Where the designer keeps its placement; tests use a file of their own.
-    QString designerSettingsFile = output::ReportDesigner::defaultSettingsFile();
-
-    // The menu bar's items.
-    WindowMenus& menus() { return *menus_; }
-    // The loan file the window shows, if any.
-    LoanDocument& loanDocument() { return *loan_; }
-    // "Export Schedule as CSV...": the rows the grid shows, to a file the
-    // user chooses.
-    void exportScheduleCsv();
-
-    // Every control below sits at its place in here, whatever the menu bar.
-    QWidget* clientArea;
-    QTabWidget* inputTabs;
-    QWidget* mainPage;
-    QLineEdit* loanAmountEdit;
-    QComboBox* termUnitList;
-    QLineEdit* termEdit;
-    QLineEdit* interestRateEdit;
-    QDateEdit* startDatePicker;
-    QTabWidget* extrasTabs;
-    QWidget* additionalPaymentsPage;
-    QLineEdit* extraMonthlyEdit;
-    QLineEdit* extraYearlyEdit;
-    QComboBox* extraMonthList;
-    QLineEdit* extraOnceEdit;
-    QDateEdit* extraOnceDatePicker;
-    QWidget* miscellaneousPage;
-    QLineEdit* downPaymentEdit;
-    QLineEdit* tradeInEdit;
-    QLineEdit* salesTaxEdit;
-    QWidget* graphPage;
-    QTabWidget* chartTabs;
-    QWidget* amortizationChartPage;
-    QWidget* repaymentChartPage;
-    // The Totals tab's contents, built on first use with the last
-    // computation's figures.
-    TotalsPage* totalsPage();
-    // The charts, built the first time they show or are asked for; null
-    // when their module cannot be loaded (the Graph tab then says why).
-    StackedAreaChart* amortizationChart();
-    StackedAreaChart* repaymentChart();
-    QFrame* sponsorPanel;
-    QLabel* adHeadline;
-    QLabel* adDescription;
-    QLabel* adUrlText;
-    QPushButton* computeButton;
-    QPushButton* compareButton;
-    QTabWidget* resultTabs;
-    QWidget* summaryPage;
-    QLabel* loanAmountValue;
-    QLabel* loanTermValue;
-    QLabel* interestRateValue;
-    QLabel* monthlyPaymentValue;
-    QLabel* totalInterestValue;
-    QLabel* totalPaymentValue;
-    QLabel* downPaymentValue;
-    QLabel* tradeInValue;
-    QLabel* salesTaxValue;
-    QWidget* schedulePage;
-    QFrame* schedulePanel;
-    QTableView* scheduleGrid;
-    QPushButton* showReportButton;
-    QPushButton* designReportButton;
-    QPushButton* excelFormatButton;
-    // The "Totals" tab's page; its contents are built when it first shows.
-    QWidget* totalsTab;
-    QLabel* sponsorCreditLabel;
-    QLabel* companyLinkLabel;
 
 signals:
     void activated();
@@ -197,27 +106,47 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The controls, in CalculatorWindowControls.cpp: one builder per page.
+    void buildControls();
     void buildMainTab();
-    void buildAdditionalPayments();
-    void buildMiscellaneous();
+    void buildAdditionalPayments(QTabWidget* extras);
+    void buildMiscellaneous(QTabWidget* extras);
     void buildGraphTab();
-    ScheduleCharts* charts();
+    void buildCharts(QWidget& page);
     void buildSponsorPanel();
     void buildSummaryTab();
     void buildScheduleTab();
+    void buildSchedulePage(QWidget& page);
     void buildTotalsTab();
-    void noteDeletedRows();
+    void buildTotalsPage(QWidget& page);
     void buildFooter();
+    void buildMenus();
     void orderTabStops();
     void nameControls();
-    bool isLoanInput(const QWidget* widget) const;
+    template <class Control> Control* control(const char* name) const;
+
+    // The window's events and the engine's steps.
     void connectEvents();
+    void setDateDefaults();
+    bool isLoanInput(const QWidget* widget) const;
+    void checkTermOnExit();
+    void checkTermOnListChange();
     void showSummary(const calc::Summary& summary);
+    void fillCharts();
+    void deleteSelectedRow();
+    void noteDeletedRows();
+    void findAffordableAmount();
+    void useAffordableAmount();
+    void updateTitle();
+
+    // The report, the designer and the exports, in CalculatorWindowOutputs.cpp.
     output::ReportContext reportContext();
+    void preview(const output::FilledReport& report, QWidget* parent);
     void previewDesignedReport();
     bool closeOwnDesigner();
+
+    // Comparison windows and closing, in CalculatorWindowComparisons.cpp.
     bool mayEndProgram();
-    void updateTitle();
     void releaseComparison(CalculatorWindow* closed);
     void adoptComparison(std::unique_ptr<CalculatorWindow> comparison);
 
@@ -225,25 +154,46 @@ private:
     void setCompanyLinkCaption(const QString& caption) override;
     void showAd(const sponsor::AdMessage& ad) override;
 
+    WindowDependencies dependencies_;
     calc::FormatSettings settings_;
+    calc::ScheduleTable scheduleTable_;
     WindowFields ui_;
     // The figures of the last computation, for the Totals tab and the
     // workbook's second sheet; they describe the computation even after rows
     // are deleted from the grid.
     std::optional<calc::LoanTotals> totals_;
     bool rowsDeletedSinceTotals_ = false;
-    TotalsPage* totalsPage_ = nullptr;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
     std::vector<std::unique_ptr<CalculatorWindow>> comparisons_;
     std::unique_ptr<sponsor::AdPanel> adPanel_;
     std::unique_ptr<WindowMenus> menus_;
     std::unique_ptr<LoanDocument> loan_;
-    std::unique_ptr<ScheduleCharts> charts_;
     // What the charts show, kept while they are not built.
     std::vector<PlottedRow> plotted_;
+    std::unique_ptr<ScheduleCharts> charts_;
     // The title the configuration gives; the loan file's name follows it.
     QString caption_;
+
+    // The controls the window's own code works with; those of a page built
+    // on first show are null until then.
+    QWidget* clientArea_ = nullptr;
+    QTabWidget* inputTabs_ = nullptr;
+    QTabWidget* resultTabs_ = nullptr;
+    QPushButton* computeButton_ = nullptr;
+    QLineEdit* termEdit_ = nullptr;
+    QLabel* adHeadline_ = nullptr;
+    QLabel* adDescription_ = nullptr;
+    QLabel* adUrlText_ = nullptr;
+    QLabel* companyLinkLabel_ = nullptr;
+    QTableView* scheduleGrid_ = nullptr;
+    TotalsPage* totalsPage_ = nullptr;
+    // The pages of tabs that are built when they first show.
+    LazyPage* graphPage_ = nullptr;
+    LazyPage* schedulePage_ = nullptr;
+    LazyPage* totalsTab_ = nullptr;
+
+    output::Report* report_ = nullptr;
     // Declared last, so that it goes before the report it edits.
     std::unique_ptr<output::ReportDesigner> designer_;
 };

@@ -1,13 +1,17 @@
-// The controls of the calculator window: its tabs and pages as designed,
-// the pages built on first show (charts, totals), the tab order and the
-// names a screen reader announces.
+// The controls of the calculator window: its tabs and pages as designed, one
+// builder per page, the pages that do not show at first built when they
+// first show (graph, schedule, totals), the tab order and the names a
+// screen reader announces.
 #include "CalculatorWindow.h"
 #include "ChartLabels.h"
 #include "ChartsModule.h"
 #include "Controls.h"
 #include "GridCopy.h"
+#include "LazyPage.h"
+#include "ScheduleCharts.h"
 #include "ScheduleModel.h"
 #include "TotalsPage.h"
+#include "WindowMenus.h"
 #include "calc/LoanFields.h"
 
 #include <QComboBox>
@@ -26,6 +30,8 @@ using calc::LoanField;
 
 namespace {
 
+constexpr QSize clientSize(517, 533);
+
 const QColor linkBlue(0, 0, 255);
 // The classic face of buttons: the panel's black and blue texts read on it
 // whatever the desktop's palette, dark ones included.
@@ -36,21 +42,19 @@ const QColor sponsorFace(240, 240, 240);
 struct SummaryLine {
     const char* caption;
     const char* valueName;
-    QLabel* CalculatorWindow::*value;
     int captionTop;
     int valueTop;
 };
 constexpr SummaryLine summaryLines[] = {
-    {"Loan Ammount", "loanAmountValue", &CalculatorWindow::loanAmountValue, 40, 40},
-    {"Loan Term", "loanTermValue", &CalculatorWindow::loanTermValue, 58, 56},
-    {"Interest Rate", "interestRateValue", &CalculatorWindow::interestRateValue, 74, 72},
-    {"Monthly Payment", "monthlyPaymentValue", &CalculatorWindow::monthlyPaymentValue, 88, 88},
-    {"Total Interest To Be Paid", "totalInterestValue", &CalculatorWindow::totalInterestValue, 104,
-     104},
-    {"Total Payment", "totalPaymentValue", &CalculatorWindow::totalPaymentValue, 120, 120},
-    {"Down Payment", "downPaymentValue", &CalculatorWindow::downPaymentValue, 136, 136},
-    {"Trade In Value", "tradeInValue", &CalculatorWindow::tradeInValue, 152, 152},
-    {"Sales Tax", "salesTaxValue", &CalculatorWindow::salesTaxValue, 168, 168},
+    {QT_TR_NOOP("Loan Ammount"), "loanAmountValue", 40, 40},
+    {QT_TR_NOOP("Loan Term"), "loanTermValue", 58, 56},
+    {QT_TR_NOOP("Interest Rate"), "interestRateValue", 74, 72},
+    {QT_TR_NOOP("Monthly Payment"), "monthlyPaymentValue", 88, 88},
+    {QT_TR_NOOP("Total Interest To Be Paid"), "totalInterestValue", 104, 104},
+    {QT_TR_NOOP("Total Payment"), "totalPaymentValue", 120, 120},
+    {QT_TR_NOOP("Down Payment"), "downPaymentValue", 136, 136},
+    {QT_TR_NOOP("Trade In Value"), "tradeInValue", 152, 152},
+    {QT_TR_NOOP("Sales Tax"), "salesTaxValue", 168, 168},
 };
 
 void setTextColor(QLabel* label, const QColor& color)
@@ -102,168 +106,209 @@ QLineEdit* addExtrasRow(QWidget* page, LoanField field, int row)
     return addFieldEdit(page, field, {106, editTop, 70, 21});
 }
 
+// Each control after the one before it when Tab is pressed.
+void chainTabStops(std::initializer_list<QWidget*> order)
+{
+    for (auto next = order.begin() + 1; next < order.end(); ++next)
+        QWidget::setTabOrder(*(next - 1), *next);
+}
+
 } // namespace
+
+template <class Control> Control* CalculatorWindow::control(const char* name) const
+{
+    auto* found = findChild<Control*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("The calculator window has no %s named %s", Control::staticMetaObject.className(),
+               name);
+    return found;
+}
+
+void CalculatorWindow::buildControls()
+{
+    setFont(formFont());
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->resize(clientSize);
+    setCentralWidget(clientArea_);
+    inputTabs_ = addTabs(clientArea_, "inputTabs", {8, 8, 505, 171});
+    buildMainTab();
+    buildGraphTab();
+    buildSponsorPanel();
+    computeButton_ = addButton(clientArea_, "computeButton", tr("Compute Amortization"),
+                               {8, 240, 393, 33}, true);
+    connect(addButton(clientArea_, "compareButton", tr("Compare Loan"), {408, 240, 105, 33}, true),
+            &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
+    resultTabs_ = addTabs(clientArea_, "resultTabs", {8, 280, 505, 233});
+    buildSummaryTab();
+    buildScheduleTab();
+    buildTotalsTab();
+    buildFooter();
+    orderTabStops();
+    nameControls();
+}
 
 void CalculatorWindow::buildMainTab()
 {
-    mainPage = addPage(inputTabs, "mainPage", "Main");
-    addFieldCaption(mainPage, LoanField::amount, {2, 29});
-    loanAmountEdit = addFieldEdit(mainPage, LoanField::amount, {82, 24, 121, 21});
-    addFieldCaption(mainPage, LoanField::term, {2, 59});
-    termUnitList = addFieldList(mainPage, LoanField::termUnit, {83, 54, 73, 21});
-    termEdit = addFieldEdit(mainPage, LoanField::term, {162, 54, 42, 21});
-    addFieldCaption(mainPage, LoanField::rate, {2, 89});
-    interestRateEdit = addFieldEdit(mainPage, LoanField::rate, {82, 84, 42, 21});
-    addLabel(mainPage, "%", {129, 89});
-    addFieldCaption(mainPage, LoanField::start, {2, 119});
-    startDatePicker = addFieldDatePicker(mainPage, LoanField::start, {82, 114, 90, 21});
-    extrasTabs = addTabs(mainPage, "extrasTabs", {224, 8, 272, 132}, TabStyle::flatButtons);
-    buildAdditionalPayments();
-    buildMiscellaneous();
+    QWidget* page = addPage(inputTabs_, "mainPage", tr("Main"));
+    addFieldCaption(page, LoanField::amount, {2, 29});
+    addFieldEdit(page, LoanField::amount, {82, 24, 121, 21});
+    addFieldCaption(page, LoanField::term, {2, 59});
+    addFieldList(page, LoanField::termUnit, {83, 54, 73, 21});
+    termEdit_ = addFieldEdit(page, LoanField::term, {162, 54, 42, 21});
+    addFieldCaption(page, LoanField::rate, {2, 89});
+    addFieldEdit(page, LoanField::rate, {82, 84, 42, 21});
+    addLabel(page, QStringLiteral("%"), {129, 89});
+    addFieldCaption(page, LoanField::start, {2, 119});
+    addFieldDatePicker(page, LoanField::start, {82, 114, 90, 21});
+    QTabWidget* extras = addTabs(page, "extrasTabs", {224, 8, 272, 132}, TabStyle::flatButtons);
+    buildAdditionalPayments(extras);
+    buildMiscellaneous(extras);
 }
 
-void CalculatorWindow::buildAdditionalPayments()
+void CalculatorWindow::buildAdditionalPayments(QTabWidget* extras)
 {
-    QWidget* page = additionalPaymentsPage =
-        addPage(extrasTabs, "additionalPaymentsPage", "Additional Payments");
-    extraMonthlyEdit = addExtrasRow(page, LoanField::extraMonthly, 0);
-    extraYearlyEdit = addExtrasRow(page, LoanField::extraYearly, 1);
-    extraMonthList = addFieldList(page, LoanField::extraMonth, {180, 30, 67, 21});
-    extraOnceEdit = addExtrasRow(page, LoanField::extraOnce, 2);
-    extraOnceDatePicker = addFieldDatePicker(page, LoanField::extraOnceDate, {179, 57, 84, 21});
+    QWidget* page = addPage(extras, "additionalPaymentsPage", tr("Additional Payments"));
+    addExtrasRow(page, LoanField::extraMonthly, 0);
+    addExtrasRow(page, LoanField::extraYearly, 1);
+    addFieldList(page, LoanField::extraMonth, {180, 30, 67, 21});
+    addExtrasRow(page, LoanField::extraOnce, 2);
+    addFieldDatePicker(page, LoanField::extraOnceDate, {179, 57, 84, 21});
 }
 
-void CalculatorWindow::buildMiscellaneous()
+void CalculatorWindow::buildMiscellaneous(QTabWidget* extras)
 {
-    QWidget* page = miscellaneousPage = addPage(extrasTabs, "miscellaneousPage", "Miscellaneous");
-    downPaymentEdit = addExtrasRow(page, LoanField::down, 0);
-    tradeInEdit = addExtrasRow(page, LoanField::tradeIn, 1);
-    salesTaxEdit = addExtrasRow(page, LoanField::tax, 2);
+    QWidget* page = addPage(extras, "miscellaneousPage", tr("Miscellaneous"));
+    addExtrasRow(page, LoanField::down, 0);
+    addExtrasRow(page, LoanField::tradeIn, 1);
+    addExtrasRow(page, LoanField::tax, 2);
 }
 
 void CalculatorWindow::buildGraphTab()
 {
-    graphPage = addPage(inputTabs, "graphPage", "Graph");
-    chartTabs = addTabs(graphPage, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
-    amortizationChartPage = addPage(chartTabs, "amortizationChartPage", "Amortization");
-    repaymentChartPage = addPage(chartTabs, "repaymentChartPage", "Repayment");
-    connect(inputTabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (inputTabs->widget(index) == graphPage)
-            charts();
+    graphPage_ = new LazyPage(*inputTabs_, "graphPage", tr("Graph"), [this](QWidget& page) {
+        auto* charts = addTabs(&page, "chartTabs", {0, 0, 497, 143}, TabStyle::flatButtons);
+        addPage(charts, "amortizationChartPage", tr("Amortization"));
+        addPage(charts, "repaymentChartPage", tr("Repayment"));
+        QWidget::setTabOrder(ui_.control(LoanField::tax), charts);
+        buildCharts(page);
     });
 }
 
-ScheduleCharts* CalculatorWindow::charts()
+// The charts come from their module, loaded the first time the Graph tab
+// shows; without it the tab says why.
+void CalculatorWindow::buildCharts(QWidget& page)
 {
-    if (charts_)
-        return charts_.get();
+    auto* amortizationPage = page.findChild<QWidget*>(QStringLiteral("amortizationChartPage"));
     QString error;
     const MakeScheduleCharts make = ChartsModule::entry(error);
     if (!make) {
-        if (!amortizationChartPage->findChild<QLabel*>()) {
-            QLabel* why = addTextLabel(amortizationChartPage, "chartsError",
-                                       QStringLiteral("The charts cannot be shown: ") + error,
-                                       {8, 8}, chartTabs->width() - 16);
-            why->setWordWrap(true);
-            why->resize(why->width(), why->heightForWidth(why->width()));
-        }
-        return nullptr;
+        QLabel* why =
+            addTextLabel(amortizationPage, "chartsError",
+                         tr("The charts cannot be shown: ") + error, {8, 8}, page.width() - 16);
+        why->setWordWrap(true);
+        why->resize(why->width(), why->heightForWidth(why->width()));
+        return;
     }
-    charts_.reset(make(amortizationChartPage, repaymentChartPage, axisLabels(settings_)));
+    charts_.reset(make(amortizationPage,
+                       page.findChild<QWidget*>(QStringLiteral("repaymentChartPage")),
+                       axisLabels(settings_)));
     if (!plotted_.empty())
         charts_->plot(plotted_);
-    return charts_.get();
-}
-
-StackedAreaChart* CalculatorWindow::amortizationChart()
-{
-    return charts() ? charts_->amortizationChart() : nullptr;
-}
-
-StackedAreaChart* CalculatorWindow::repaymentChart()
-{
-    return charts() ? charts_->repaymentChart() : nullptr;
 }
 
 void CalculatorWindow::buildSponsorPanel()
 {
-    sponsorPanel = addPanel(clientArea, "sponsorPanel", {8, 180, 505, 57});
-    sponsorPanel->setCursor(Qt::PointingHandCursor);
-    setSponsorFace(sponsorPanel);
-    const int width = sponsorPanel->width() - 16;
-    adHeadline = addTextLabel(sponsorPanel, "adHeadline", "Ads Headline", {8, 4}, width);
-    adDescription = addTextLabel(sponsorPanel, "adDescription", "Ads Description", {8, 20}, width);
-    adUrlText = addTextLabel(sponsorPanel, "adUrlText", "Ads URL", {8, 36}, width);
-    setTextColor(adHeadline, Qt::black);
-    setTextColor(adDescription, Qt::black);
-    setTextColor(adUrlText, linkBlue);
+    QFrame* panel = addPanel(clientArea_, "sponsorPanel", {8, 180, 505, 57});
+    panel->setCursor(Qt::PointingHandCursor);
+    setSponsorFace(panel);
+    const int width = panel->width() - 16;
+    adHeadline_ = addTextLabel(panel, "adHeadline", tr("Ads Headline"), {8, 4}, width);
+    adDescription_ = addTextLabel(panel, "adDescription", tr("Ads Description"), {8, 20}, width);
+    adUrlText_ = addTextLabel(panel, "adUrlText", tr("Ads URL"), {8, 36}, width);
+    setTextColor(adHeadline_, Qt::black);
+    setTextColor(adDescription_, Qt::black);
+    setTextColor(adUrlText_, linkBlue);
     adPanel_ = std::make_unique<sponsor::AdPanel>(static_cast<sponsor::AdView&>(*this));
 }
 
 void CalculatorWindow::buildSummaryTab()
 {
-    summaryPage = addPage(resultTabs, "summaryPage", "Summary");
+    QWidget* page = addPage(resultTabs_, "summaryPage", tr("Summary"));
     for (const SummaryLine& line : summaryLines) {
-        addLabel(summaryPage, line.caption, {8, line.captionTop}, formFont(13, true));
-        this->*line.value = addTextLabel(summaryPage, line.valueName, "0", {200, line.valueTop},
-                                         resultTabs->width() - 200 - 16);
+        addLabel(page, tr(line.caption), {8, line.captionTop}, formFont(13, true));
+        addTextLabel(page, line.valueName, QStringLiteral("0"), {200, line.valueTop},
+                     resultTabs_->width() - 200 - 16);
     }
 }
 
 void CalculatorWindow::buildScheduleTab()
 {
-    schedulePage = addPage(resultTabs, "schedulePage", "Amortization");
-    schedulePanel = addPanel(schedulePage, "schedulePanel", {0, 4, 497, 197});
-    scheduleGrid = new QTableView(schedulePanel);
-    scheduleGrid->setObjectName("scheduleGrid");
-    scheduleGrid->setGeometry(0, 3, 489, 161);
-    scheduleGrid->setModel(model_.get());
-    scheduleGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    schedulePage_ = new LazyPage(*resultTabs_, "schedulePage", tr("Amortization"),
+                                 [this](QWidget& page) { buildSchedulePage(page); });
+}
+
+void CalculatorWindow::buildSchedulePage(QWidget& page)
+{
+    QFrame* panel = addPanel(&page, "schedulePanel", {0, 4, 497, 197});
+    scheduleGrid_ = new QTableView(panel);
+    scheduleGrid_->setObjectName(QStringLiteral("scheduleGrid"));
+    scheduleGrid_->setGeometry(0, 3, 489, 161);
+    scheduleGrid_->setModel(model_.get());
+    scheduleGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Several rows may be selected, to be copied together; Ctrl+Delete
     // deletes the current one.
-    scheduleGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    scheduleGrid->setWordWrap(false);
-    QHeaderView* rows = scheduleGrid->verticalHeader();
+    scheduleGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    scheduleGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scheduleGrid_->setWordWrap(false);
+    QHeaderView* rows = scheduleGrid_->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(scheduleGrid->fontMetrics().height() + 4);
+    rows->setDefaultSectionSize(scheduleGrid_->fontMetrics().height() + 4);
     rows->setFixedWidth(12);
     // Columns as wide as their titles, and at least the width of ten digits.
-    scheduleGrid->horizontalHeader()->setMinimumSectionSize(64);
-    scheduleGrid->resizeColumnsToContents();
-    new GridCopy(scheduleGrid);
-    excelFormatButton =
-        addButton(schedulePanel, "excelFormatButton", "Excel Format", {0, 167, 75, 25});
-    showReportButton =
-        addButton(schedulePanel, "showReportButton", "Show Report", {320, 167, 75, 25});
-    designReportButton =
-        addButton(schedulePanel, "designReportButton", "Design Report", {400, 167, 91, 25});
+    scheduleGrid_->horizontalHeader()->setMinimumSectionSize(64);
+    scheduleGrid_->resizeColumnsToContents();
+    scheduleGrid_->setAccessibleName(tr("Amortization schedule"));
+    new GridCopy(scheduleGrid_);
+    auto* excelFormat = addButton(panel, "excelFormatButton", tr("Excel Format"), {0, 167, 75, 25});
+    auto* showReport = addButton(panel, "showReportButton", tr("Show Report"), {320, 167, 75, 25});
+    auto* designReport =
+        addButton(panel, "designReportButton", tr("Design Report"), {400, 167, 91, 25});
+    chainTabStops({resultTabs_, scheduleGrid_, showReport, designReport, excelFormat});
+    connect(excelFormat, &QPushButton::clicked, this, &CalculatorWindow::exportWorkbook);
+    connect(showReport, &QPushButton::clicked, this, &CalculatorWindow::showReport);
+    connect(designReport, &QPushButton::clicked, this, &CalculatorWindow::designReport);
+    scheduleGrid_->installEventFilter(this);
+    connect(scheduleGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                // The grid moves off a deleted row on its own; the table's
+                // cursor already says which row took its place.
+                if (!model_->removingRow())
+                    scheduleTable_.moveTo(current.row());
+            });
+    connect(model_.get(), &ScheduleModel::cursorRowChanged, scheduleGrid_, &QTableView::selectRow);
+    if (scheduleTable_.cursor() >= 0)
+        scheduleGrid_->selectRow(scheduleTable_.cursor());
 }
 
 void CalculatorWindow::buildTotalsTab()
 {
-    totalsTab = new QWidget;
-    totalsTab->setObjectName(QStringLiteral("totalsTab"));
-    resultTabs->addTab(totalsTab, QStringLiteral("Totals"));
-    connect(resultTabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (resultTabs->widget(index) == totalsTab)
-            totalsPage();
-    });
+    totalsTab_ = new LazyPage(*resultTabs_, "totalsTab", tr("Totals"),
+                              [this](QWidget& page) { buildTotalsPage(page); });
     connect(model_.get(), &QAbstractItemModel::rowsRemoved, this,
             &CalculatorWindow::noteDeletedRows);
 }
 
-TotalsPage* CalculatorWindow::totalsPage()
+// The Totals tab's contents, with the last computation's figures.
+void CalculatorWindow::buildTotalsPage(QWidget& page)
 {
-    if (totalsPage_)
-        return totalsPage_;
-    totalsPage_ = new TotalsPage(settings_, totalsTab);
+    totalsPage_ = new TotalsPage(settings_, &page);
     totalsPage_->setObjectName(QStringLiteral("totalsPage"));
-    auto* fill = new QVBoxLayout(totalsTab);
+    auto* fill = new QVBoxLayout(&page);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(totalsPage_);
-    totalsPage_->show();
-    QWidget::setTabOrder(excelFormatButton, totalsPage_->budgetEdit);
+    schedulePage_->build();
+    QWidget::setTabOrder(control<QPushButton>("excelFormatButton"), totalsPage_->budgetEdit);
     connect(totalsPage_->findButton, &QPushButton::clicked, this,
             &CalculatorWindow::findAffordableAmount);
     connect(totalsPage_->useAmountButton, &QPushButton::clicked, this,
@@ -272,49 +317,62 @@ TotalsPage* CalculatorWindow::totalsPage()
         totalsPage_->showTotals(*totals_);
     if (rowsDeletedSinceTotals_)
         totalsPage_->noteDeletedRows();
-    return totalsPage_;
-}
-
-void CalculatorWindow::noteDeletedRows()
-{
-    rowsDeletedSinceTotals_ = true;
-    if (totalsPage_)
-        totalsPage_->noteDeletedRows();
 }
 
 void CalculatorWindow::buildFooter()
 {
-    sponsorCreditLabel = addLabel(clientArea, "Software Brought To You By:", {8, 518});
-    sponsorCreditLabel->setObjectName("sponsorCreditLabel");
-    companyLinkLabel =
-        addTextLabel(clientArea, "companyLinkLabel", "", {186, 518}, clientArea->width() - 186 - 8);
-    setTextColor(companyLinkLabel, linkBlue);
-    setSponsorFace(companyLinkLabel);
+    addLabel(clientArea_, tr("Software Brought To You By:"), {8, 518})
+        ->setObjectName(QStringLiteral("sponsorCreditLabel"));
+    companyLinkLabel_ = addTextLabel(clientArea_, "companyLinkLabel", QString(), {186, 518},
+                                     clientArea_->width() - 186 - 8);
+    setTextColor(companyLinkLabel_, linkBlue);
+    setSponsorFace(companyLinkLabel_);
     // Sized to its caption, so that its face and its click cover the
     // caption and not the empty room beside it.
-    companyLinkLabel->setMaximumWidth(companyLinkLabel->width());
-    companyLinkLabel->setCursor(Qt::PointingHandCursor);
-    companyLinkLabel->installEventFilter(this);
+    companyLinkLabel_->setMaximumWidth(companyLinkLabel_->width());
+    companyLinkLabel_->setCursor(Qt::PointingHandCursor);
+    companyLinkLabel_->installEventFilter(this);
+}
+
+// The menu bar's items do what the window's buttons do; an item whose
+// button is on a page not built yet builds the page first.
+void CalculatorWindow::buildMenus()
+{
+    const auto press = [this](LazyPage* page, const char* button) {
+        return [this, page, button] {
+            if (page)
+                page->build();
+            control<QPushButton>(button)->click();
+        };
+    };
+    WindowMenus::Commands commands;
+    commands.newWindow = press(nullptr, "compareButton");
+    commands.compute = press(nullptr, "computeButton");
+    commands.exportWorkbook = press(schedulePage_, "excelFormatButton");
+    commands.showReport = press(schedulePage_, "showReportButton");
+    commands.designReport = press(schedulePage_, "designReportButton");
+    commands.exportCsv = [this] { exportScheduleCsv(); };
+    commands.copySchedule = [this] { GridCopy::copyEveryRow(*model_); };
+    commands.openCompanyLink = [this] { openCompanyLink(); };
+    menus_ = std::make_unique<WindowMenus>(*this, *loan_, std::move(commands));
 }
 
 void CalculatorWindow::orderTabStops()
 {
-    QWidget* const order[] = {
-        computeButton,    inputTabs,          loanAmountEdit,    termEdit,
-        interestRateEdit, startDatePicker,    termUnitList,      extrasTabs,
-        extraMonthlyEdit, extraYearlyEdit,    extraOnceEdit,     extraOnceDatePicker,
-        extraMonthList,   downPaymentEdit,    tradeInEdit,       salesTaxEdit,
-        chartTabs,        compareButton,      resultTabs,        scheduleGrid,
-        showReportButton, designReportButton, excelFormatButton,
-    };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    const auto field = [this](LoanField field) { return ui_.control(field); };
+    chainTabStops({computeButton_, inputTabs_, field(LoanField::amount), field(LoanField::term),
+                   field(LoanField::rate), field(LoanField::start), field(LoanField::termUnit),
+                   control<QTabWidget>("extrasTabs"), field(LoanField::extraMonthly),
+                   field(LoanField::extraYearly), field(LoanField::extraOnce),
+                   field(LoanField::extraOnceDate), field(LoanField::extraMonth),
+                   field(LoanField::down), field(LoanField::tradeIn), field(LoanField::tax),
+                   control<QPushButton>("compareButton"), resultTabs_});
 }
 
 // What a screen reader announces: each input by the caption beside it (the
 // caption's label names the first input of its row in the table of fields,
-// the others take its text), the grid by what it shows (the charts name
-// themselves when built).
+// the others take its text); the grid and the charts name themselves when
+// built.
 void CalculatorWindow::nameControls()
 {
     for (const calc::LoanFieldRow& row : calc::loanFields()) {
@@ -326,7 +384,6 @@ void CalculatorWindow::nameControls()
         else
             control->setAccessibleName(caption);
     }
-    scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
 }
 
 } // namespace window

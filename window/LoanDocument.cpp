@@ -7,7 +7,6 @@
 #include "calc/LoanFields.h"
 #include "calc/Messages.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,8 +31,8 @@ QString documentsFolder()
 
 } // namespace
 
-LoanDocument::LoanDocument(CalculatorWindow& window)
-    : QObject(&window), recentFilesSettings(RecentFiles::defaultSettingsFile()), window_(window),
+LoanDocument::LoanDocument(CalculatorWindow& window, QString recentFilesSettings)
+    : QObject(&window), window_(window), recentFilesSettings_(std::move(recentFilesSettings)),
       saved_(current())
 {
     watchInputs();
@@ -77,7 +76,7 @@ void LoanDocument::open()
 
 bool LoanDocument::openFile(const QString& path)
 {
-    RecentFiles recent(recentFilesSettings);
+    RecentFiles recent(recentFilesSettings_);
     const auto read = calc::LoanFile::read(QFile::encodeName(path).toStdString());
     if (const auto* error = std::get_if<calc::LoanFileError>(&read)) {
         showMessage(QStringLiteral("ADVISORY : Unable to open loan file %1: %2")
@@ -95,7 +94,7 @@ bool LoanDocument::openFile(const QString& path)
     fill(loan);
     markSaved(QFileInfo(path).absoluteFilePath());
     recent.add(path);
-    window_.runComputation();
+    window_.compute();
     return true;
 }
 
@@ -120,9 +119,9 @@ void LoanDocument::fill(const calc::LoanFile& loan)
 {
     // Filling is no choice of the user's: the lists' checks of the term stay
     // quiet.
-    const QSignalBlocker termUnit(window_.termUnitList);
-    const QSignalBlocker extraMonth(window_.extraMonthList);
     WindowFields& ui = window_.userInterface();
+    const QSignalBlocker termUnit(ui.control(calc::LoanField::termUnit));
+    const QSignalBlocker extraMonth(ui.control(calc::LoanField::extraMonth));
     const QDate today = QDate::currentDate();
     for (const calc::LoanFieldRow& row : calc::loanFields()) {
         const auto& stored = loan.value(row.field);
@@ -171,7 +170,7 @@ bool LoanDocument::writeTo(const QString& path)
         return false;
     }
     markSaved(QFileInfo(path).absoluteFilePath());
-    RecentFiles(recentFilesSettings).add(path);
+    RecentFiles(recentFilesSettings_).add(path);
     return true;
 }
 

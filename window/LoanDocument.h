@@ -15,7 +15,8 @@ class CalculatorWindow;
 class LoanDocument : public QObject {
     Q_OBJECT
 public:
-    explicit LoanDocument(CalculatorWindow& window);
+    // Open Recent's list is kept in the settings file.
+    LoanDocument(CalculatorWindow& window, QString recentFilesSettings);
 
     // Empty while the inputs come from no file.
     const QString& filePath() const { return path_; }
@@ -41,8 +42,8 @@ public:
     // fails.
     bool maySaveChanges();
 
-    // Where Open Recent keeps its list; tests use a file of their own.
-    QString recentFilesSettings;
+    // Where Open Recent keeps its list.
+    const QString& recentFilesSettings() const { return recentFilesSettings_; }
 
 signals:
     // The file or its modified state changed.
@@ -63,6 +64,7 @@ private:
     void showMessage(const QString& text) const;
 
     CalculatorWindow& window_;
+    QString recentFilesSettings_;
     QString path_;
     Inputs saved_;
     bool modified_ = false;

@@ -2,7 +2,6 @@
 
 #include "AboutBox.h"
 #include "CalculatorWindow.h"
-#include "GridCopy.h"
 #include "LoanDocument.h"
 #include "RecentFiles.h"
 #include "ShortcutsBox.h"
@@ -14,8 +13,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QTableView>
 
 namespace window {
 
@@ -30,9 +27,9 @@ QAction* addItem(QMenu* menu, const char* name, const QString& text,
     return action;
 }
 
-void pressOnTrigger(QAction* action, QPushButton* button)
+void runOnTrigger(QAction* action, QObject* context, const std::function<void()>& command)
 {
-    QObject::connect(action, &QAction::triggered, button, &QPushButton::click);
+    QObject::connect(action, &QAction::triggered, context, command);
 }
 
 // Quitting closes the program's first window, which asks everything that
@@ -63,7 +60,8 @@ QString recentItemText(int number, const QString& path, const QFontMetrics& metr
 
 } // namespace
 
-WindowMenus::WindowMenus(CalculatorWindow& window) : window_(window)
+WindowMenus::WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands)
+    : window_(window), loan_(loan), commands_(std::move(commands))
 {
     QMenuBar* bar = window.menuBar();
     // Menus use the desktop's menu font, not the window's small form font.
@@ -75,111 +73,104 @@ WindowMenus::WindowMenus(CalculatorWindow& window) : window_(window)
 
 void WindowMenus::buildFileMenu()
 {
-    fileMenu = window_.menuBar()->addMenu(QStringLiteral("&File"));
-    newWindow = addItem(fileMenu, "newWindowAction", QStringLiteral("&New Window"));
-    pressOnTrigger(newWindow, window_.compareButton);
-    fileMenu->addSeparator();
-    openLoan =
-        addItem(fileMenu, "openLoanAction", QStringLiteral("&Open Loan..."), {QKeySequence::Open});
-    openRecent = fileMenu->addMenu(QStringLiteral("Open &Recent"));
-    openRecent->setObjectName(QStringLiteral("openRecentMenu"));
+    fileMenu_ = window_.menuBar()->addMenu(tr("&File"));
+    runOnTrigger(addItem(fileMenu_, "newWindowAction", tr("&New Window")), &window_,
+                 commands_.newWindow);
+    fileMenu_->addSeparator();
+    QAction* openLoan =
+        addItem(fileMenu_, "openLoanAction", tr("&Open Loan..."), {QKeySequence::Open});
+    openRecent_ = fileMenu_->addMenu(tr("Open &Recent"));
+    openRecent_->setObjectName(QStringLiteral("openRecentMenu"));
     // The list is shared with the other windows and the next runs: read
     // each time it opens.
-    QObject::connect(openRecent, &QMenu::aboutToShow, &window_, [this] { fillOpenRecent(); });
-    saveLoan =
-        addItem(fileMenu, "saveLoanAction", QStringLiteral("&Save Loan"), {QKeySequence::Save});
-    saveLoanAs = addItem(fileMenu, "saveLoanAsAction", QStringLiteral("Save Loan &As..."),
-                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    QObject::connect(openLoan, &QAction::triggered, &window_,
-                     [this] { window_.loanDocument().open(); });
-    QObject::connect(saveLoan, &QAction::triggered, &window_,
-                     [this] { window_.loanDocument().save(); });
-    QObject::connect(saveLoanAs, &QAction::triggered, &window_,
-                     [this] { window_.loanDocument().saveAs(); });
-    fileMenu->addSeparator();
-    exportCsv = addItem(fileMenu, "exportCsvAction", QStringLiteral("&Export Schedule as CSV..."));
-    exportWorkbook = addItem(fileMenu, "exportWorkbookAction", QStringLiteral("Export &Workbook"));
-    pressOnTrigger(exportWorkbook, window_.excelFormatButton);
-    QObject::connect(exportCsv, &QAction::triggered, &window_,
-                     &CalculatorWindow::exportScheduleCsv);
-    fileMenu->addSeparator();
-    showReport = addItem(fileMenu, "showReportAction", QStringLiteral("Show &Report"),
-                         {QKeySequence(Qt::CTRL | Qt::Key_P)});
-    pressOnTrigger(showReport, window_.showReportButton);
-    designReport = addItem(fileMenu, "designReportAction", QStringLiteral("&Design Report"));
-    pressOnTrigger(designReport, window_.designReportButton);
-    fileMenu->addSeparator();
-    closeWindow = addItem(fileMenu, "closeWindowAction", QStringLiteral("&Close Window"),
-                          {QKeySequence(Qt::CTRL | Qt::Key_W)});
+    QObject::connect(openRecent_, &QMenu::aboutToShow, &window_, [this] { fillOpenRecent(); });
+    QAction* saveLoan =
+        addItem(fileMenu_, "saveLoanAction", tr("&Save Loan"), {QKeySequence::Save});
+    QAction* saveLoanAs = addItem(fileMenu_, "saveLoanAsAction", tr("Save Loan &As..."),
+                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    runOnTrigger(openLoan, &window_, [this] { loan_.open(); });
+    runOnTrigger(saveLoan, &window_, [this] { loan_.save(); });
+    runOnTrigger(saveLoanAs, &window_, [this] { loan_.saveAs(); });
+    fileMenu_->addSeparator();
+    runOnTrigger(addItem(fileMenu_, "exportCsvAction", tr("&Export Schedule as CSV...")), &window_,
+                 commands_.exportCsv);
+    runOnTrigger(addItem(fileMenu_, "exportWorkbookAction", tr("Export &Workbook")), &window_,
+                 commands_.exportWorkbook);
+    fileMenu_->addSeparator();
+    runOnTrigger(addItem(fileMenu_, "showReportAction", tr("Show &Report"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_P)}),
+                 &window_, commands_.showReport);
+    runOnTrigger(addItem(fileMenu_, "designReportAction", tr("&Design Report")), &window_,
+                 commands_.designReport);
+    fileMenu_->addSeparator();
+    QAction* closeWindow = addItem(fileMenu_, "closeWindowAction", tr("&Close Window"),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_W)});
     QObject::connect(closeWindow, &QAction::triggered, &window_, &QWidget::close);
-    quit = addItem(fileMenu, "quitAction", QStringLiteral("&Quit"),
-                   {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    QAction* quit =
+        addItem(fileMenu_, "quitAction", tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     QObject::connect(quit, &QAction::triggered, &window_, quitProgram);
 }
 
 void WindowMenus::buildEditMenu()
 {
-    editMenu = window_.menuBar()->addMenu(QStringLiteral("&Edit"));
-    copySchedule = addItem(editMenu, "copyScheduleAction", QStringLiteral("&Copy Schedule"));
-    compute = addItem(editMenu, "computeAction", QStringLiteral("C&ompute"),
-                      {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                       QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    pressOnTrigger(compute, window_.computeButton);
-    QObject::connect(copySchedule, &QAction::triggered, &window_,
-                     [this] { GridCopy::copyEveryRow(*window_.scheduleGrid->model()); });
+    editMenu_ = window_.menuBar()->addMenu(tr("&Edit"));
+    runOnTrigger(addItem(editMenu_, "copyScheduleAction", tr("&Copy Schedule")), &window_,
+                 commands_.copySchedule);
+    runOnTrigger(addItem(editMenu_, "computeAction", tr("C&ompute"),
+                         {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                          QKeySequence(Qt::CTRL | Qt::Key_Enter)}),
+                 &window_, commands_.compute);
 }
 
 void WindowMenus::buildHelpMenu()
 {
-    helpMenu = window_.menuBar()->addMenu(QStringLiteral("&Help"));
-    about = addItem(helpMenu, "aboutAction", QStringLiteral("&About Calvorin"));
-    QObject::connect(about, &QAction::triggered, &window_, [this] { showAbout(); });
-    keyboardShortcuts =
-        addItem(helpMenu, "keyboardShortcutsAction", QStringLiteral("&Keyboard Shortcuts"));
-    QObject::connect(keyboardShortcuts, &QAction::triggered, &window_,
-                     [this] { showKeyboardShortcuts(); });
+    helpMenu_ = window_.menuBar()->addMenu(tr("&Help"));
+    runOnTrigger(addItem(helpMenu_, "aboutAction", tr("&About Calvorin")), &window_,
+                 [this] { showAbout(); });
+    runOnTrigger(addItem(helpMenu_, "keyboardShortcutsAction", tr("&Keyboard Shortcuts")), &window_,
+                 [this] { showKeyboardShortcuts(); });
 }
 
 void WindowMenus::fillOpenRecent()
 {
-    openRecent->clear();
-    RecentFiles recent(window_.loanDocument().recentFilesSettings);
+    openRecent_->clear();
+    RecentFiles recent(loan_.recentFilesSettings());
     const QStringList files = recent.files();
     int number = 0;
     for (const QString& path : files) {
         QAction* item =
-            openRecent->addAction(recentItemText(++number, path, openRecent->fontMetrics()));
+            openRecent_->addAction(recentItemText(++number, path, openRecent_->fontMetrics()));
         QObject::connect(item, &QAction::triggered, &window_,
-                         [this, path] { window_.loanDocument().openRecent(path); });
+                         [this, path] { loan_.openRecent(path); });
     }
     if (files.isEmpty())
-        openRecent->addAction(QStringLiteral("No Recent Loans"))->setEnabled(false);
-    openRecent->addSeparator();
-    QAction* clear = openRecent->addAction(QStringLiteral("&Clear Recent Loans"));
+        openRecent_->addAction(tr("No Recent Loans"))->setEnabled(false);
+    openRecent_->addSeparator();
+    QAction* clear = openRecent_->addAction(tr("&Clear Recent Loans"));
     clear->setObjectName(QStringLiteral("clearRecentAction"));
     clear->setEnabled(!files.isEmpty());
     QObject::connect(clear, &QAction::triggered, &window_,
-                     [this] { RecentFiles(window_.loanDocument().recentFilesSettings).clear(); });
+                     [this] { RecentFiles(loan_.recentFilesSettings()).clear(); });
 }
 
 void WindowMenus::showAbout()
 {
     auto* box = new AboutBox(&window_, sponsor::Settings::process().CompanyCaption,
-                             [this] { window_.openCompanyLink(); });
+                             commands_.openCompanyLink);
     box->open();
 }
 
 void WindowMenus::showKeyboardShortcuts()
 {
     QList<ShortcutsBox::Entry> entries;
-    for (QMenu* menu : {fileMenu, editMenu, helpMenu})
+    for (QMenu* menu : {fileMenu_, editMenu_, helpMenu_})
         for (QAction* action : menu->actions())
             if (!action->shortcuts().isEmpty())
                 entries.append({action->shortcuts(), action->text()});
-    entries.append({{QKeySequence(QKeySequence::Copy)},
-                    QStringLiteral("Copy the selected rows of the schedule")});
-    entries.append({{QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-                    QStringLiteral("Delete the selected row of the schedule")});
+    entries.append(
+        {{QKeySequence(QKeySequence::Copy)}, tr("Copy the selected rows of the schedule")});
+    entries.append(
+        {{QKeySequence(Qt::CTRL | Qt::Key_Delete)}, tr("Delete the selected row of the schedule")});
     auto* box = new ShortcutsBox(&window_, entries);
     box->open();
 }

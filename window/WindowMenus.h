@@ -1,38 +1,36 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <functional>
+
 class QAction;
+class QMainWindow;
 class QMenu;
 
 namespace window {
 
-class CalculatorWindow;
+class LoanDocument;
 
-// The calculator window's menu bar. An item that has a button in the window
-// presses that button, so that both always do the same.
+// A calculator window's menu bar. An item that has a button in the window
+// does what the button does, through the command the window gives for it.
+// Tests find the items by their object names.
 class WindowMenus {
+    Q_DECLARE_TR_FUNCTIONS(window::WindowMenus)
+
 public:
-    explicit WindowMenus(CalculatorWindow& window);
+    // What the items run that the window does.
+    struct Commands {
+        std::function<void()> newWindow;
+        std::function<void()> exportCsv;
+        std::function<void()> exportWorkbook;
+        std::function<void()> showReport;
+        std::function<void()> designReport;
+        std::function<void()> copySchedule;
+        std::function<void()> compute;
+        std::function<void()> openCompanyLink;
+    };
 
-    QMenu* fileMenu;
-    QAction* newWindow;
-    QAction* openLoan;
-    QMenu* openRecent;
-    QAction* saveLoan;
-    QAction* saveLoanAs;
-    QAction* exportCsv;
-    QAction* exportWorkbook;
-    QAction* showReport;
-    QAction* designReport;
-    QAction* closeWindow;
-    QAction* quit;
-
-    QMenu* editMenu;
-    QAction* copySchedule;
-    QAction* compute;
-
-    QMenu* helpMenu;
-    QAction* about;
-    QAction* keyboardShortcuts;
+    WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands);
 
 private:
     void buildFileMenu();
@@ -42,7 +40,13 @@ private:
     void showAbout();
     void showKeyboardShortcuts();
 
-    CalculatorWindow& window_;
+    QMainWindow& window_;
+    LoanDocument& loan_;
+    Commands commands_;
+    QMenu* fileMenu_;
+    QMenu* openRecent_;
+    QMenu* editMenu_;
+    QMenu* helpMenu_;
 };
 
 } // namespace window

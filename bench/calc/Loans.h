@@ -13,6 +13,15 @@ inline calc::LoanInputs longLoan()
     return in;
 }
 
+// 10,000 at 6 % over 2,308 months: 2,185 rows, the longest walk of these
+// terms that pays off.
+inline calc::LoanInputs longestThatPaysOff()
+{
+    calc::LoanInputs in = longLoan();
+    in.term = 2308;
+    return in;
+}
+
 // Interest-free, one unit a month, from January 2027 to December 9999:
 // 95,676 rows, the longest walk there is.
 inline calc::LoanInputs longestWalk()

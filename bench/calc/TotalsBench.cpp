@@ -2,6 +2,7 @@
 #include "calc/Affordability.h"
 #include "calc/Amortization.h"
 #include "calc/ComputeAction.h"
+#include "calc/Deal.h"
 #include "calc/LoanTotals.h"
 
 #include <benchmark/benchmark.h>
@@ -67,36 +68,98 @@ private:
     std::map<calc::LoanField, std::string> texts_;
 };
 
-void click(benchmark::State& state, const calc::LoanInputs& in, bool withTotals)
+// computeLoan with the deal and its box worked out before the rows go to
+// the table, where the click will compute them.
+std::optional<calc::Deal> computeLoanWithDeal(calc::UserInterface& ui, calc::ScheduleTable& table)
+{
+    auto computed = calc::readAndCompute(ui, {});
+    if (!computed)
+        return std::nullopt;
+    const calc::LoanResults results{
+        computed->inputs, makeSummary(computed->inputs, computed->amortization, {}),
+        computeLoanTotals(computed->inputs, computed->amortization, {})};
+    benchmark::DoNotOptimize(results);
+    calc::Deal deal = calc::computeDeal(computed->inputs, computed->amortization, {});
+    table.replaceRows(std::move(computed->amortization.rows));
+    return deal;
+}
+
+enum class Click { summary, totals, totalsAndDeal };
+
+void click(benchmark::State& state, const calc::LoanInputs& in, Click what)
 {
     TypedFields ui(in);
     calc::ScheduleTable table;
     for (auto _ : state) {
-        if (withTotals)
-            benchmark::DoNotOptimize(calc::computeLoan(ui, {}, table));
-        else
+        switch (what) {
+        case Click::summary:
             benchmark::DoNotOptimize(calc::runComputation(ui, {}, table));
+            break;
+        case Click::totals:
+            benchmark::DoNotOptimize(calc::computeLoan(ui, {}, table));
+            break;
+        case Click::totalsAndDeal:
+            benchmark::DoNotOptimize(computeLoanWithDeal(ui, table));
+            break;
+        }
     }
     state.counters["rows"] = table.recordCount();
 }
 
 void BM_ClickLongestWalk(benchmark::State& state)
 {
-    click(state, benchloans::longestWalk(), false);
+    click(state, benchloans::longestWalk(), Click::summary);
 }
 void BM_ClickLongestWalkWithTotals(benchmark::State& state)
 {
-    click(state, benchloans::longestWalk(), true);
+    click(state, benchloans::longestWalk(), Click::totals);
 }
 void BM_ClickLongestWalkWithAnExtraAndTotals(benchmark::State& state)
 {
-    click(state, benchloans::longestWalkWithAnExtra(), true);
+    click(state, benchloans::longestWalkWithAnExtra(), Click::totals);
 }
 void BM_Click1201RowsWithTotals(benchmark::State& state)
 {
     calc::LoanInputs in = benchloans::longLoan();
     in.extraMonthly = 10;
-    click(state, in, true);
+    click(state, in, Click::totals);
+}
+// The longest walk that pays off at interest, without and with the deal and
+// its APR: the deal may add at most a tenth.
+void BM_Click2185RowsWithTotals(benchmark::State& state)
+{
+    click(state, benchloans::longestThatPaysOff(), Click::totals);
+}
+void BM_Click2185RowsWithTotalsAndDeal(benchmark::State& state)
+{
+    click(state, benchloans::longestThatPaysOff(), Click::totalsAndDeal);
+}
+
+// With a one-time extra payment the totals walk the loan without it, and so
+// does the deal, for its box.
+calc::LoanInputs longestThatPaysOffWithAnExtra()
+{
+    calc::LoanInputs in = benchloans::longestThatPaysOff();
+    in.extraOnce = 100;
+    in.extraOnceDate = {2012, 6, 1};
+    return in;
+}
+void BM_Click2185RowsWithAnExtraAndTotals(benchmark::State& state)
+{
+    click(state, longestThatPaysOffWithAnExtra(), Click::totals);
+}
+void BM_Click2185RowsWithAnExtraTotalsAndDeal(benchmark::State& state)
+{
+    click(state, longestThatPaysOffWithAnExtra(), Click::totalsAndDeal);
+}
+
+// The deal and its box alone, of a schedule already computed.
+void BM_DealOf2185Rows(benchmark::State& state)
+{
+    const calc::LoanInputs in = benchloans::longestThatPaysOff();
+    const calc::Amortization amortization = computed(in);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::computeDeal(in, amortization, {}));
 }
 
 // The highest loan amount for a budget of 450 a month.
@@ -132,6 +195,11 @@ BENCHMARK(BM_ClickLongestWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickLongestWalkWithTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickLongestWalkWithAnExtraAndTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Click1201RowsWithTotals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click2185RowsWithTotals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click2185RowsWithTotalsAndDeal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click2185RowsWithAnExtraAndTotals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click2185RowsWithAnExtraTotalsAndDeal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DealOf2185Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Afford60Months)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Afford1200Months)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AffordInterestFree)->Unit(benchmark::kMicrosecond);

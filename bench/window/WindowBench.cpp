@@ -25,17 +25,34 @@ const Loan longestWalk{"95676", "0", "95676", QDate(2026, 12, 15)};
 // it a second time, 95,676 months.
 const Loan longestWithExtras{"100000", "0", "95676", QDate(2026, 12, 15), "0.01"};
 
+// A control of the window by its object name; the benchmark cannot run
+// without it.
+template <class Control> Control& control(const QWidget& form, const char* name)
+{
+    auto* found = form.findChild<Control*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("The calculator window has no %s named %s", Control::staticMetaObject.className(),
+               name);
+    return *found;
+}
+
+// Brings the tab page forward in its tab widget.
+void showPage(const QWidget& form, const char* tabs, const char* page)
+{
+    control<QTabWidget>(form, tabs).setCurrentWidget(&control<QWidget>(form, page));
+}
+
 // The window with the loan typed in, showing its grid and its first chart.
 std::unique_ptr<window::CalculatorWindow> shownWindow(const Loan& loan)
 {
     auto form = std::make_unique<window::CalculatorWindow>();
-    form->inputTabs->setCurrentWidget(form->graphPage);
-    form->resultTabs->setCurrentWidget(form->schedulePage);
-    form->loanAmountEdit->setText(loan.amount);
-    form->interestRateEdit->setText(loan.rate);
-    form->termEdit->setText(loan.term);
-    form->startDatePicker->setDate(loan.start);
-    form->extraMonthlyEdit->setText(loan.extraMonthly);
+    showPage(*form, "inputTabs", "graphPage");
+    showPage(*form, "resultTabs", "schedulePage");
+    control<QLineEdit>(*form, "loanAmountEdit").setText(loan.amount);
+    control<QLineEdit>(*form, "interestRateEdit").setText(loan.rate);
+    control<QLineEdit>(*form, "termEdit").setText(loan.term);
+    control<QDateEdit>(*form, "startDatePicker").setDate(loan.start);
+    control<QLineEdit>(*form, "extraMonthlyEdit").setText(loan.extraMonthly);
     form->show();
     QApplication::processEvents();
     return form;
@@ -48,11 +65,11 @@ void computeClick(benchmark::State& state, const Loan& loan, bool repaint)
 {
     const auto form = shownWindow(loan);
     for (auto _ : state) {
-        form->runComputation();
+        form->compute();
         if (repaint)
             QApplication::processEvents();
     }
-    state.counters["rows"] = form->scheduleTable.recordCount();
+    state.counters["rows"] = form->schedule().recordCount();
 }
 
 // What a probe process printed: its memory (peak or left in use) and the

@@ -129,6 +129,42 @@ INSTANTIATE_TEST_SUITE_P(
                        in.down = 2500;
                        in.tradeIn = 3999.99L;
                    }},
+        // The budget pays for the whole deal: rebate, negative equity, fees
+        // and the loan fee are in the amount financed.
+        BudgetCase{"WholeDeal", 525,
+                   [](LoanInputs& in) {
+                       in.rate = 6.9L;
+                       in.term = 60;
+                       in.tax = 7.25L;
+                       in.down = 1500;
+                       in.rebate = 1000;
+                       in.tradeIn = 6000;
+                       in.tradeInOwed = 8200;
+                       in.feesTaxable = 499;
+                       in.fees = 310.75L;
+                       in.loanFee = 395;
+                   }},
+        BudgetCase{"TaxAndFeesAtSigning", 400,
+                   [](LoanInputs& in) {
+                       in.rate = 5.5L;
+                       in.term = 48;
+                       in.tax = 9;
+                       in.fees = 1200;
+                       in.loanFee = 500;
+                       in.payTaxAndFeesUpfront = true;
+                   }},
+        // A trade-in far above the price the budget buys bends the amount
+        // financed where the taxed price reaches 0.
+        BudgetCase{"TaxAfterALargeTradeIn", 300,
+                   [](LoanInputs& in) {
+                       in.rate = 4;
+                       in.term = 36;
+                       in.tax = 9.5L;
+                       in.tradeIn = 2e6L;
+                       in.tradeInOwed = 2e6L - 500;
+                       in.taxBase = calc::TaxBase::tradeInAndRebate;
+                       in.rebate = 750;
+                   }},
         BudgetCase{"HighRate", 199.99L,
                    [](LoanInputs& in) {
                        in.rate = 29.9L;

@@ -180,6 +180,23 @@ TEST_F(ReportActions, ALabelTheTemplateLacksIsSkipped)
     EXPECT_EQ(label("pplblTotInterest"), "1,192.02");
 }
 
+TEST_F(ReportActions, ASponsorsHeadingReplacesOnlyTheHeaderPlaceholder)
+{
+    ASSERT_TRUE(designReport(ui, shippedTemplatePath(), report));
+    ReportLayout edited = report.layout();
+    edited.find("pplblDownPay")->text = "[HEADER]"; // a second placeholder, set by a designer
+    const auto record = [this](const FilledReport& f) { previews.push_back(f); };
+    ASSERT_TRUE(previewLayout(ReportContext{ui, table, usSettings(), "Acme Cars"}, edited, record));
+    EXPECT_EQ(label("ppLabel10"), "Acme Cars");
+    EXPECT_EQ(label("pplblDownPay"), "0.00"); // a value label is filled, whatever it held
+    EXPECT_EQ(report.layout().find("ppLabel10")->text, "[HEADER]"); // the template keeps it
+    edited.find("ppLabel10")->text = "Unsaved title";
+    ASSERT_TRUE(previewLayout(ReportContext{ui, table, usSettings(), "Acme Cars"}, edited, record));
+    EXPECT_EQ(label("ppLabel10"), "Unsaved title");
+    ASSERT_TRUE(show());
+    EXPECT_EQ(label("ppLabel10"), "[HEADER]"); // without a heading
+}
+
 TEST_F(ReportActions, TheDesignersPreviewFillsTheLayoutAsItStands)
 {
     ASSERT_TRUE(designReport(ui, shippedTemplatePath(), report));

@@ -71,6 +71,19 @@ TEST_F(WindowConfigurationTest, InvertedValuesAreReadBackWhenEcrIsExactlyEcr)
     EXPECT_EQ(panel.rotationTimer().interval(), 12000);
 }
 
+TEST_F(WindowConfigurationTest, ReportHeaderIsReadPlainOrInvertedAndElseLeavesThePlaceholder)
+{
+    writeConfig("[GENERAL]\nReportHeader=Acme Cars: your loan\n");
+    activate();
+    EXPECT_EQ(Settings::process().headerOr(u"[HEADER]"_s), u"Acme Cars: your loan"_s);
+    writeConfig("[GENERAL]\nECR=ECR\nReportHeader=" + invertText("Acme Cars") + "\n");
+    activate();
+    EXPECT_EQ(Settings::process().headerOr(u"[HEADER HERE]"_s), u"Acme Cars"_s);
+    writeConfig("[GENERAL]\nID_13=My Loans\n");
+    activate();
+    EXPECT_EQ(Settings::process().headerOr(u"[HEADER]"_s), u"[HEADER]"_s);
+}
+
 TEST_F(WindowConfigurationTest, OtherEcrValuesLeaveTheStoredBytes)
 {
     const QByteArray stored = invertText("My Loans");

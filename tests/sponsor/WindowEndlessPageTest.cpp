@@ -1,5 +1,6 @@
 // A calculator window whose message server never finishes its page: the
 // window shows its fallback texts and keeps computing while the page loads.
+#include "Children.h"
 #include "PageServer.h"
 #include "window/CalculatorWindow.h"
 
@@ -16,6 +17,7 @@
 using sponsor::test::PageResponse;
 using sponsor::test::PageServer;
 using sponsor::test::Tail;
+using testsupport::child;
 using window::CalculatorWindow;
 
 namespace {
@@ -67,25 +69,26 @@ private slots:
         QFETCH(int, tail);
         QFETCH(bool, capped);
         configure(static_cast<Tail>(tail));
-        CalculatorWindow form;
-        form.configFile = configFile();
-        form.startDatePicker->setDate(QDate(2011, 8, 15));
+        window::WindowDependencies dependencies;
+        dependencies.configFile = configFile();
+        CalculatorWindow form(dependencies);
+        child<QDateEdit>(form, "startDatePicker")->setDate(QDate(2011, 8, 15));
         QSignalSpy pages(&form.adPanel().pageLoader(), &sponsor::PageLoader::documentComplete);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Endless"));
-        QCOMPARE(form.adHeadline->text(), QStringLiteral("Fallback headline"));
-        QCOMPARE(form.adUrlText->text(), QStringLiteral("fallback.example"));
+        QCOMPARE(child<QLabel>(form, "adHeadline")->text(), QStringLiteral("Fallback headline"));
+        QCOMPARE(child<QLabel>(form, "adUrlText")->text(), QStringLiteral("fallback.example"));
 
-        QTest::mouseClick(form.computeButton, Qt::LeftButton);
-        QCOMPARE(form.scheduleTable.recordCount(), 45);
-        QCOMPARE(form.monthlyPaymentValue->text(), QStringLiteral("248.71"));
+        QTest::mouseClick(child<QPushButton>(form, "computeButton"), Qt::LeftButton);
+        QCOMPARE(form.schedule().recordCount(), 45);
+        QCOMPARE(child<QLabel>(form, "monthlyPaymentValue")->text(), QStringLiteral("248.71"));
         if (capped)
             QTRY_COMPARE_WITH_TIMEOUT(pages.count(), 1, capWait);
         else
             QCOMPARE(pages.count(), 0); // still loading, and the window did not wait
-        QCOMPARE(form.adHeadline->text(), QStringLiteral("Fallback headline"));
-        QCOMPARE(form.adDescription->text(), QStringLiteral("Fallback text"));
+        QCOMPARE(child<QLabel>(form, "adHeadline")->text(), QStringLiteral("Fallback headline"));
+        QCOMPARE(child<QLabel>(form, "adDescription")->text(), QStringLiteral("Fallback text"));
     }
 };
 

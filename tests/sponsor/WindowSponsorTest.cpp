@@ -1,5 +1,6 @@
 // The sponsored panel, the configuration file and the company link in a
 // real calculator window.
+#include "Children.h"
 #include "window/CalculatorWindow.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <memory>
 
+using testsupport::child;
 using window::CalculatorWindow;
 
 namespace {
@@ -71,10 +73,20 @@ QPalette darkPalette()
     return dark;
 }
 
+window::WindowDependencies reading(const QString& configFile,
+                                   sponsor::CompanyLink companyLink = sponsor::CompanyLink())
+{
+    window::WindowDependencies dependencies;
+    dependencies.configFile = configFile;
+    dependencies.companyLink = std::move(companyLink);
+    return dependencies;
+}
+
 // A calculator window reading the test's configuration, and a count of the
 // pages its panel completed.
 struct Calculator {
-    explicit Calculator(const QString& configFile) { form.configFile = configFile; }
+    explicit Calculator(window::WindowDependencies dependencies) : form(std::move(dependencies)) {}
+    explicit Calculator(const QString& configFile) : Calculator(reading(configFile)) {}
 
     CalculatorWindow form;
     QSignalSpy pages{&form.adPanel().pageLoader(), &sponsor::PageLoader::documentComplete};
@@ -120,11 +132,11 @@ private slots:
         Calculator a(path("CONFIG.INI"));
         QVERIFY(show(&a.form));
         QCOMPARE(a.form.windowTitle(), QStringLiteral("First"));
-        QCOMPARE(a.form.companyLinkLabel->text(), QStringLiteral("Acme Cars"));
+        QCOMPARE(child<QLabel>(a.form, "companyLinkLabel")->text(), QStringLiteral("Acme Cars"));
         QTRY_COMPARE_WITH_TIMEOUT(a.pages.count(), 1, pageWait);
-        QCOMPARE(a.form.adHeadline->text(), QStringLiteral("First"));
-        QCOMPARE(a.form.adDescription->text(), QStringLiteral("a message"));
-        QCOMPARE(a.form.adUrlText->text(), QStringLiteral("calvorin.example"));
+        QCOMPARE(child<QLabel>(a.form, "adHeadline")->text(), QStringLiteral("First"));
+        QCOMPARE(child<QLabel>(a.form, "adDescription")->text(), QStringLiteral("a message"));
+        QCOMPARE(child<QLabel>(a.form, "adUrlText")->text(), QStringLiteral("calvorin.example"));
     }
 
     void switchingWindowsRereadsTheFileAndReloadsEachPage()
@@ -141,13 +153,13 @@ private slots:
         QCOMPARE(a.form.windowTitle(), QStringLiteral("Second"));
         QCOMPARE(b.form.windowTitle(), QStringLiteral("First"));
         QTRY_COMPARE_WITH_TIMEOUT(a.pages.count(), 2, pageWait);
-        QCOMPARE(a.form.adHeadline->text(), QStringLiteral("Second"));
-        QCOMPARE(b.form.adHeadline->text(), QStringLiteral("First"));
+        QCOMPARE(child<QLabel>(a.form, "adHeadline")->text(), QStringLiteral("Second"));
+        QCOMPARE(child<QLabel>(b.form, "adHeadline")->text(), QStringLiteral("First"));
 
         QVERIFY(activate(&b.form));
         QCOMPARE(b.form.windowTitle(), QStringLiteral("Second"));
         QTRY_COMPARE_WITH_TIMEOUT(b.pages.count(), 2, pageWait);
-        QCOMPARE(b.form.adHeadline->text(), QStringLiteral("Second"));
+        QCOMPARE(child<QLabel>(b.form, "adHeadline")->text(), QStringLiteral("Second"));
         QCOMPARE(a.pages.count(), 2);
     }
 
@@ -170,14 +182,13 @@ private slots:
 
     void companyLinkOpensTheConfiguredAddress()
     {
-        Calculator a(path("CONFIG.INI"));
         QList<QUrl> opened;
-        a.form.companyLink = sponsor::CompanyLink([&](const QUrl& url) {
-            opened << url;
-            return true;
-        });
+        Calculator a(reading(path("CONFIG.INI"), sponsor::CompanyLink([&](const QUrl& url) {
+                                 opened << url;
+                                 return true;
+                             })));
         QVERIFY(show(&a.form));
-        QTest::mouseClick(a.form.companyLinkLabel, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(a.form, "companyLinkLabel"), Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>{QUrl("https://acme.example/")});
     }
 
@@ -235,10 +246,11 @@ private slots:
         Calculator a(path("CONFIG.INI"));
         QVERIFY(show(&a.form));
         QTRY_COMPARE_WITH_TIMEOUT(a.pages.count(), 1, pageWait);
-        const std::pair<QLabel*, QColor> texts[] = {{a.form.adHeadline, Qt::black},
-                                                    {a.form.adDescription, Qt::black},
-                                                    {a.form.adUrlText, QColor(0, 0, 255)},
-                                                    {a.form.companyLinkLabel, QColor(0, 0, 255)}};
+        const std::pair<QLabel*, QColor> texts[] = {
+            {child<QLabel>(a.form, "adHeadline"), Qt::black},
+            {child<QLabel>(a.form, "adDescription"), Qt::black},
+            {child<QLabel>(a.form, "adUrlText"), QColor(0, 0, 255)},
+            {child<QLabel>(a.form, "companyLinkLabel"), QColor(0, 0, 255)}};
         for (const auto& [label, color] : texts) {
             const QColor text = label->palette().color(label->foregroundRole());
             QCOMPARE(text, color);
@@ -256,9 +268,9 @@ private slots:
         Calculator a(path("CONFIG.INI"));
         QVERIFY(show(&a.form));
         QTRY_COMPARE_WITH_TIMEOUT(a.pages.count(), 1, pageWait);
-        QCOMPARE(a.form.adHeadline->textFormat(), Qt::PlainText);
-        QCOMPARE(a.form.companyLinkLabel->textFormat(), Qt::PlainText);
-        QCOMPARE(a.form.adHeadline->text(), QStringLiteral("<b>Bold</b>"));
+        QCOMPARE(child<QLabel>(a.form, "adHeadline")->textFormat(), Qt::PlainText);
+        QCOMPARE(child<QLabel>(a.form, "companyLinkLabel")->textFormat(), Qt::PlainText);
+        QCOMPARE(child<QLabel>(a.form, "adHeadline")->text(), QStringLiteral("<b>Bold</b>"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Children.h"
 #include "window/CalculatorWindow.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <functional>
 
+using testsupport::child;
 using window::CalculatorWindow;
 
 // Something that happens while a window is active, after which the same
@@ -17,7 +19,9 @@ Q_DECLARE_METATYPE(Interlude)
 
 // A calculator window and a count of its activations.
 struct Watched {
-    Watched() : spy(&form, &CalculatorWindow::activated) {}
+    explicit Watched(window::WindowDependencies dependencies = {})
+        : form(std::move(dependencies)), spy(&form, &CalculatorWindow::activated)
+    {}
     CalculatorWindow form;
     QSignalSpy spy;
 };
@@ -79,11 +83,12 @@ private slots:
     void focusFromTheReportDesignerActivates()
     {
         QTemporaryDir folder;
-        Watched a;
-        a.form.templateFile = SHIPPED_TEMPLATE;
-        a.form.designerSettingsFile = folder.filePath("RBuilder.ini");
+        window::WindowDependencies dependencies;
+        dependencies.templateFile = SHIPPED_TEMPLATE;
+        dependencies.designerSettingsFile = folder.filePath("RBuilder.ini");
+        Watched a(dependencies);
         QVERIFY(show(&a.form));
-        a.form.openReportDesigner();
+        a.form.designReport();
         QVERIFY(QTest::qWaitForWindowActive(a.form.designer()));
         QCOMPARE(a.spy.count(), 1);
         QVERIFY(activate(&a.form));
@@ -101,9 +106,9 @@ private slots:
             return shown;
         });
         QTest::newRow("a drop-down list opens and closes") << Interlude([](CalculatorWindow& form) {
-            form.termUnitList->showPopup();
+            child<QComboBox>(form, "termUnitList")->showPopup();
             const bool shown = QTest::qWaitFor([] { return QApplication::activePopupWidget(); });
-            form.termUnitList->hidePopup();
+            child<QComboBox>(form, "termUnitList")->hidePopup();
             return shown;
         });
         // The platform reports no focus window while another application

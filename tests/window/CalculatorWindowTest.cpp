@@ -44,16 +44,19 @@ class CalculatorWindowTest : public QObject {
     std::unique_ptr<BoxRecorder> boxes;
     std::unique_ptr<CalculatorWindow> form;
 
-    void compute() { QTest::mouseClick(form->computeButton, Qt::LeftButton); }
+    void compute()
+    {
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+    }
 
-    QLineEdit* edit(const QString& name) const { return form->findChild<QLineEdit*>(name); }
+    QLineEdit* edit(const QString& name) const { return child<QLineEdit>(*form, name); }
 
     void clickRow(int row)
     {
-        const QModelIndex index = form->scheduleGrid->model()->index(row, 1);
-        form->scheduleGrid->scrollTo(index);
-        QTest::mouseClick(form->scheduleGrid->viewport(), Qt::LeftButton, {},
-                          form->scheduleGrid->visualRect(index).center());
+        const QModelIndex index = scheduleGrid(*form)->model()->index(row, 1);
+        scheduleGrid(*form)->scrollTo(index);
+        QTest::mouseClick(scheduleGrid(*form)->viewport(), Qt::LeftButton, {},
+                          scheduleGrid(*form)->visualRect(index).center());
     }
 
 private slots:
@@ -63,7 +66,7 @@ private slots:
     {
         boxes = std::make_unique<BoxRecorder>();
         form = std::make_unique<CalculatorWindow>();
-        form->startDatePicker->setDate(QDate(2011, 8, 15));
+        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2011, 8, 15));
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -78,7 +81,7 @@ private slots:
     {
         compute();
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
+        QCOMPARE(scheduleGrid(*form)->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 0, 0), "09/2011");
         QCOMPARE(cell(*form, 0, 1), "248.712");
         QCOMPARE(cell(*form, 0, 5), "9801.288");
@@ -86,7 +89,7 @@ private slots:
         QCOMPARE(cell(*form, 44, 1), "248.696");
         QCOMPARE(cell(*form, 44, 5), "0");
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 0);
+        QTRY_COMPARE(scheduleGrid(*form)->currentIndex().row(), 0);
 
         const QList<QPointF> principal = pointsOf(principalSeries(*form));
         QCOMPARE(principal.size(), 13);
@@ -99,8 +102,8 @@ private slots:
     void gridTitlesAreTheFieldNames()
     {
         QStringList titles;
-        for (int column = 0; column < form->scheduleGrid->model()->columnCount(); ++column)
-            titles << form->scheduleGrid->model()->headerData(column, Qt::Horizontal).toString();
+        for (int column = 0; column < scheduleGrid(*form)->model()->columnCount(); ++column)
+            titles << scheduleGrid(*form)->model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(titles, (QStringList{"DATE", "PAYMENT", "PRINCIPAL_PAID", "INTEREST_PAID",
                                       "TOTAL_INTEREST", "BALANCE"}));
     }
@@ -127,14 +130,14 @@ private slots:
         const QList<QPointF> plotted = pointsOf(principalSeries(*form));
         edit(field)->setText(text);
         if (!pageOnTop.isEmpty())
-            showPage(form->findChild<QWidget*>(pageOnTop));
+            showPage(child(*form, pageOnTop));
 
         compute();
         QCOMPARE(boxes->messages, QStringList{notNumeric});
         QCOMPARE(edit(field)->text(), "0");
         QVERIFY(edit(field)->isVisible());
         QCOMPARE(QApplication::focusWidget(), edit(field));
-        QCOMPARE(form->scheduleTable.recordCount(), 45);
+        QCOMPARE(form->schedule().recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
         QCOMPARE(pointsOf(principalSeries(*form)), plotted);
     }
@@ -161,13 +164,13 @@ private slots:
         QVERIFY(waitForFocus(target));
         target->selectAll();
         QTest::keyClicks(target, typed);
-        showPage(form->additionalPaymentsPage);
+        showPage(child<QWidget>(*form, "additionalPaymentsPage"));
         if (check == "compute")
             compute();
         else if (check == "leave")
             QTest::keyClick(target, Qt::Key_Tab);
         else
-            form->termUnitList->setCurrentIndex(1);
+            child<QComboBox>(*form, "termUnitList")->setCurrentIndex(1);
         QCOMPARE(boxes->messages.size(), 1);
         QCOMPARE(target->text(), "0");
         QCOMPARE(QApplication::focusWidget(), target);
@@ -178,13 +181,13 @@ private slots:
 
     void onlyTheFirstOfTwoBadFieldsIsReported()
     {
-        form->interestRateEdit->setText("x");
-        form->downPaymentEdit->setText("y");
+        child<QLineEdit>(*form, "interestRateEdit")->setText("x");
+        child<QLineEdit>(*form, "downPaymentEdit")->setText("y");
         compute();
         QCOMPARE(boxes->messages, QStringList{notNumeric});
-        QCOMPARE(form->interestRateEdit->text(), "0");
-        QCOMPARE(form->downPaymentEdit->text(), "y");
-        QCOMPARE(QApplication::focusWidget(), form->interestRateEdit);
+        QCOMPARE(child<QLineEdit>(*form, "interestRateEdit")->text(), "0");
+        QCOMPARE(child<QLineEdit>(*form, "downPaymentEdit")->text(), "y");
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "interestRateEdit"));
     }
 
     void aFailedComputationKeepsTheResultsAndTheWindowWorks_data()
@@ -208,14 +211,14 @@ private slots:
         compute();
         QCOMPARE(boxes->messages, QStringList{message});
         QCOMPARE(edit(field)->text(), text);
-        QCOMPARE(form->scheduleTable.recordCount(), 45);
+        QCOMPARE(form->schedule().recordCount(), 45);
         QCOMPARE(summaryOf(*form), defaultSummary);
         QCOMPARE(pointsOf(repaymentSeries(*form)), plotted);
 
         edit(field)->setText(typed);
         compute();
         QCOMPARE(boxes->messages.size(), 1);
-        QCOMPARE(form->scheduleTable.recordCount(), 45);
+        QCOMPARE(form->schedule().recordCount(), 45);
     }
 
     void leavingTheTermChecksForAnInteger_data()
@@ -232,13 +235,14 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, refused);
-        QVERIFY(waitForFocus(form->termEdit));
-        form->termEdit->setText(text);
-        QTest::keyClick(form->termEdit, Qt::Key_Tab);
+        QVERIFY(waitForFocus(child<QLineEdit>(*form, "termEdit")));
+        child<QLineEdit>(*form, "termEdit")->setText(text);
+        QTest::keyClick(child<QLineEdit>(*form, "termEdit"), Qt::Key_Tab);
         QCOMPARE(boxes->messages, refused ? QStringList{termNotNumeric} : QStringList());
-        QCOMPARE(form->termEdit->text(), refused ? "0" : text);
+        QCOMPARE(child<QLineEdit>(*form, "termEdit")->text(), refused ? "0" : text);
         QCOMPARE(QApplication::focusWidget(),
-                 refused ? static_cast<QWidget*>(form->termEdit) : form->interestRateEdit);
+                 refused ? static_cast<QWidget*>(child<QLineEdit>(*form, "termEdit"))
+                         : child<QLineEdit>(*form, "interestRateEdit"));
     }
 
     // Leaving the term by choosing another tab of the window: after the
@@ -252,33 +256,34 @@ private slots:
     void aTermRefusedOnChoosingTheGraphTabStaysInSight()
     {
         QFETCH(bool, byKeyboard);
-        QTabBar* tabBar = form->inputTabs->tabBar();
+        QTabBar* tabBar = child<QTabWidget>(*form, "inputTabs")->tabBar();
         const auto chooseGraph = [&] {
             if (byKeyboard)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
             else
                 QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center());
         };
-        QVERIFY(waitForFocus(form->termEdit));
-        form->termEdit->setText("abc");
+        QVERIFY(waitForFocus(child<QLineEdit>(*form, "termEdit")));
+        child<QLineEdit>(*form, "termEdit")->setText("abc");
         chooseGraph();
         QTRY_COMPARE(boxes->messages, QStringList{termNotNumeric});
         QApplication::processEvents();
-        QCOMPARE(form->termEdit->text(), "0");
+        QCOMPARE(child<QLineEdit>(*form, "termEdit")->text(), "0");
         QCOMPARE(tabBar->currentIndex(), 0);
-        QCOMPARE(form->inputTabs->currentWidget(), form->mainPage);
-        QVERIFY(form->mainPage->isVisible());
-        QVERIFY(!form->graphPage->isVisible());
-        QVERIFY(form->termEdit->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form->termEdit);
+        QCOMPARE(child<QTabWidget>(*form, "inputTabs")->currentWidget(),
+                 child<QWidget>(*form, "mainPage"));
+        QVERIFY(child<QWidget>(*form, "mainPage")->isVisible());
+        QVERIFY(!child<QWidget>(*form, "graphPage")->isVisible());
+        QVERIFY(child<QLineEdit>(*form, "termEdit")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "termEdit"));
 
         // "0" passes: the Graph tab can now be chosen.
         chooseGraph();
         QApplication::processEvents();
         QCOMPARE(boxes->messages.size(), 1);
         QCOMPARE(tabBar->currentIndex(), 1);
-        QVERIFY(form->graphPage->isVisible());
-        QVERIFY(!form->mainPage->isVisible());
+        QVERIFY(child<QWidget>(*form, "graphPage")->isVisible());
+        QVERIFY(!child<QWidget>(*form, "mainPage")->isVisible());
     }
 
     void changingAListChecksTheTermForANumber_data()
@@ -295,21 +300,21 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, term);
         QFETCH(bool, refused);
-        form->termEdit->setText(term);
-        form->findChild<QComboBox*>(list)->setCurrentIndex(1);
+        child<QLineEdit>(*form, "termEdit")->setText(term);
+        child<QComboBox>(*form, list)->setCurrentIndex(1);
         QCOMPARE(boxes->messages, refused ? QStringList{termNotNumeric} : QStringList());
-        QCOMPARE(form->termEdit->text(), refused ? "0" : term);
+        QCOMPARE(child<QLineEdit>(*form, "termEdit")->text(), refused ? "0" : term);
         if (refused)
-            QCOMPARE(QApplication::focusWidget(), form->termEdit);
+            QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "termEdit"));
     }
 
     void aComparisonWindowStartsWithTheDesignDefaults()
     {
-        form->extraMonthlyEdit->setText("100");
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("100");
         compute();
-        form->termEdit->setText("60");
-        form->termUnitList->setCurrentIndex(1);
-        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        child<QLineEdit>(*form, "termEdit")->setText("60");
+        child<QComboBox>(*form, "termUnitList")->setCurrentIndex(1);
+        QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
 
         QCOMPARE(form->comparisonWindows().size(), 1u);
         CalculatorWindow& fresh = *form->comparisonWindows().front();
@@ -319,21 +324,21 @@ private slots:
         for (const char* name :
              {"loanAmountEdit", "termEdit", "interestRateEdit", "extraMonthlyEdit",
               "extraYearlyEdit", "extraOnceEdit", "downPaymentEdit", "tradeInEdit", "salesTaxEdit"})
-            texts << fresh.findChild<QLineEdit*>(name)->text();
+            texts << child<QLineEdit>(fresh, name)->text();
         QCOMPARE(texts, (QStringList{"10000", "45", "6", "0", "0", "0", "0", "0", "0"}));
-        QCOMPARE(fresh.termUnitList->currentIndex(), 0);
-        QCOMPARE(fresh.startDatePicker->date(), QDate::currentDate());
-        QCOMPARE(fresh.extraOnceDatePicker->date(), QDate::currentDate());
-        QCOMPARE(fresh.scheduleGrid->model()->rowCount(), 0);
+        QCOMPARE(child<QComboBox>(fresh, "termUnitList")->currentIndex(), 0);
+        QCOMPARE(child<QDateEdit>(fresh, "startDatePicker")->date(), QDate::currentDate());
+        QCOMPARE(child<QDateEdit>(fresh, "extraOnceDatePicker")->date(), QDate::currentDate());
+        QCOMPARE(scheduleGrid(fresh)->model()->rowCount(), 0);
         QCOMPARE(summaryOf(fresh), QStringList(9, "0"));
         QVERIFY(pointsOf(principalSeries(fresh)).isEmpty());
-        QCOMPARE(form->scheduleTable.recordCount(), 32);
+        QCOMPARE(form->schedule().recordCount(), 32);
     }
 
     void comparisonWindowsStackBesideTheirOpener()
     {
-        QTest::mouseClick(form->compareButton, Qt::LeftButton);
-        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
         QCOMPARE(form->comparisonWindows().size(), 2u);
         QCOMPARE(form->pos(), QPoint(1, 1));
         const QPoint beside(1 + form->frameGeometry().width(), 1);
@@ -345,7 +350,7 @@ private slots:
     // its message rotation with it.
     void aClosedComparisonWindowIsFreed()
     {
-        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
         QPointer<CalculatorWindow> comparison = form->comparisonWindows().front().get();
         QPointer<const QTimer> rotation = &comparison->adPanel().rotationTimer();
         QVERIFY(comparison->close());
@@ -357,17 +362,17 @@ private slots:
 
     void closingAComparisonWindowKeepsTheOnesItOpened()
     {
-        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
         QPointer<CalculatorWindow> middle = form->comparisonWindows().front().get();
-        QTest::mouseClick(middle->compareButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*middle, "compareButton"), Qt::LeftButton);
         QPointer<CalculatorWindow> last = middle->comparisonWindows().front().get();
-        last->loanAmountEdit->setText("20000");
+        child<QLineEdit>(*last, "loanAmountEdit")->setText("20000");
 
         QVERIFY(middle->close());
         QTRY_VERIFY(middle.isNull());
         QVERIFY(!last.isNull());
         QVERIFY(last->isVisible());
-        QCOMPARE(last->loanAmountEdit->text(), "20000");
+        QCOMPARE(child<QLineEdit>(*last, "loanAmountEdit")->text(), "20000");
         QCOMPARE(form->comparisonWindows().size(), 1u);
         QCOMPARE(form->comparisonWindows().front().get(), last.data());
 
@@ -388,19 +393,19 @@ private slots:
         compute();
         const QList<QPointF> plotted = pointsOf(principalSeries(*form));
         clickRow(2);
-        QCOMPARE(form->scheduleTable.cursor(), 2);
+        QCOMPARE(form->schedule().cursor(), 2);
         boxes->confirmAnswer = confirmed;
-        QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_Delete, Qt::ControlModifier);
 
         QCOMPARE(boxes->confirmations, QStringList{"Delete record?"});
-        QCOMPARE(form->scheduleGrid->model()->rowCount(), confirmed ? 44 : 45);
+        QCOMPARE(scheduleGrid(*form)->model()->rowCount(), confirmed ? 44 : 45);
         QCOMPARE(cell(*form, 2, 0), confirmed ? "12/2011" : "11/2011");
-        QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 2);
+        QTRY_COMPARE(scheduleGrid(*form)->currentIndex().row(), 2);
         QCOMPARE(summaryOf(*form), defaultSummary);
         QCOMPARE(pointsOf(principalSeries(*form)), plotted);
 
         compute();
-        QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
+        QCOMPARE(scheduleGrid(*form)->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 2, 0), "11/2011");
     }
 
@@ -424,20 +429,20 @@ private slots:
         compute();
         clickRow(row);
         for (int press = 0; press < gone.size(); ++press) {
-            QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+            QTest::keyClick(scheduleGrid(*form), Qt::Key_Delete, Qt::ControlModifier);
             QApplication::processEvents();
         }
         QStringList left;
-        for (int r = 0; r < form->scheduleGrid->model()->rowCount(); ++r)
+        for (int r = 0; r < scheduleGrid(*form)->model()->rowCount(); ++r)
             left << cell(*form, r, 0);
         QCOMPARE(left.size(), 45 - gone.size());
         for (const QString& date : gone)
             QVERIFY2(!left.contains(date), qPrintable(date));
-        const QModelIndexList selected = form->scheduleGrid->selectionModel()->selectedRows();
+        const QModelIndexList selected = scheduleGrid(*form)->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.front().row(), selectedAfter);
-        QCOMPARE(form->scheduleGrid->currentIndex().row(), selectedAfter);
-        QCOMPARE(form->scheduleTable.cursor(), selectedAfter);
+        QCOMPARE(scheduleGrid(*form)->currentIndex().row(), selectedAfter);
+        QCOMPARE(form->schedule().cursor(), selectedAfter);
     }
 
     void copyTakesTheSelectedRowsWithTheirTitles_data()
@@ -456,7 +461,7 @@ private slots:
         QFETCH(QStringList, dates);
         compute();
         QApplication::processEvents();
-        QTableView* grid = form->scheduleGrid;
+        QTableView* grid = scheduleGrid(*form);
         if (selection == "none")
             grid->clearSelection();
         else if (selection == "ctrl+a")
@@ -488,7 +493,7 @@ private slots:
         QCOMPARE(copied, dates);
         if (dates.front() == "09/2011")
             QCOMPARE(lines[1], "09/2011\t248.712\t198.712\t50\t50\t9801.288");
-        QCOMPARE(form->scheduleTable.recordCount(), 45);
+        QCOMPARE(form->schedule().recordCount(), 45);
     }
 
     void theGridsContextMenuCopies()
@@ -507,7 +512,7 @@ private slots:
                 menu->actions().front()->trigger();
             menu->close();
         });
-        QWidget* viewport = form->scheduleGrid->viewport();
+        QWidget* viewport = scheduleGrid(*form)->viewport();
         QContextMenuEvent click(QContextMenuEvent::Mouse, viewport->rect().center(),
                                 viewport->mapToGlobal(viewport->rect().center()));
         QApplication::sendEvent(viewport, &click);
@@ -518,45 +523,45 @@ private slots:
 
     void ctrlDeleteOnAnEmptyGridAsksNothing()
     {
-        QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(boxes->confirmations, QStringList());
     }
 
     void theGridAndTheTableCursorFollowEachOther()
     {
         compute();
-        form->scheduleTable.moveTo(10);
-        QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 10);
+        form->schedule().moveTo(10);
+        QTRY_COMPARE(scheduleGrid(*form)->currentIndex().row(), 10);
         clickRow(3);
-        QCOMPARE(form->scheduleTable.cursor(), 3);
-        QCOMPARE(form->scheduleGrid->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(form->schedule().cursor(), 3);
+        QCOMPARE(scheduleGrid(*form)->selectionModel()->selectedRows().size(), 1);
     }
 
     void theGridNeitherEditsNorAddsRows()
     {
         compute();
         clickRow(44);
-        QTest::keyClick(form->scheduleGrid, Qt::Key_F2);
-        QTest::keyClicks(form->scheduleGrid, "9");
-        QTest::keyClick(form->scheduleGrid, Qt::Key_Return);
-        QTest::keyClick(form->scheduleGrid, Qt::Key_Down);
-        QTest::keyClick(form->scheduleGrid, Qt::Key_Insert);
-        QCOMPARE(form->scheduleGrid->model()->rowCount(), 45);
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_F2);
+        QTest::keyClicks(scheduleGrid(*form), "9");
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_Return);
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_Down);
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_Insert);
+        QCOMPARE(scheduleGrid(*form)->model()->rowCount(), 45);
         QCOMPARE(cell(*form, 44, 1), "248.696");
     }
 
     void everyControlLiesWithinItsParent()
     {
         const QList<QWidget*> parents = {form.get(),
-                                         form->clientArea,
-                                         form->mainPage,
-                                         form->graphPage,
-                                         form->additionalPaymentsPage,
-                                         form->miscellaneousPage,
-                                         form->summaryPage,
-                                         form->schedulePage,
-                                         form->sponsorPanel,
-                                         form->schedulePanel};
+                                         child<QWidget>(*form, "clientArea"),
+                                         child<QWidget>(*form, "mainPage"),
+                                         child<QWidget>(*form, "graphPage"),
+                                         child<QWidget>(*form, "additionalPaymentsPage"),
+                                         child<QWidget>(*form, "miscellaneousPage"),
+                                         child<QWidget>(*form, "summaryPage"),
+                                         child<QWidget>(*form, "schedulePage"),
+                                         child<QFrame>(*form, "sponsorPanel"),
+                                         onPage<QFrame>(*form, "schedulePage", "schedulePanel")};
         for (QWidget* page : parents)
             for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(page->rect().contains(control->geometry()),
@@ -566,7 +571,7 @@ private slots:
     // Runs the application's event loop, so it comes last.
     void closingTheFirstWindowEndsTheProgram()
     {
-        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
         QVERIFY(form->comparisonWindows().front()->isVisible());
         bool stillRunning = false;
         QTimer::singleShot(0, form.get(), [this] { form->close(); });

@@ -3,6 +3,7 @@
 #include "window/ChartsModule.h"
 
 #include "BoxRecorder.h"
+#include "FormSteps.h"
 #include "window/CalculatorWindow.h"
 
 #include <QFile>
@@ -36,13 +37,13 @@ private slots:
         window::ChartsModule::setFolder(QStringLiteral("/nonexistent"));
         CalculatorWindow form;
         form.show();
-        form.runComputation();
-        form.inputTabs->setCurrentWidget(form.graphPage);
+        form.compute();
+        child<QTabWidget>(form, "inputTabs")->setCurrentWidget(child<QWidget>(form, "graphPage"));
         const auto* why = form.findChild<QLabel*>(QStringLiteral("chartsError"));
         QVERIFY(why);
         QVERIFY2(why->text().startsWith("The charts cannot be shown: "), qPrintable(why->text()));
-        QVERIFY(!form.amortizationChart());
-        QCOMPARE(form.scheduleTable.recordCount(), 45);
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("amortizationChart")));
+        QCOMPARE(form.schedule().recordCount(), 45);
         QCOMPARE(boxes.messages, QStringList());
     }
 
@@ -53,17 +54,17 @@ private slots:
         CalculatorWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.runComputation();
+        form.compute();
         QVERIFY(!chartsLibraryLoaded());
         QVERIFY(!form.findChild<QWidget*>(QStringLiteral("amortizationChart")));
 
-        form.inputTabs->setCurrentWidget(form.graphPage);
+        child<QTabWidget>(form, "inputTabs")->setCurrentWidget(child<QWidget>(form, "graphPage"));
         QVERIFY(chartsLibraryLoaded());
         auto* chart = form.findChild<QWidget*>(QStringLiteral("amortizationChart"));
         QVERIFY(chart);
-        QCOMPARE(chart->parentWidget(), form.amortizationChartPage);
+        QCOMPARE(chart->parentWidget(), child(form, "amortizationChartPage"));
         QTRY_VERIFY(chart->isVisible());
-        QCOMPARE(chart->size(), form.amortizationChartPage->size());
+        QCOMPARE(chart->size(), child(form, "amortizationChartPage")->size());
         QVERIFY(form.findChild<QWidget*>(QStringLiteral("repaymentChart")));
     }
 };

@@ -1,4 +1,5 @@
 #include "BoxRecorder.h"
+#include "FormReadings.h"
 #include "window/CalculatorWindow.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@ class ExcelFormatTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<CalculatorWindow> form;
     QStringList opened;
+    // What the user's spreadsheet application does with a workbook.
+    bool opens = true;
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -26,13 +29,15 @@ private slots:
     {
         boxes = std::make_unique<BoxRecorder>();
         folder = std::make_unique<QTemporaryDir>();
-        form = std::make_unique<CalculatorWindow>();
-        form->exportFolder = folder->path();
         opened.clear();
-        form->openWorkbook = [this](const QString& path) {
+        opens = true;
+        window::WindowDependencies dependencies;
+        dependencies.exportFolder = folder->path();
+        dependencies.openWorkbook = [this](const QString& path) {
             opened << path;
-            return true;
+            return opens;
         };
+        form = std::make_unique<CalculatorWindow>(dependencies);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -45,7 +50,8 @@ private slots:
 
     void withNoRowsItRefuses()
     {
-        QTest::mouseClick(form->excelFormatButton, Qt::LeftButton);
+        QTest::mouseClick(onPage<QPushButton>(*form, "schedulePage", "excelFormatButton"),
+                          Qt::LeftButton);
         QCOMPARE(boxes->messages, QStringList{"ADVISORY : No records to process"});
         QVERIFY(opened.isEmpty());
         QVERIFY(QDir(folder->path()).isEmpty());
@@ -53,21 +59,23 @@ private slots:
 
     void itSavesOpensAndLeavesTheLastRowSelected()
     {
-        QTest::mouseClick(form->computeButton, Qt::LeftButton);
-        QTest::mouseClick(form->excelFormatButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+        QTest::mouseClick(onPage<QPushButton>(*form, "schedulePage", "excelFormatButton"),
+                          Qt::LeftButton);
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().startsWith(folder->path()));
         QVERIFY(QFile::exists(opened.first()));
-        QCOMPARE(form->scheduleTable.cursor(), 44);
-        QTRY_COMPARE(form->scheduleGrid->currentIndex().row(), 44);
+        QCOMPARE(form->schedule().cursor(), 44);
+        QTRY_COMPARE(scheduleGrid(*form)->currentIndex().row(), 44);
     }
 
     void whenNothingOpensItSaysWhereTheWorkbookIs()
     {
-        form->openWorkbook = [](const QString&) { return false; };
-        QTest::mouseClick(form->computeButton, Qt::LeftButton);
-        QTest::mouseClick(form->excelFormatButton, Qt::LeftButton);
+        opens = false;
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+        QTest::mouseClick(onPage<QPushButton>(*form, "schedulePage", "excelFormatButton"),
+                          Qt::LeftButton);
         QCOMPARE(boxes->messages.size(), 1);
         QVERIFY2(boxes->messages.first().contains(folder->path()),
                  qPrintable(boxes->messages.first()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormSteps.h"
 #include "window/CalculatorWindow.h"
 #include "window/charts/StackedAreaChart.h"
 
@@ -15,19 +16,30 @@
 inline QStringList summaryOf(const window::CalculatorWindow& form)
 {
     QStringList texts;
-    for (const QLabel* label :
-         {form.loanAmountValue, form.loanTermValue, form.interestRateValue,
-          form.monthlyPaymentValue, form.totalInterestValue, form.totalPaymentValue,
-          form.downPaymentValue, form.tradeInValue, form.salesTaxValue})
-        texts << label->text();
+    for (const char* name : {"loanAmountValue", "loanTermValue", "interestRateValue",
+                             "monthlyPaymentValue", "totalInterestValue", "totalPaymentValue",
+                             "downPaymentValue", "tradeInValue", "salesTaxValue"})
+        texts << child<QLabel>(form, name)->text();
     return texts;
 }
 
-// A grid cell as the grid displays it.
-inline QString cell(const window::CalculatorWindow& form, int row, int column)
+// The schedule's grid on the "Amortization" tab of the results.
+inline QTableView* scheduleGrid(window::CalculatorWindow& form)
 {
-    const QAbstractItemModel* model = form.scheduleGrid->model();
+    return onPage<QTableView>(form, "schedulePage", "scheduleGrid");
+}
+
+// A grid cell as the grid displays it.
+inline QString cell(window::CalculatorWindow& form, int row, int column)
+{
+    const QAbstractItemModel* model = scheduleGrid(form)->model();
     return model->data(model->index(row, column)).toString();
+}
+
+// A chart of the Graph tab: "amortizationChart" or "repaymentChart".
+inline window::StackedAreaChart* chart(window::CalculatorWindow& form, const char* name)
+{
+    return onPage<window::StackedAreaChart>(form, "graphPage", name);
 }
 
 // The points a chart area plots.
@@ -39,13 +51,13 @@ inline QList<QPointF> pointsOf(const QAreaSeries* series)
 // The charts' areas: principal and interest stacked, and the repayment.
 inline QAreaSeries* principalSeries(window::CalculatorWindow& form)
 {
-    return form.amortizationChart()->area(0);
+    return chart(form, "amortizationChart")->area(0);
 }
 inline QAreaSeries* interestSeries(window::CalculatorWindow& form)
 {
-    return form.amortizationChart()->area(1);
+    return chart(form, "amortizationChart")->area(1);
 }
 inline QAreaSeries* repaymentSeries(window::CalculatorWindow& form)
 {
-    return form.repaymentChart()->area(0);
+    return chart(form, "repaymentChart")->area(0);
 }

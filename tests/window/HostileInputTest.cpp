@@ -157,23 +157,29 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<BoxRecorder> boxes;
+    // Where "Excel Format" saves, and the workbooks handed to be opened.
+    QTemporaryDir exportFolder;
+    QStringList opened;
     std::unique_ptr<CalculatorWindow> form;
 
-    void compute() { QTest::mouseClick(form->computeButton, Qt::LeftButton); }
+    void compute()
+    {
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+    }
 
-    QLineEdit* edit(const QString& name) const { return form->findChild<QLineEdit*>(name); }
+    QLineEdit* edit(const QString& name) const { return child<QLineEdit>(*form, name); }
 
     // A schedule that reads sensibly: the grid shows the table, the first
     // payment falls a month after the start, every figure is a number and
     // the last row leaves nothing owed.
     void verifyConsistentSchedule(int rows)
     {
-        QCOMPARE(form->scheduleTable.recordCount(), rows);
-        QCOMPARE(form->scheduleGrid->model()->rowCount(), rows);
+        QCOMPARE(form->schedule().recordCount(), rows);
+        QCOMPARE(scheduleGrid(*form)->model()->rowCount(), rows);
         QCOMPARE(cell(*form, 0, 0), "09/2011");
-        for (const calc::ScheduleRow& row : form->scheduleTable.rows())
+        for (const calc::ScheduleRow& row : form->schedule().rows())
             QVERIFY2(isFinite(row), std::string(row.date.view()).c_str());
-        QCOMPARE(form->scheduleTable.rows().back().balance, 0.0);
+        QCOMPARE(form->schedule().rows().back().balance, 0.0);
         QCOMPARE(cell(*form, rows - 1, 5), "0");
     }
 
@@ -183,9 +189,16 @@ private slots:
     void init()
     {
         boxes = std::make_unique<BoxRecorder>();
-        form = std::make_unique<CalculatorWindow>();
-        form->startDatePicker->setDate(QDate(2011, 8, 15));
-        form->extraOnceDatePicker->setDate(QDate(2012, 3, 15));
+        opened.clear();
+        window::WindowDependencies dependencies;
+        dependencies.exportFolder = exportFolder.path();
+        dependencies.openWorkbook = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
+        form = std::make_unique<CalculatorWindow>(dependencies);
+        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2011, 8, 15));
+        child<QDateEdit>(*form, "extraOnceDatePicker")->setDate(QDate(2012, 3, 15));
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -216,7 +229,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, rows);
         compute();
-        QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
+        QCOMPARE(form->schedule().recordCount(), defaultRows);
         const QList<QPointF> plotted = pointsOf(repaymentSeries(*form));
 
         edit(field)->setText(text);
@@ -229,8 +242,8 @@ private slots:
             return;
         }
         QCOMPARE(boxes->messages, QStringList{message});
-        QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
-        QCOMPARE(form->scheduleGrid->model()->rowCount(), defaultRows);
+        QCOMPARE(form->schedule().recordCount(), defaultRows);
+        QCOMPARE(scheduleGrid(*form)->model()->rowCount(), defaultRows);
         QCOMPARE(cell(*form, defaultRows - 1, 1), "248.696");
         QCOMPARE(summaryOf(*form), defaultSummary);
         QCOMPARE(pointsOf(repaymentSeries(*form)), plotted);
@@ -246,21 +259,21 @@ private slots:
     // in December 9999, through the grid, the charts and the export.
     void theLongestWalkReachesGridChartsAndWorkbook()
     {
-        form->loanAmountEdit->setText("95676");
-        form->interestRateEdit->setText("0");
-        form->termEdit->setText("95676");
-        form->startDatePicker->setDate(QDate(2026, 12, 15));
+        child<QLineEdit>(*form, "loanAmountEdit")->setText("95676");
+        child<QLineEdit>(*form, "interestRateEdit")->setText("0");
+        child<QLineEdit>(*form, "termEdit")->setText("95676");
+        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2026, 12, 15));
         compute();
         QCOMPARE(boxes->messages, QStringList());
 
         constexpr int rows = 95676;
-        QCOMPARE(form->scheduleGrid->model()->rowCount(), rows);
+        QCOMPARE(scheduleGrid(*form)->model()->rowCount(), rows);
         QCOMPARE(cell(*form, 0, 0), "01/2027");
         QCOMPARE(cell(*form, rows - 1, 0), "12/9999");
         QCOMPARE(cell(*form, rows - 1, 1), "1");
         QCOMPARE(cell(*form, rows - 1, 4), "0");
         QCOMPARE(cell(*form, rows - 1, 5), "0");
-        QCOMPARE(form->loanTermValue->text(), "95,676 months to pay");
+        QCOMPARE(child<QLabel>(*form, "loanTermValue")->text(), "95,676 months to pay");
 
         // Every 9,567th row, the last of them row 95,670 (July 9999), then
         // the last row once more.
@@ -272,41 +285,35 @@ private slots:
         QCOMPARE(pointsOf(repaymentSeries(*form)).size(), 12);
         QCOMPARE(pointsOf(interestSeries(*form)).back().x(), monthStart(9999, 12));
 
-        QTemporaryDir folder;
-        QStringList opened;
-        form->exportFolder = folder.path();
-        form->openWorkbook = [&opened](const QString& path) {
-            opened << path;
-            return true;
-        };
-        QTest::mouseClick(form->excelFormatButton, Qt::LeftButton);
+        QTest::mouseClick(onPage<QPushButton>(*form, "schedulePage", "excelFormatButton"),
+                          Qt::LeftButton);
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).size() > 0);
         const auto damage = output::checkWorkbook(QFile::encodeName(opened.first()).toStdString());
         QVERIFY2(!damage, damage ? damage->c_str() : "");
-        QCOMPARE(form->scheduleTable.cursor(), rows - 1);
+        QCOMPARE(form->schedule().cursor(), rows - 1);
     }
 
     void twentyComparisonWindowsComputeAndCloseWhileTheFirstWorks()
     {
         constexpr int count = 20;
         for (int i = 0; i < count; ++i)
-            QTest::mouseClick(form->compareButton, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
         const auto& windows = form->comparisonWindows();
         QCOMPARE(windows.size(), std::size_t{count});
         for (int i = 0; i < count; ++i) {
             CalculatorWindow& comparison = *windows[static_cast<std::size_t>(i)];
             QVERIFY(comparison.isVisible());
             // Each window its own loan, to tell their tables apart.
-            comparison.termEdit->setText(QString::number(12 + i));
-            comparison.startDatePicker->setDate(QDate(2011, 8, 15));
-            QTest::mouseClick(comparison.computeButton, Qt::LeftButton);
+            child<QLineEdit>(comparison, "termEdit")->setText(QString::number(12 + i));
+            child<QDateEdit>(comparison, "startDatePicker")->setDate(QDate(2011, 8, 15));
+            QTest::mouseClick(child<QPushButton>(comparison, "computeButton"), Qt::LeftButton);
         }
         for (int i = 0; i < count; ++i)
-            QCOMPARE(windows[static_cast<std::size_t>(i)]->scheduleTable.recordCount(), 12 + i);
+            QCOMPARE(windows[static_cast<std::size_t>(i)]->schedule().recordCount(), 12 + i);
         QCOMPARE(boxes->messages, QStringList());
-        QVERIFY(form->scheduleTable.isEmpty());
+        QVERIFY(form->schedule().isEmpty());
 
         QList<QPointer<CalculatorWindow>> closed;
         for (const auto& comparison : windows) {
@@ -320,9 +327,9 @@ private slots:
         QVERIFY(form->isVisible());
         compute();
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(form->scheduleTable.recordCount(), defaultRows);
+        QCOMPARE(form->schedule().recordCount(), defaultRows);
         QCOMPARE(summaryOf(*form), defaultSummary);
-        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
         QCOMPARE(windows.size(), std::size_t{1});
         QVERIFY(windows.back()->isVisible());
     }

@@ -30,7 +30,7 @@ private slots:
     {
         boxes = std::make_unique<BoxRecorder>();
         form = std::make_unique<CalculatorWindow>();
-        form->startDatePicker->setDate(QDate(2011, 8, 15));
+        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2011, 8, 15));
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -65,9 +65,9 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, spoken);
-        form->extraOnceDatePicker->setDate(QDate(2011, 8, 15));
+        child<QDateEdit>(*form, "extraOnceDatePicker")->setDate(QDate(2011, 8, 15));
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
+            QAccessible::queryAccessibleInterface(child(*form, control));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name) + ", " + accessible->text(QAccessible::Value),
                  spoken);
@@ -85,10 +85,11 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        // The charts are built when the Graph tab first shows.
-        form->inputTabs->setCurrentWidget(form->graphPage);
+        // The charts are built when the Graph tab first shows, the grid when
+        // the Amortization tab does.
+        child<QTabWidget>(*form, "inputTabs")->setCurrentWidget(child<QWidget>(*form, "graphPage"));
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
+            QAccessible::queryAccessibleInterface(onPage(*form, "schedulePage", control));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
@@ -119,7 +120,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, key);
         QFETCH(bool, computes);
-        QWidget* widget = form->findChild<QWidget*>(control);
+        QWidget* widget = onPage(*form, "schedulePage", control);
         for (QWidget* page = widget->parentWidget(); page; page = page->parentWidget())
             if (qobject_cast<QTabWidget*>(
                     page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(waitForFocus(widget));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(form->scheduleTable.recordCount(), computes ? 45 : 0);
+        QCOMPARE(form->schedule().recordCount(), computes ? 45 : 0);
     }
 
     void enterOnAFocusedButtonPressesIt_data()
@@ -142,8 +143,8 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, key);
-        showPage(form->schedulePage);
-        auto* pressed = form->findChild<QPushButton*>(button);
+        showPage(child<QWidget>(*form, "schedulePage"));
+        auto* pressed = child<QPushButton>(*form, button);
         int clicks = 0;
         connect(pressed, &QPushButton::clicked, this, [&clicks] { ++clicks; });
         QVERIFY(waitForFocus(pressed));
@@ -153,14 +154,14 @@ private slots:
 
     void tabMovesThroughTheDesignOrder()
     {
-        QCOMPARE(QApplication::focusWidget(), form->computeButton);
-        const QList<QWidget*> order = {
-            form->inputTabs,        form->loanAmountEdit,      form->termEdit,
-            form->interestRateEdit, form->startDatePicker,     form->termUnitList,
-            form->extrasTabs,       form->extraMonthlyEdit,    form->extraYearlyEdit,
-            form->extraOnceEdit,    form->extraOnceDatePicker, form->extraMonthList,
-            form->compareButton,    form->resultTabs,          form->computeButton};
-        for (QWidget* expected : order) {
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(*form, "computeButton"));
+        const char* const order[] = {"inputTabs",        "loanAmountEdit",      "termEdit",
+                                     "interestRateEdit", "startDatePicker",     "termUnitList",
+                                     "extrasTabs",       "extraMonthlyEdit",    "extraYearlyEdit",
+                                     "extraOnceEdit",    "extraOnceDatePicker", "extraMonthList",
+                                     "compareButton",    "resultTabs",          "computeButton"};
+        for (const char* name : order) {
+            QWidget* expected = child(*form, name);
             // Tab first steps through a date picker's day, month and year.
             QWidget* left = QApplication::focusWidget();
             for (int press = 0; press < 3 && QApplication::focusWidget() == left; ++press)

@@ -36,14 +36,14 @@ QStringList fieldTexts(const CalculatorWindow& form)
 {
     QStringList texts;
     for (const char* name : editNames)
-        texts << form.findChild<QLineEdit*>(name)->text();
+        texts << child<QLineEdit>(form, name)->text();
     return texts;
 }
 
 void setFieldTexts(CalculatorWindow& form, const QStringList& texts)
 {
     for (int i = 0; i < texts.size(); ++i)
-        form.findChild<QLineEdit*>(editNames[i])->setText(texts[i]);
+        child<QLineEdit>(form, editNames[i])->setText(texts[i]);
 }
 
 QByteArray contentsOf(const QString& path)
@@ -78,21 +78,21 @@ class LoanFilesTest : public QObject {
 
     std::unique_ptr<CalculatorWindow> newWindow() const
     {
-        auto window = std::make_unique<CalculatorWindow>();
-        window->loanDocument().recentFilesSettings = path("recent.conf");
-        return window;
+        window::WindowDependencies dependencies;
+        dependencies.recentFilesSettings = path("recent.conf");
+        return std::make_unique<CalculatorWindow>(dependencies);
     }
 
     void saveAs(CalculatorWindow& window, const QString& file)
     {
         boxes->fileAnswers << file;
-        window.menus().saveLoanAs->trigger();
+        child<QAction>(window, "saveLoanAsAction")->trigger();
     }
 
     void openFile(CalculatorWindow& window, const QString& file)
     {
         boxes->fileAnswers << file;
-        window.menus().openLoan->trigger();
+        child<QAction>(window, "openLoanAction")->trigger();
     }
 
 private slots:
@@ -188,10 +188,10 @@ private slots:
         QLocale::setDefault(savedIn);
         auto saver = newWindow();
         setFieldTexts(*saver, typed);
-        saver->termUnitList->setCurrentIndex(1);
-        saver->extraMonthList->setCurrentIndex(8);
-        saver->startDatePicker->setDate(QDate(2027, 1, 15));
-        saver->extraOnceDatePicker->setDate(QDate(2028, 2, 29));
+        child<QComboBox>(*saver, "termUnitList")->setCurrentIndex(1);
+        child<QComboBox>(*saver, "extraMonthList")->setCurrentIndex(8);
+        child<QDateEdit>(*saver, "startDatePicker")->setDate(QDate(2027, 1, 15));
+        child<QDateEdit>(*saver, "extraOnceDatePicker")->setDate(QDate(2028, 2, 29));
         saveAs(*saver, path("car.loan"));
         QCOMPARE(boxes->messages, QStringList());
         const QByteArray saved = contentsOf(path("car.loan"));
@@ -205,15 +205,15 @@ private slots:
         openFile(*opener, path("car.loan"));
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(fieldTexts(*opener), shown);
-        QCOMPARE(opener->termUnitList->currentIndex(), 1);
-        QCOMPARE(opener->extraMonthList->currentIndex(), 8);
-        QCOMPARE(opener->startDatePicker->date(), QDate(2027, 1, 15));
-        QCOMPARE(opener->extraOnceDatePicker->date(), QDate(2028, 2, 29));
-        saver->runComputation();
-        QVERIFY(saver->scheduleTable.recordCount() > 12);
-        QCOMPARE(opener->scheduleTable.rows().size(), saver->scheduleTable.rows().size());
-        QCOMPARE(opener->scheduleTable.rows().back().totalInterest,
-                 saver->scheduleTable.rows().back().totalInterest);
+        QCOMPARE(child<QComboBox>(*opener, "termUnitList")->currentIndex(), 1);
+        QCOMPARE(child<QComboBox>(*opener, "extraMonthList")->currentIndex(), 8);
+        QCOMPARE(child<QDateEdit>(*opener, "startDatePicker")->date(), QDate(2027, 1, 15));
+        QCOMPARE(child<QDateEdit>(*opener, "extraOnceDatePicker")->date(), QDate(2028, 2, 29));
+        saver->compute();
+        QVERIFY(saver->schedule().recordCount() > 12);
+        QCOMPARE(opener->schedule().rows().size(), saver->schedule().rows().size());
+        QCOMPARE(opener->schedule().rows().back().totalInterest,
+                 saver->schedule().rows().back().totalInterest);
         QVERIFY(!opener->loanDocument().isModified());
     }
 
@@ -224,26 +224,26 @@ private slots:
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(fieldTexts(*form),
                  (QStringList{"25000", "4.5", "60", "0", "0", "0", "2000", "0", "7"}));
-        QCOMPARE(form->startDatePicker->date(), QDate(2027, 1, 15));
-        QCOMPARE(form->scheduleTable.recordCount(), 60);
+        QCOMPARE(child<QDateEdit>(*form, "startDatePicker")->date(), QDate(2027, 1, 15));
+        QCOMPARE(form->schedule().recordCount(), 60);
         QCOMPARE(cell(*form, 0, 0), "02/2027");
-        QCOMPARE(form->loanAmountValue->text(), "25,000.00");
+        QCOMPARE(child<QLabel>(*form, "loanAmountValue")->text(), "25,000.00");
     }
 
     void aMissingKeyTakesTheWindowsDefault()
     {
         setFieldTexts(*form, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
-        form->termUnitList->setCurrentIndex(1);
-        form->startDatePicker->setDate(QDate(2011, 8, 15));
+        child<QComboBox>(*form, "termUnitList")->setCurrentIndex(1);
+        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2011, 8, 15));
         writeFile(path("sparse.loan"), R"({"format": "Calvorin loan", "version": 1, "rate": "3"})");
         boxes->saveAnswer = window::ModalBoxes::SaveAnswer::discard;
         openFile(*form, path("sparse.loan"));
         QCOMPARE(boxes->messages, QStringList());
         QCOMPARE(fieldTexts(*form),
                  (QStringList{"10000", "3", "45", "0", "0", "0", "0", "0", "0"}));
-        QCOMPARE(form->termUnitList->currentIndex(), 0);
-        QCOMPARE(form->extraMonthList->currentIndex(), 0);
-        QCOMPARE(form->startDatePicker->date(), QDate::currentDate());
+        QCOMPARE(child<QComboBox>(*form, "termUnitList")->currentIndex(), 0);
+        QCOMPARE(child<QComboBox>(*form, "extraMonthList")->currentIndex(), 0);
+        QCOMPARE(child<QDateEdit>(*form, "startDatePicker")->date(), QDate::currentDate());
     }
 
     void aFileThatCannotBeOpenedChangesNothing_data()
@@ -269,8 +269,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        form->termEdit->setText("12");
-        form->runComputation();
+        child<QLineEdit>(*form, "termEdit")->setText("12");
+        form->compute();
         const QString title = form->windowTitle();
         writeFile(path("bad.loan"), bytes);
         boxes->saveAnswer = window::ModalBoxes::SaveAnswer::discard;
@@ -281,8 +281,8 @@ private slots:
             message.startsWith("ADVISORY : Unable to open loan file " + path("bad.loan") + ": "),
             qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
-        QCOMPARE(form->termEdit->text(), "12");
-        QCOMPARE(form->scheduleTable.recordCount(), 12);
+        QCOMPARE(child<QLineEdit>(*form, "termEdit")->text(), "12");
+        QCOMPARE(form->schedule().recordCount(), 12);
         QCOMPARE(form->windowTitle(), title);
         QVERIFY(form->loanDocument().filePath().isEmpty());
     }
@@ -292,7 +292,7 @@ private slots:
     void aWindowWithoutFileIsNeverMarked()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("placeholder")));
-        form->interestRateEdit->setText("7");
+        child<QLineEdit>(*form, "interestRateEdit")->setText("7");
         QVERIFY(!form->isWindowModified());
         QVERIFY(form->loanDocument().isModified());
     }
@@ -304,25 +304,25 @@ private slots:
         QCOMPARE(form->loanDocument().filePath(), path("mine [*] & co.loan"));
         QCOMPARE(form->windowTitle(), caption + " - mine [*][*] & co.loan[*]");
         QVERIFY(!form->isWindowModified());
-        form->interestRateEdit->setText("7");
+        child<QLineEdit>(*form, "interestRateEdit")->setText("7");
         QVERIFY(form->isWindowModified());
-        form->interestRateEdit->setText("6");
+        child<QLineEdit>(*form, "interestRateEdit")->setText("6");
         QVERIFY(!form->isWindowModified());
-        form->extraMonthList->setCurrentIndex(3);
+        child<QComboBox>(*form, "extraMonthList")->setCurrentIndex(3);
         QVERIFY(form->isWindowModified());
-        QTest::keyClick(form->loanAmountEdit, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(child<QLineEdit>(*form, "loanAmountEdit"), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!form->isWindowModified());
         QVERIFY(contentsOf(path("mine [*] & co.loan")).contains(R"("extraMonth": 4)"));
     }
 
     void aNumberThatIsNoNumberIsNotSaved()
     {
-        form->downPaymentEdit->setText("12abc");
+        child<QLineEdit>(*form, "downPaymentEdit")->setText("12abc");
         saveAs(*form, path("bad.loan"));
         QCOMPARE(boxes->messages,
                  QStringList{"ADVISORY : Not a valid numeric value.\nThe loan was not saved."});
-        QCOMPARE(form->downPaymentEdit->text(), "12abc");
-        QCOMPARE(QApplication::focusWidget(), form->downPaymentEdit);
+        QCOMPARE(child<QLineEdit>(*form, "downPaymentEdit")->text(), "12abc");
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "downPaymentEdit"));
         QVERIFY(!QFile::exists(path("bad.loan")));
     }
 
@@ -330,11 +330,11 @@ private slots:
     {
         saveAs(*form, path("kept.loan"));
         const QByteArray old = contentsOf(path("kept.loan"));
-        form->termEdit->setText("60");
+        child<QLineEdit>(*form, "termEdit")->setText("60");
         // The folder goes; the file name stays the window's.
         QVERIFY(QFile::rename(path("kept.loan"), path("elsewhere.loan")));
         QVERIFY(QDir(folder->path()).mkdir("kept.loan"));
-        form->menus().saveLoan->trigger();
+        child<QAction>(*form, "saveLoanAction")->trigger();
         QCOMPARE(boxes->messages.size(), 1);
         QVERIFY2(boxes->messages.front().startsWith("ADVISORY : Unable to save loan file " +
                                                     path("kept.loan") + ": "),
@@ -350,12 +350,12 @@ private slots:
     {
         saveAs(*form, path("kept.loan"));
         const QByteArray old = contentsOf(path("kept.loan"));
-        form->termEdit->setText("60");
+        child<QLineEdit>(*form, "termEdit")->setText("60");
         output::detail::fileCalls().write = [](int, const void*, size_t) -> ssize_t {
             errno = ENOSPC;
             return -1;
         };
-        form->menus().saveLoan->trigger();
+        child<QAction>(*form, "saveLoanAction")->trigger();
         output::detail::fileCalls() = output::detail::systemFileCalls();
         QCOMPARE(boxes->messages.size(), 1);
         QVERIFY2(boxes->messages.front().contains(std::strerror(ENOSPC)),
@@ -380,13 +380,12 @@ private slots:
         QFETCH(QString, termSaved);
         form->openComparisonWindow();
         CalculatorWindow& comparison = *form->comparisonWindows().back();
-        comparison.loanDocument().recentFilesSettings = path("recent.conf");
         saveAs(comparison, path("compare.loan"));
         QVERIFY(comparison.close());
         QCOMPARE(boxes->saveQuestions, QStringList());
 
         comparison.show();
-        comparison.termEdit->setText("60");
+        child<QLineEdit>(comparison, "termEdit")->setText("60");
         boxes->saveAnswer = window::ModalBoxes::SaveAnswer(answer);
         QCOMPARE(comparison.close(), closed);
         QCOMPARE(boxes->saveQuestions,
@@ -398,9 +397,9 @@ private slots:
 
     void closingTheFirstWindowAsksForEveryChangedWindow()
     {
-        form->termEdit->setText("60");
+        child<QLineEdit>(*form, "termEdit")->setText("60");
         form->openComparisonWindow();
-        form->comparisonWindows().back()->termEdit->setText("61");
+        child<QLineEdit>(*form->comparisonWindows().back(), "termEdit")->setText("61");
         form->openComparisonWindow();
         boxes->saveAnswer = window::ModalBoxes::SaveAnswer::discard;
         QVERIFY(form->close());
@@ -410,7 +409,7 @@ private slots:
     void cancellingTheQuestionKeepsTheProgramRunning()
     {
         form->openComparisonWindow();
-        form->comparisonWindows().back()->termEdit->setText("61");
+        child<QLineEdit>(*form->comparisonWindows().back(), "termEdit")->setText("61");
         boxes->saveAnswer = window::ModalBoxes::SaveAnswer::cancel;
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
@@ -422,30 +421,30 @@ private slots:
         QStringList saved;
         for (int i = 1; i <= 10; ++i) {
             saved.prepend(path(QString("loan%1.loan").arg(i)));
-            form->termEdit->setText(QString::number(i));
+            child<QLineEdit>(*form, "termEdit")->setText(QString::number(i));
             saveAs(*form, saved.front());
         }
         QCOMPARE(window::RecentFiles(path("recent.conf")).files(), saved.mid(0, 8));
 
         // Opening one puts it first; the list is the same in every window.
         auto other = newWindow();
-        emit other->menus().openRecent->aboutToShow();
-        QList<QAction*> items = other->menus().openRecent->actions();
+        emit child<QMenu>(*other, "openRecentMenu")->aboutToShow();
+        QList<QAction*> items = child<QMenu>(*other, "openRecentMenu")->actions();
         QCOMPARE(items.front()->text(), "&1 loan10.loan (" + folder->path() + ")");
         items[4]->trigger();
         QCOMPARE(other->loanDocument().filePath(), path("loan6.loan"));
-        QCOMPARE(other->termEdit->text(), "6");
+        QCOMPARE(child<QLineEdit>(*other, "termEdit")->text(), "6");
         QCOMPARE(window::RecentFiles(path("recent.conf")).files().front(), path("loan6.loan"));
 
         // A file that has gone leaves the list when it fails to open.
         QVERIFY(QFile::remove(path("loan9.loan")));
-        emit other->menus().openRecent->aboutToShow();
-        other->menus().openRecent->actions()[2]->trigger();
+        emit child<QMenu>(*other, "openRecentMenu")->aboutToShow();
+        child<QMenu>(*other, "openRecentMenu")->actions()[2]->trigger();
         QCOMPARE(boxes->messages.size(), 1);
         QVERIFY(!window::RecentFiles(path("recent.conf")).files().contains(path("loan9.loan")));
 
-        emit other->menus().openRecent->aboutToShow();
-        other->findChild<QAction*>("clearRecentAction")->trigger();
+        emit child<QMenu>(*other, "openRecentMenu")->aboutToShow();
+        child<QAction>(*other, "clearRecentAction")->trigger();
         QCOMPARE(window::RecentFiles(path("recent.conf")).files(), QStringList());
     }
 
@@ -460,12 +459,12 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         auto window = newWindow();
-        window->startDatePicker->setDate(QDate(2011, 8, 15));
-        window->runComputation();
-        window->scheduleTable.moveTo(1);
-        window->scheduleTable.deleteCurrent();
+        child<QDateEdit>(*window, "startDatePicker")->setDate(QDate(2011, 8, 15));
+        window->compute();
+        window->schedule().moveTo(1);
+        window->schedule().deleteCurrent();
         boxes->fileAnswers << path("schedule.csv");
-        window->menus().exportCsv->trigger();
+        child<QAction>(*window, "exportCsvAction")->trigger();
         QCOMPARE(boxes->messages, QStringList());
         const QList<QByteArray> lines = contentsOf(path("schedule.csv")).split('\n');
         QCOMPARE(lines.size(), 1 + 44 + 1);
@@ -478,16 +477,16 @@ private slots:
 
     void anEmptyScheduleExportsNothing()
     {
-        form->menus().exportCsv->trigger();
+        child<QAction>(*form, "exportCsvAction")->trigger();
         QCOMPARE(boxes->messages, QStringList{"ADVISORY : No records to process"});
         QCOMPARE(boxes->fileQuestions, QStringList());
     }
 
     void copyScheduleCopiesEveryRow()
     {
-        form->runComputation();
-        form->scheduleTable.moveTo(3);
-        form->menus().copySchedule->trigger();
+        form->compute();
+        form->schedule().moveTo(3);
+        child<QAction>(*form, "copyScheduleAction")->trigger();
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
         QCOMPARE(lines.front(),
                  "DATE\tPAYMENT\tPRINCIPAL_PAID\tINTEREST_PAID\tTOTAL_INTEREST\tBALANCE");

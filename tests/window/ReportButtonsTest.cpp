@@ -1,8 +1,10 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
+#include "FormReadings.h"
 #include "output/Report.h"
 #include "output/ReportRenderer.h"
 #include "output/ReportTemplate.h"
+#include "sponsor/Settings.h"
 #include "window/CalculatorWindow.h"
 
 #include <QApplication>
@@ -63,9 +65,22 @@ class ReportButtonsTest : public QObject {
     std::unique_ptr<CalculatorWindow> form;
     std::vector<Preview> previews;
 
-    void compute() { QTest::mouseClick(form->computeButton, Qt::LeftButton); }
-    void showReport() { QTest::mouseClick(form->showReportButton, Qt::LeftButton); }
-    void designReport() { QTest::mouseClick(form->designReportButton, Qt::LeftButton); }
+    QString templateFile() const { return folder->filePath("Amortization.rtm"); }
+
+    void compute()
+    {
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+    }
+    void showReport()
+    {
+        QTest::mouseClick(onPage<QPushButton>(*form, "schedulePage", "showReportButton"),
+                          Qt::LeftButton);
+    }
+    void designReport()
+    {
+        QTest::mouseClick(onPage<QPushButton>(*form, "schedulePage", "designReportButton"),
+                          Qt::LeftButton);
+    }
 
     // Opens the designer and leaves an unsaved label in its layout.
     output::ReportDesigner& designWithUnsavedLabel()
@@ -77,13 +92,13 @@ class ReportButtonsTest : public QObject {
 
     bool reportHasTheFilesLayout() const
     {
-        const auto file = output::loadTemplateFile(form->templateFile);
-        return form->loanReport->layout() == std::get<output::ReportLayout>(file);
+        const auto file = output::loadTemplateFile(templateFile());
+        return form->report().layout() == std::get<output::ReportLayout>(file);
     }
 
     void writeTemplate(const QByteArray& bytes)
     {
-        QFile file(form->templateFile);
+        QFile file(templateFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -95,14 +110,15 @@ private slots:
     {
         boxes = std::make_unique<BoxRecorder>();
         folder = std::make_unique<QTemporaryDir>();
-        form = std::make_unique<CalculatorWindow>();
-        form->templateFile = folder->filePath("Amortization.rtm");
-        form->designerSettingsFile = folder->filePath("RBuilder.ini");
-        QVERIFY(QFile::copy(SHIPPED_TEMPLATE, form->templateFile));
+        QVERIFY(QFile::copy(SHIPPED_TEMPLATE, templateFile()));
         previews.clear();
-        form->previewReport = [this](const output::FilledReport& report, QWidget* parent) {
+        window::WindowDependencies dependencies;
+        dependencies.templateFile = templateFile();
+        dependencies.designerSettingsFile = folder->filePath("RBuilder.ini");
+        dependencies.previewReport = [this](const output::FilledReport& report, QWidget* parent) {
             previews.push_back({report, parent});
         };
+        form = std::make_unique<CalculatorWindow>(dependencies);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -126,10 +142,22 @@ private slots:
         QCOMPARE(previews[0].report.table->recordCount(), 45);
     }
 
+    void theSponsorsHeadingReplacesTheHeaderPlaceholder()
+    {
+        compute();
+        showReport();
+        sponsor::Settings::process().ReportHeader = "Acme Cars";
+        showReport();
+        sponsor::Settings::process().ReportHeader.clear();
+        QCOMPARE(previews.size(), 2u);
+        QCOMPARE(previews[0].report.layout.find("ppLabel10")->text, "[HEADER]");
+        QCOMPARE(previews[1].report.layout.find("ppLabel10")->text, "Acme Cars");
+    }
+
     void theTermLabelFollowsAUnitChosenAfterComputing()
     {
         compute();
-        form->termUnitList->setCurrentIndex(1);
+        child<QComboBox>(*form, "termUnitList")->setCurrentIndex(1);
         showReport();
         QCOMPARE(previews.size(), 1u);
         QCOMPARE(previews[0].report.layout.find("pplblLoanTerm")->text, "540 months to pay");
@@ -139,10 +167,10 @@ private slots:
     void aRowDeletedFromTheGridIsNotPrinted()
     {
         compute();
-        const QModelIndex third = form->scheduleGrid->model()->index(2, 0);
+        const QModelIndex third = scheduleGrid(*form)->model()->index(2, 0);
         const QString deleted = third.data().toString();
-        form->scheduleGrid->setCurrentIndex(third);
-        QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
+        scheduleGrid(*form)->setCurrentIndex(third);
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_Delete, Qt::ControlModifier);
         showReport();
         QCOMPARE(previews.size(), 1u);
         const QStringList dates = printedDates(previews[0].report);
@@ -222,11 +250,10 @@ private slots:
 
     void aClosedComparisonWindowGoesWithItsDesignerOnceItsLayoutIsSettled()
     {
-        QTest::mouseClick(form->compareButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*form, "compareButton"), Qt::LeftButton);
         QPointer<CalculatorWindow> comparison = form->comparisonWindows().front().get();
-        comparison->templateFile = form->templateFile;
-        comparison->designerSettingsFile = form->designerSettingsFile;
-        QTest::mouseClick(comparison->designReportButton, Qt::LeftButton);
+        QTest::mouseClick(onPage<QPushButton>(*comparison, "schedulePage", "designReportButton"),
+                          Qt::LeftButton);
         QPointer<output::ReportDesigner> designer = comparison->designer();
         QVERIFY(designer);
         designer->add(output::ComponentKind::label);
@@ -264,7 +291,7 @@ private slots:
         QFETCH(bool, computed);
         QFETCH(QByteArray, templateBytes);
         QFETCH(QString, message);
-        QFile::remove(form->templateFile);
+        QFile::remove(templateFile());
         if (!templateBytes.isNull())
             writeTemplate(templateBytes);
         if (computed)

@@ -2,6 +2,7 @@
 
 #include "BoxRecorder.h"
 #include "DataRows.h"
+#include "FormSteps.h"
 #include "window/CalculatorWindow.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ private slots:
         QTRY_COMPARE(form.frameGeometry().topLeft(),
                      expectedAt(first, form.frameGeometry(), area, none));
 
-        QTest::mouseClick(form.compareButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(form, "compareButton"), Qt::LeftButton);
         CalculatorWindow& fresh = *form.comparisonWindows().front();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QApplication::processEvents();

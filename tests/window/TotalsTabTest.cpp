@@ -38,17 +38,17 @@ QString money(long double amount)
 }
 
 // The sum of one column of the schedule's grid, added as the grid shows it.
-long double columnSum(const CalculatorWindow& form, int column)
+long double columnSum(CalculatorWindow& form, int column)
 {
     long double sum = 0;
-    for (int row = 0; row < form.scheduleGrid->model()->rowCount(); ++row)
+    for (int row = 0; row < scheduleGrid(form)->model()->rowCount(); ++row)
         sum += numberIn(cell(form, row, column));
     return sum;
 }
 
-QString lastDate(const CalculatorWindow& form)
+QString lastDate(CalculatorWindow& form)
 {
-    return cell(form, form.scheduleGrid->model()->rowCount() - 1, 0);
+    return cell(form, scheduleGrid(form)->model()->rowCount() - 1, 0);
 }
 
 } // namespace
@@ -62,7 +62,10 @@ class TotalsTabTest : public QObject {
     std::unique_ptr<CalculatorWindow> form;
     window::TotalsPage* totals = nullptr;
 
-    void compute() { QTest::mouseClick(form->computeButton, Qt::LeftButton); }
+    void compute()
+    {
+        QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
+    }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // The by-year grid's cell.
@@ -85,9 +88,10 @@ private slots:
     {
         boxes = std::make_unique<BoxRecorder>();
         form = std::make_unique<CalculatorWindow>();
-        totals = form->totalsPage();
-        form->startDatePicker->setDate(QDate(2011, 8, 15));
-        form->resultTabs->setCurrentWidget(form->totalsTab);
+        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2011, 8, 15));
+        child<QTabWidget>(*form, "resultTabs")
+            ->setCurrentWidget(child<QWidget>(*form, "totalsTab"));
+        totals = child<window::TotalsPage>(*form, "totalsPage");
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -100,11 +104,12 @@ private slots:
 
     void theTabFollowsSummaryAndAmortization()
     {
-        QCOMPARE(form->resultTabs->count(), 3);
-        QCOMPARE(form->resultTabs->tabText(0), "Summary");
-        QCOMPARE(form->resultTabs->tabText(1), "Amortization");
-        QCOMPARE(form->resultTabs->tabText(2), "Totals");
-        QCOMPARE(form->resultTabs->widget(2), form->totalsTab);
+        const auto* tabs = child<QTabWidget>(*form, "resultTabs");
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), "Summary");
+        QCOMPARE(tabs->tabText(1), "Amortization");
+        QCOMPARE(tabs->tabText(2), "Totals");
+        QCOMPARE(tabs->widget(2), child<QWidget>(*form, "totalsTab"));
     }
 
     // The page is built when the tab first shows (not at start-up), with the
@@ -112,19 +117,20 @@ private slots:
     void theTabIsFilledWhenItFirstShows()
     {
         CalculatorWindow fresh;
-        fresh.startDatePicker->setDate(QDate(2011, 8, 15));
+        child<QDateEdit>(fresh, "startDatePicker")->setDate(QDate(2011, 8, 15));
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QVERIFY(!fresh.findChild<window::TotalsPage*>());
-        fresh.computeButton->click();
-        fresh.scheduleGrid->setCurrentIndex(fresh.scheduleGrid->model()->index(3, 0));
-        QTest::keyClick(fresh.scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(fresh.scheduleTable.recordCount(), 44);
+        child<QPushButton>(fresh, "computeButton")->click();
+        QTableView* grid = scheduleGrid(fresh);
+        grid->setCurrentIndex(grid->model()->index(3, 0));
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(fresh.schedule().recordCount(), 44);
         QVERIFY(!fresh.findChild<window::TotalsPage*>());
 
-        fresh.resultTabs->setCurrentWidget(fresh.totalsTab);
-        const auto* page = fresh.findChild<window::TotalsPage*>();
-        QVERIFY(page);
+        child<QTabWidget>(fresh, "resultTabs")
+            ->setCurrentWidget(child<QWidget>(fresh, "totalsTab"));
+        const auto* page = child<window::TotalsPage>(fresh, "totalsPage");
         QVERIFY(page->isVisible());
         QCOMPARE(page->paymentCountValue->text(), "45");
         QCOMPARE(page->yearGrid->model()->rowCount(), 5);
@@ -154,12 +160,12 @@ private slots:
         QFETCH(QString, salesTax);
         QFETCH(QString, downPayment);
         QFETCH(QString, tradeIn);
-        form->salesTaxEdit->setText(salesTax);
-        form->downPaymentEdit->setText(downPayment);
-        form->tradeInEdit->setText(tradeIn);
-        form->extraMonthList->setCurrentIndex(2);
-        form->extraOnceDatePicker->setDate(QDate(2012, 5, 1));
-        QLineEdit* changed = field.isEmpty() ? nullptr : form->findChild<QLineEdit*>(field);
+        child<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
+        child<QLineEdit>(*form, "downPaymentEdit")->setText(downPayment);
+        child<QLineEdit>(*form, "tradeInEdit")->setText(tradeIn);
+        child<QComboBox>(*form, "extraMonthList")->setCurrentIndex(2);
+        child<QDateEdit>(*form, "extraOnceDatePicker")->setDate(QDate(2012, 5, 1));
+        QLineEdit* changed = field.isEmpty() ? nullptr : child<QLineEdit>(*form, field);
         if (changed)
             changed->setText(text);
         const bool extras = changed && field != "termEdit";
@@ -169,14 +175,14 @@ private slots:
             changed->setText("0");
         compute();
         const long double plainInterest = columnSum(*form, 3);
-        const int plainRows = form->scheduleGrid->model()->rowCount();
+        const int plainRows = scheduleGrid(*form)->model()->rowCount();
         const QString plainPayoff = lastDate(*form);
         if (extras)
             changed->setText(text);
         compute();
         QCOMPARE(boxes->messages, QStringList());
 
-        const int rows = form->scheduleGrid->model()->rowCount();
+        const int rows = scheduleGrid(*form)->model()->rowCount();
         const long double tax = salesTax.toDouble();
         const long double paid = columnSum(*form, 1);
         const long double interest = columnSum(*form, 3);
@@ -218,7 +224,7 @@ private slots:
     {
         compute();
         const QString paid = totals->totalPaidValue->text();
-        form->termEdit->setText("0");
+        child<QLineEdit>(*form, "termEdit")->setText("0");
         compute();
         QCOMPARE(boxes->messages.size(), 1);
         QCOMPARE(totals->totalPaidValue->text(), paid);
@@ -231,9 +237,9 @@ private slots:
         const QString paid = totals->totalPaidValue->text();
         QVERIFY(totals->deletedRowsNote->isHidden());
         const QRect grid = totals->yearGrid->geometry();
-        form->scheduleGrid->setCurrentIndex(form->scheduleGrid->model()->index(3, 0));
-        QTest::keyClick(form->scheduleGrid, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(form->scheduleTable.recordCount(), 44);
+        scheduleGrid(*form)->setCurrentIndex(scheduleGrid(*form)->model()->index(3, 0));
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(form->schedule().recordCount(), 44);
         QVERIFY(totals->deletedRowsNote->isVisible());
         QCOMPARE(totals->totalPaidValue->text(), paid);
         QCOMPARE(totals->paymentCountValue->text(), "45");
@@ -266,11 +272,11 @@ private slots:
         QFETCH(QString, term);
         QFETCH(QString, salesTax);
         QFETCH(QString, downPayment);
-        form->interestRateEdit->setText(rate);
-        form->termEdit->setText(term);
-        form->salesTaxEdit->setText(salesTax);
-        form->downPaymentEdit->setText(downPayment);
-        form->extraMonthlyEdit->setText("50"); // extra payments play no part
+        child<QLineEdit>(*form, "interestRateEdit")->setText(rate);
+        child<QLineEdit>(*form, "termEdit")->setText(term);
+        child<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
+        child<QLineEdit>(*form, "downPaymentEdit")->setText(downPayment);
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("50"); // extra payments play no part
         QVERIFY(!totals->useAmountButton->isEnabled());
         findAffordable(budget);
         QCOMPARE(boxes->messages, QStringList());
@@ -279,16 +285,17 @@ private slots:
         const QString financed = totals->affordableFinancedValue->text();
         QVERIFY(!amount.isEmpty());
 
-        form->extraMonthlyEdit->setText("0");
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("0");
         click(totals->useAmountButton);
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(form->loanAmountEdit->text(), QString(amount).remove(','));
-        QCOMPARE(form->loanAmountValue->text(), amount);
+        QCOMPARE(child<QLineEdit>(*form, "loanAmountEdit")->text(), QString(amount).remove(','));
+        QCOMPARE(child<QLabel>(*form, "loanAmountValue")->text(), amount);
         QCOMPARE(totals->amountFinancedValue->text(), financed);
         QVERIFY2(numberIn(cell(*form, 0, 1)) <= budget.toDouble(), qPrintable(cell(*form, 0, 1)));
 
         const long double oneCentMore = numberIn(amount) + 0.01L;
-        form->loanAmountEdit->setText(QString::number(static_cast<double>(oneCentMore), 'f', 2));
+        child<QLineEdit>(*form, "loanAmountEdit")
+            ->setText(QString::number(static_cast<double>(oneCentMore), 'f', 2));
         compute();
         QVERIFY2(numberIn(cell(*form, 0, 1)) > budget.toDouble(), qPrintable(cell(*form, 0, 1)));
     }
@@ -307,11 +314,13 @@ private slots:
         totals->budgetEdit->setFocus();
         QTest::keyClicks(totals->budgetEdit, typed);
         if (fromAnotherTab)
-            form->resultTabs->setCurrentWidget(form->summaryPage);
+            child<QTabWidget>(*form, "resultTabs")
+                ->setCurrentWidget(child<QWidget>(*form, "summaryPage"));
         totals->findButton->click();
         QCOMPARE(boxes->messages, QStringList{notNumeric});
         QCOMPARE(totals->budgetEdit->text(), "0");
-        QCOMPARE(form->resultTabs->currentWidget(), form->totalsTab);
+        QCOMPARE(child<QTabWidget>(*form, "resultTabs")->currentWidget(),
+                 child<QWidget>(*form, "totalsTab"));
         QCOMPARE(QApplication::focusWidget(), totals->budgetEdit);
         QVERIFY(!totals->useAmountButton->isEnabled());
         QTest::keyClick(totals->budgetEdit, Qt::Key_Z, Qt::ControlModifier);
@@ -335,21 +344,21 @@ private slots:
         QFETCH(QString, message);
         findAffordable("300");
         QVERIFY(totals->useAmountButton->isEnabled());
-        form->salesTaxEdit->setText(salesTax);
+        child<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
         findAffordable(budget);
         QCOMPARE(boxes->messages, QStringList{message});
         QCOMPARE(totals->affordableAmountValue->text(), QString());
         QVERIFY(!totals->useAmountButton->isEnabled());
-        QCOMPARE(form->scheduleTable.recordCount(), 0);
+        QCOMPARE(form->schedule().recordCount(), 0);
     }
 
     void aRefusedLoanTermStopsTheSearch()
     {
-        form->interestRateEdit->setText("six");
+        child<QLineEdit>(*form, "interestRateEdit")->setText("six");
         findAffordable("300");
         QCOMPARE(boxes->messages, QStringList{notNumeric});
-        QCOMPARE(form->interestRateEdit->text(), "0");
-        QCOMPARE(QApplication::focusWidget(), form->interestRateEdit);
+        QCOMPARE(child<QLineEdit>(*form, "interestRateEdit")->text(), "0");
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "interestRateEdit"));
         QCOMPARE(totals->affordableAmountValue->text(), QString());
     }
 
@@ -359,20 +368,20 @@ private slots:
         QTest::keyClicks(totals->budgetEdit, "300");
         QTest::keyClick(totals->budgetEdit, Qt::Key_Return);
         QCOMPARE(totals->affordableAmountValue->text(), "12,062.17");
-        QCOMPARE(form->scheduleTable.recordCount(), 0);
+        QCOMPARE(form->schedule().recordCount(), 0);
     }
 
     // Every caption shows whole and no control covers another, even with
     // amounts in the millions.
     void everyTextOfTheTabShowsWhole()
     {
-        form->loanAmountEdit->setText("9876543.21");
-        form->termEdit->setText("360");
-        form->extraMonthlyEdit->setText("10000");
+        child<QLineEdit>(*form, "loanAmountEdit")->setText("9876543.21");
+        child<QLineEdit>(*form, "termEdit")->setText("360");
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("10000");
         compute();
         findAffordable("99999.99");
         QCOMPARE(boxes->messages, QStringList());
-        const QList<QWidget*> parents = {totals, totals->findChild<QGroupBox*>("affordabilityBox")};
+        const QList<QWidget*> parents = {totals, child<QGroupBox>(*totals, "affordabilityBox")};
         for (QWidget* parent : parents) {
             const QList<QWidget*> controls =
                 parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

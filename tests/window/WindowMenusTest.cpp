@@ -2,6 +2,7 @@
 
 #include "BoxRecorder.h"
 #include "DataRows.h"
+#include "FormSteps.h"
 #include "window/AboutBox.h"
 #include "window/CalculatorWindow.h"
 #include "window/ProgramIcon.h"
@@ -39,8 +40,10 @@ class WindowMenusTest : public QObject {
 
     std::unique_ptr<BoxRecorder> boxes;
     std::unique_ptr<CalculatorWindow> form;
+    // The addresses the company link handed to the desktop.
+    QList<QUrl> openedLinks;
 
-    QAction* action(const QString& name) const { return form->findChild<QAction*>(name); }
+    QAction* action(const QString& name) const { return child<QAction>(*form, name); }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -48,7 +51,15 @@ private slots:
     void init()
     {
         boxes = std::make_unique<BoxRecorder>();
-        form = std::make_unique<CalculatorWindow>();
+        openedLinks.clear();
+        window::WindowDependencies dependencies;
+        dependencies.companyLink = sponsor::CompanyLink([this](const QUrl& url) {
+            openedLinks << url;
+            return true;
+        });
+        // A report shows no modal preview here.
+        dependencies.previewReport = [](const output::FilledReport&, QWidget*) {};
+        form = std::make_unique<CalculatorWindow>(dependencies);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -64,8 +75,8 @@ private slots:
         const int bar = form->menuBar()->height();
         QVERIFY(bar > 0);
         QCOMPARE(form->size(), QSize(517, 533 + bar));
-        QCOMPARE(form->clientArea->geometry(), QRect(0, bar, 517, 533));
-        QVERIFY(form->menuBar()->geometry().bottom() < form->clientArea->y());
+        QCOMPARE(child<QWidget>(*form, "clientArea")->geometry(), QRect(0, bar, 517, 533));
+        QVERIFY(form->menuBar()->geometry().bottom() < child<QWidget>(*form, "clientArea")->y());
     }
 
     void everyControlKeepsItsPlaceInItsParent_data()
@@ -89,17 +100,21 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, parent);
         QFETCH(QRect, place);
-        const auto* widget = form->findChild<QWidget*>(control);
+        // The grid's page is built the first time it shows.
+        const auto* widget = onPage(*form, "schedulePage", control);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), place);
     }
 
     void theFooterKeepsItsPlace()
     {
-        QCOMPARE(form->sponsorCreditLabel->parentWidget(), form->clientArea);
-        QCOMPARE(form->sponsorCreditLabel->pos(), QPoint(8, 518));
-        QCOMPARE(form->companyLinkLabel->pos(), QPoint(186, 518));
-        QVERIFY(form->clientArea->rect().contains(form->companyLinkLabel->geometry()));
+        const auto* clientArea = child(*form, "clientArea");
+        const auto* credit = child<QLabel>(*form, "sponsorCreditLabel");
+        const auto* link = child<QLabel>(*form, "companyLinkLabel");
+        QCOMPARE(credit->parentWidget(), clientArea);
+        QCOMPARE(credit->pos(), QPoint(8, 518));
+        QCOMPARE(link->pos(), QPoint(186, 518));
+        QVERIFY(clientArea->rect().contains(link->geometry()));
     }
 
     void anItemWithAButtonPressesIt_data()
@@ -116,7 +131,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, button);
-        auto* pressed = form->findChild<QPushButton*>(button);
+        auto* pressed = onPage<QPushButton>(*form, "schedulePage", button);
         // Nothing must really open: the button's own work is tested elsewhere.
         pressed->disconnect();
         QSignalSpy clicks(pressed, &QPushButton::clicked);
@@ -124,13 +139,23 @@ private slots:
         QCOMPARE(clicks.size(), 1);
     }
 
+    // The button's page has not shown yet: the item builds it and presses
+    // the button all the same.
+    void anItemPressesAButtonOnAPageNotShownYet()
+    {
+        QVERIFY(!form->findChild<QPushButton*>("excelFormatButton"));
+        action("exportWorkbookAction")->trigger();
+        QCOMPARE(boxes->messages, QStringList{"ADVISORY : No records to process"});
+        QVERIFY(form->findChild<QPushButton*>("excelFormatButton"));
+    }
+
     void newWindowOpensAComparisonWindowAndComputeComputes()
     {
-        form->menus().newWindow->trigger();
+        child<QAction>(*form, "newWindowAction")->trigger();
         QCOMPARE(form->comparisonWindows().size(), 1u);
-        form->menus().compute->trigger();
-        QCOMPARE(form->scheduleTable.recordCount(), 45);
-        QCOMPARE(form->comparisonWindows().front()->scheduleTable.recordCount(), 0);
+        child<QAction>(*form, "computeAction")->trigger();
+        QCOMPARE(form->schedule().recordCount(), 45);
+        QCOMPARE(form->comparisonWindows().front()->schedule().recordCount(), 0);
     }
 
     void computeKeysWorkFromAnyField_data()
@@ -150,12 +175,12 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        auto* widget = form->findChild<QWidget*>(field);
+        auto* widget = child(*form, field);
         widget->setFocus();
         QTRY_VERIFY(widget->hasFocus());
         QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(form->scheduleTable.recordCount(), 45);
+        QCOMPARE(form->schedule().recordCount(), 45);
     }
 
     void itemShortcuts_data()
@@ -179,18 +204,18 @@ private slots:
 
     void ctrlPShowsTheReportFromTheKeyboard()
     {
-        form->previewReport = [](const output::FilledReport&, QWidget*) {};
-        QSignalSpy clicks(form->showReportButton, &QPushButton::clicked);
-        QTest::keyClick(form->loanAmountEdit, Qt::Key_P, Qt::ControlModifier);
+        QSignalSpy clicks(onPage<QPushButton>(*form, "schedulePage", "showReportButton"),
+                          &QPushButton::clicked);
+        QTest::keyClick(child<QLineEdit>(*form, "loanAmountEdit"), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(clicks.size(), 1);
     }
 
     void ctrlWClosesAComparisonWindowOnly()
     {
-        form->menus().newWindow->trigger();
+        child<QAction>(*form, "newWindowAction")->trigger();
         CalculatorWindow& comparison = *form->comparisonWindows().front();
         QVERIFY(QTest::qWaitForWindowExposed(&comparison));
-        comparison.menus().closeWindow->trigger();
+        child<QAction>(comparison, "closeWindowAction")->trigger();
         QVERIFY(comparison.isHidden());
         QVERIFY(form->isVisible());
     }
@@ -199,27 +224,23 @@ private slots:
     // term being typed is not checked yet.
     void openingTheMenusFromTheKeyboardLeavesTheTermUnchecked()
     {
-        form->termEdit->setFocus();
-        QTRY_VERIFY(form->termEdit->hasFocus());
-        form->termEdit->setText("12.5");
-        QTest::keyClick(form->termEdit, Qt::Key_Alt);
+        auto* term = child<QLineEdit>(*form, "termEdit");
+        term->setFocus();
+        QTRY_VERIFY(term->hasFocus());
+        term->setText("12.5");
+        QTest::keyClick(term, Qt::Key_Alt);
         QTRY_VERIFY(form->menuBar()->hasFocus());
         QTest::keyClick(form->menuBar(), Qt::Key_Escape);
-        QTRY_VERIFY(form->termEdit->hasFocus());
+        QTRY_VERIFY(term->hasFocus());
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(form->termEdit->text(), "12.5");
+        QCOMPARE(term->text(), "12.5");
     }
 
     void aboutNamesTheVersionAndTheConfiguredLink()
     {
         sponsor::Settings::process().CompanyCaption = "<b>Acme</b> & Sons";
         sponsor::Settings::process().CompanyUrl = "https://acme.example/";
-        QList<QUrl> opened;
-        form->companyLink = sponsor::CompanyLink([&opened](const QUrl& url) {
-            opened << url;
-            return true;
-        });
-        form->menus().about->trigger();
+        child<QAction>(*form, "aboutAction")->trigger();
         auto* box = form->findChild<window::AboutBox*>();
         QVERIFY(box);
         QVERIFY(box->isVisible());
@@ -227,7 +248,7 @@ private slots:
         // Shown as text, not as markup.
         QVERIFY(box->companyLinkLabel->text().contains("&lt;b&gt;Acme&lt;/b&gt; &amp; Sons"));
         emit box->companyLinkLabel->linkActivated("company");
-        QCOMPARE(opened, QList<QUrl>{QUrl("https://acme.example/")});
+        QCOMPARE(openedLinks, QList<QUrl>{QUrl("https://acme.example/")});
         box->close();
         QTRY_VERIFY(!form->findChild<window::AboutBox*>());
         sponsor::Settings::process() = {};
@@ -237,7 +258,7 @@ private slots:
     {
         QApplication::setWindowIcon(window::programIcon());
         QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
-        form->menus().about->trigger();
+        child<QAction>(*form, "aboutAction")->trigger();
         auto* box = form->findChild<window::AboutBox*>();
         QVERIFY(box);
         const QList<QLabel*> pictures = box->findChildren<QLabel*>();
@@ -250,7 +271,7 @@ private slots:
 
     void keyboardShortcutsListsTheMenusKeysAndTheGrids()
     {
-        form->menus().keyboardShortcuts->trigger();
+        child<QAction>(*form, "keyboardShortcutsAction")->trigger();
         auto* box = form->findChild<window::ShortcutsBox*>();
         QVERIFY(box);
         const QStringList texts = labelTexts(box);
@@ -264,10 +285,11 @@ private slots:
     // Runs the application's event loop, so it comes last.
     void quitFromAComparisonWindowEndsTheProgram()
     {
-        form->menus().newWindow->trigger();
+        child<QAction>(*form, "newWindowAction")->trigger();
         CalculatorWindow& comparison = *form->comparisonWindows().front();
         bool stillRunning = false;
-        QTimer::singleShot(0, &comparison, [&comparison] { comparison.menus().quit->trigger(); });
+        QTimer::singleShot(0, &comparison,
+                           [&comparison] { child<QAction>(comparison, "quitAction")->trigger(); });
         QTimer::singleShot(5000, qApp, [&stillRunning] {
             stillRunning = true;
             QApplication::quit();

@@ -1,0 +1,111 @@
+#include "Deal.h"
+
+#include "LoanFormulas.h"
+
+#include <algorithm>
+
+namespace calc {
+
+namespace {
+
+// x + y, but x itself when y is 0: a zero fee keeps the sign of a price of
+// -0, and with it the sign of a zero tax.
+long double plusUnlessZero(long double x, long double y)
+{
+    return y == 0 ? x : x + y;
+}
+
+long double uncheckedTax(const LoanInputs& in)
+{
+    return taxableAmount(in) * (in.tax / 100);
+}
+
+} // namespace
+
+long double taxCredit(const LoanInputs& in)
+{
+    switch (in.taxBase) {
+    case TaxBase::tradeIn:
+        return in.tradeIn;
+    case TaxBase::tradeInAndRebate:
+        return in.tradeIn + in.rebate;
+    case TaxBase::price:
+        break;
+    }
+    return 0;
+}
+
+long double taxableAmount(const LoanInputs& in)
+{
+    long double vehicle = in.amount;
+    // The credit takes the price down to 0 at most: a trade-in worth more
+    // than the vehicle makes no negative tax. A price below 0 stays as typed,
+    // as the price base taxes it: a credit takes nothing off it.
+    if (in.taxBase != TaxBase::price)
+        vehicle = std::max(vehicle - taxCredit(in), std::min(vehicle, 0.0L));
+    return plusUnlessZero(vehicle, in.feesTaxable);
+}
+
+long double salesTax(const LoanInputs& in)
+{
+    return detail::checked(uncheckedTax(in));
+}
+
+long double amountFinanced(const LoanInputs& in)
+{
+    // With the deal's fields at their defaults every step that is not an
+    // exact zero runs in the order the amount financed has always had (the
+    // tax, then the price less down payment and trade-in), and x - 0 is x,
+    // -0 included: every schedule stays the same to the bit. The trade-in
+    // enters as the equity in it, its value less what is owed on it.
+    const long double owedOnVehicle =
+        in.amount - in.rebate - in.down - (in.tradeIn - in.tradeInOwed);
+    const long double tax = uncheckedTax(in);
+    const long double charges = in.feesTaxable + in.fees + in.loanFee;
+    // Paid at signing, the tax and fees must still be numbers: a deal whose
+    // tax overflows cannot be computed, whoever pays it.
+    if (in.payTaxAndFeesUpfront) {
+        detail::checked(tax + charges);
+        return detail::checked(owedOnVehicle);
+    }
+    // Only the sum is checked: an infinite tax against an infinite
+    // difference is an invalid operation, not an overflow.
+    return detail::checked(tax + owedOnVehicle + charges);
+}
+
+Deal computeDeal(const LoanInputs& in, const Amortization& amortization,
+                 const FormatSettings& settings)
+{
+    if (!hasExtraPayments(in))
+        return computeDealOfWalks(in, amortization, &amortization);
+    const auto outcome = computeAmortization(withoutExtraPayments(in), settings);
+    return computeDealOfWalks(in, amortization, std::get_if<Amortization>(&outcome));
+}
+
+Deal computeDealOfWalks(const LoanInputs& in, const Amortization& amortization,
+                        const Amortization* withoutExtras)
+{
+    Deal deal;
+    deal.price = in.amount;
+    deal.rebate = in.rebate;
+    deal.tradeIn = in.tradeIn;
+    deal.tradeInOwed = in.tradeInOwed;
+    deal.taxBase = in.taxBase;
+    deal.taxableAmount = taxableAmount(in);
+    deal.salesTax = salesTax(in);
+    deal.feesTaxable = in.feesTaxable;
+    deal.fees = in.fees;
+    deal.loanFee = in.loanFee;
+    deal.upfront = in.payTaxAndFeesUpfront;
+    deal.outTheDoor = in.amount - in.rebate + deal.salesTax + in.feesTaxable + in.fees;
+    deal.cashAtSigning = in.down;
+    if (in.payTaxAndFeesUpfront)
+        deal.cashAtSigning += deal.salesTax + in.feesTaxable + in.fees + in.loanFee;
+    deal.amountFinanced = amortization.financedAmount;
+    deal.totalCost = deal.outTheDoor + in.loanFee + amortization.totalInterest;
+    if (withoutExtras)
+        deal.disclosure = disclose(withoutExtras->financedAmount, in.loanFee, *withoutExtras);
+    return deal;
+}
+
+} // namespace calc

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Deal.h"
+#include "FormatSettings.h"
+#include "LoanInputs.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace calc {
+
+// One offer beside others: the loan's inputs and its computed deal.
+struct ComparedOffer {
+    LoanInputs inputs;
+    Deal deal;
+};
+
+// Which offer costs least and by how much each other costs more. Costs are
+// compared in cents, as they are shown.
+struct DealComparison {
+    std::size_t cheapest = 0; // the first of those that cost least
+    // Each offer's total cost less the cheapest's, in whole cents.
+    std::vector<long double> costsMoreBy;
+    // For each offer but the cheapest, the highest rate (percent, whole
+    // thousandths) at which it would cost no more than the cheapest; empty
+    // for the cheapest and where even 0 % costs more.
+    std::vector<std::optional<long double>> breakEvenRates;
+};
+
+// Needs at least one offer.
+DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatSettings& settings);
+
+// The highest rate k / 1000 percent, k a whole number from 0, at which the
+// loan's total cost, all else unchanged, is at most `ceiling` (in cents); the
+// cost only grows with the rate. Empty when even 0 % costs more, or does not
+// compute.
+std::optional<long double> breakEvenRate(const LoanInputs& inputs, const Deal& deal,
+                                         long double ceiling, const FormatSettings& settings);
+
+} // namespace calc

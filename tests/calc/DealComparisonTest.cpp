@@ -1,0 +1,139 @@
+#include "calc/DealComparison.h"
+
+#include "calc/Amortization.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using calc::ComparedOffer;
+using calc::LoanInputs;
+
+struct Offer {
+    long double price, rebate, rate;
+    std::int32_t term;
+    long double tradeIn = 0, tradeInOwed = 0;
+};
+
+LoanInputs inputsOf(const Offer& offer)
+{
+    LoanInputs in;
+    in.amount = offer.price;
+    in.rebate = offer.rebate;
+    in.rate = offer.rate;
+    in.term = offer.term;
+    in.tradeIn = offer.tradeIn;
+    in.tradeInOwed = offer.tradeInOwed;
+    in.down = 0;
+    in.tax = 0;
+    in.start = in.extraOnceDate = {2027, 1, 15};
+    return in;
+}
+
+ComparedOffer computed(const LoanInputs& in)
+{
+    const auto outcome = calc::computeAmortization(in, {});
+    if (const auto* failure = std::get_if<calc::ComputeFailure>(&outcome))
+        ADD_FAILURE() << failure->message;
+    return {in, calc::computeDeal(in, std::get<calc::Amortization>(outcome), {})};
+}
+
+long double cents(long double amount)
+{
+    return std::nearbyint(amount * 100) / 100;
+}
+
+long double costAtRate(LoanInputs in, long double rate)
+{
+    in.rate = rate;
+    const auto outcome = calc::computeAmortization(in, {});
+    const auto* walk = std::get_if<calc::Amortization>(&outcome);
+    return walk ? cents(calc::computeDeal(in, *walk, {}).totalCost) : INFINITY;
+}
+
+// Offers a buyer weighs, with what a hand computation gives: the cheapest,
+// the cents each other costs more, and where it breaks even.
+struct ComparisonCase {
+    const char* name;
+    std::vector<Offer> offers;
+    std::size_t cheapest;
+    std::vector<long double> costsMoreBy;
+    std::vector<std::optional<long double>> breakEven;
+};
+
+// A 0 % offer costs its price, and the 2,500 rebate at 6.5 % costs 2,284.15
+// more: it breaks even at 3.477 %. The same loan over 72 months costs 800.74
+// more than over 60 (4,686.55 of interest against 3,885.81). A trade-in owed
+// 3,000 more than it is worth adds that negative equity to the amount
+// financed, and its interest to the cost. Worked out apart from this code in
+// exact decimals: each month's interest to thousandths, the last payment
+// closing the balance, each total cost to the cent.
+const std::vector<ComparisonCase> cases = {
+    {"rebateAgainstLowRate",
+     {{30000, 0, 0, 60}, {30000, 2500, 6.5, 60}},
+     0,
+     {0, 2284.15},
+     {std::nullopt, 3.477}},
+    {"twoTerms", {{30000, 0, 4.9, 72}, {30000, 0, 4.9, 60}}, 1, {800.74, 0}, {4.093, std::nullopt}},
+    {"negativeEquity",
+     {{30000, 0, 5, 60, 8000, 11000}, {30000, 0, 5, 60}},
+     1,
+     {396.82, 0},
+     {4.561, std::nullopt}},
+};
+
+class DealComparisonTable : public testing::TestWithParam<ComparisonCase> {};
+
+TEST_P(DealComparisonTable, FindsTheCheapestAndEachBreakEvenRate)
+{
+    const ComparisonCase& given = GetParam();
+    std::vector<ComparedOffer> offers;
+    for (const Offer& offer : given.offers)
+        offers.push_back(computed(inputsOf(offer)));
+    const auto comparison = calc::compareDeals(offers, {});
+    EXPECT_EQ(comparison.cheapest, given.cheapest);
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::llround(comparison.costsMoreBy[i] * 100),
+                  std::llround(given.costsMoreBy[i] * 100));
+        ASSERT_EQ(comparison.breakEvenRates[i].has_value(), given.breakEven[i].has_value());
+        if (!given.breakEven[i])
+            continue;
+        EXPECT_EQ(std::llround(*comparison.breakEvenRates[i] * 1000),
+                  std::llround(*given.breakEven[i] * 1000));
+        // Put back into its deal, the rate costs at most the cheapest, and
+        // a thousandth of a point more costs more.
+        const long double least = cents(offers[comparison.cheapest].deal.totalCost);
+        EXPECT_LE(costAtRate(offers[i].inputs, *comparison.breakEvenRates[i]), least);
+        EXPECT_GT(costAtRate(offers[i].inputs, *comparison.breakEvenRates[i] + 0.001L), least);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, DealComparisonTable, testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BreakEvenRate, IsNoneWhereEvenNoInterestCostsMore)
+{
+    // 2,000 more for the car than the other's whole cost at 0 %.
+    const auto cheap = computed(inputsOf({28000, 0, 0, 60}));
+    const auto dear = computed(inputsOf({30000, 0, 1.9, 60}));
+    const auto comparison = calc::compareDeals(std::vector{dear, cheap}, {});
+    EXPECT_EQ(comparison.cheapest, 1u);
+    EXPECT_FALSE(comparison.breakEvenRates[0].has_value());
+}
+
+TEST(BreakEvenRate, RisesAboveTheOwnRateOfAnOfferThatTies)
+{
+    // Two offers alike: the first is the cheapest, and the second may rise
+    // no more than a rounding of a cent above its own rate.
+    const auto offer = computed(inputsOf({30000, 0, 5, 60}));
+    const auto comparison = calc::compareDeals(std::vector{offer, offer}, {});
+    EXPECT_EQ(comparison.cheapest, 0u);
+    ASSERT_TRUE(comparison.breakEvenRates[1].has_value());
+    EXPECT_GE(*comparison.breakEvenRates[1], 5);
+    EXPECT_LT(*comparison.breakEvenRates[1], 5.01L);
+}
+
+} // namespace
