@@ -55,14 +55,6 @@ constexpr const char* context = "calc";
     QT_TRANSLATE_NOOP("calc", "Oct"),
     QT_TRANSLATE_NOOP("calc", "Nov"),
     QT_TRANSLATE_NOOP("calc", "Dec"),
-    // The summary's captions.
-    QT_TRANSLATE_NOOP("calc", "Loan Ammount"),
-    QT_TRANSLATE_NOOP("calc", "Loan Term"),
-    QT_TRANSLATE_NOOP("calc", "Monthly Payment"),
-    QT_TRANSLATE_NOOP("calc", "Total Interest To Be Paid"),
-    QT_TRANSLATE_NOOP("calc", "Total Payment"),
-    QT_TRANSLATE_NOOP("calc", "Trade In Value"),
-    QT_TRANSLATE_NOOP("calc", "Sales Tax"),
 };
 
 } // namespace

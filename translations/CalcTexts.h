@@ -7,7 +7,7 @@ namespace translations {
 
 // A text of calc's in the user's language. calc has no Qt and writes its
 // texts in English: the advisories, the floating-point faults, the fields'
-// captions and lists, the summary's captions. A text that is none of them
+// captions and lists. A text that is none of them
 // (a value, a text already translated) is shown as it is.
 QString calcText(std::string_view text);
 

@@ -147,34 +147,6 @@
         <source>Dec</source>
         <translation>dic</translation>
     </message>
-    <message>
-        <source>Loan Ammount</source>
-        <translation>Importe del préstamo</translation>
-    </message>
-    <message>
-        <source>Loan Term</source>
-        <translation>Plazo del préstamo</translation>
-    </message>
-    <message>
-        <source>Monthly Payment</source>
-        <translation>Cuota mensual</translation>
-    </message>
-    <message>
-        <source>Total Interest To Be Paid</source>
-        <translation>Total de intereses a pagar</translation>
-    </message>
-    <message>
-        <source>Total Payment</source>
-        <translation>Pago total</translation>
-    </message>
-    <message>
-        <source>Trade In Value</source>
-        <translation>Valor de permuta</translation>
-    </message>
-    <message>
-        <source>Sales Tax</source>
-        <translation>Impuesto sobre la venta</translation>
-    </message>
 </context>
 <context>
     <name>output::DesignerCanvas</name>
@@ -332,7 +304,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>%1 cannot be written, so your layout is saved in %2. &quot;Show Report&quot; and &quot;Design Report&quot; use it from now on; &quot;Revert to Shipped Layout&quot; in the designer brings the shipped layout back.</source>
-        <translation>No se puede escribir en %1, así que su diseño se guarda en %2. «Mostrar informe» y «Diseñar informe» lo usan a partir de ahora; «Volver al diseño original» en el diseñador recupera el diseño original.</translation>
+        <translation>No se puede escribir en %1, así que su diseño se guarda en %2. «Ver informe» y «Diseñar informe» lo usan a partir de ahora; «Volver al diseño original» en el diseñador recupera el diseño original.</translation>
     </message>
     <message>
         <source>Discard your layout in %1 and use the shipped layout again?</source>
@@ -400,6 +372,219 @@ Save them to %1?</source>
     <message>
         <source>ADVISORY : Unable to save amortization report file </source>
         <translation>AVISO : No se puede guardar el archivo del informe de amortización </translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Loan Ammount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Loan Term</source>
+        <translation>Plazo del préstamo</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Monthly Payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Total Interest To Be Paid</source>
+        <translation>Total de intereses a pagar</translation>
+    </message>
+    <message>
+        <source>Total Payment</source>
+        <translation>Pago total</translation>
+    </message>
+    <message>
+        <source>Down Payment</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Trade In Value</source>
+        <translation>Valor de permuta</translation>
+    </message>
+    <message>
+        <source>Sales Tax</source>
+        <translation>Impuesto sobre la venta</translation>
+    </message>
+</context>
+<context>
+    <name>window::CalculatorWindow</name>
+    <message>
+        <source>Compute Amortization</source>
+        <translation>Calcular amortización</translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>¿Eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Compare Loan</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Additional Payments</source>
+        <translation>Pagos adicionales</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Amortization</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>The charts cannot be shown: </source>
+        <translation>No se pueden mostrar los gráficos: </translation>
+    </message>
+    <message>
+        <source>Ads Headline</source>
+        <translation>Titular del anuncio</translation>
+    </message>
+    <message>
+        <source>Ads Description</source>
+        <translation>Descripción del anuncio</translation>
+    </message>
+    <message>
+        <source>Ads URL</source>
+        <translation>Dirección del anuncio</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Excel Format</source>
+        <translation>Formato Excel</translation>
+    </message>
+    <message>
+        <source>Show Report</source>
+        <translation>Ver informe</translation>
+    </message>
+    <message>
+        <source>Design Report</source>
+        <translation>Diseñar informe</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Software Brought To You By:</source>
+        <translation>Software ofrecido por:</translation>
+    </message>
+</context>
+<context>
+    <name>window::WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Open Loan...</source>
+        <translation>&amp;Abrir préstamo...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save Loan</source>
+        <translation>&amp;Guardar préstamo</translation>
+    </message>
+    <message>
+        <source>Save Loan &amp;As...</source>
+        <translation>Guardar préstamo &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Schedule as CSV...</source>
+        <translation>&amp;Exportar cuadro como CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Workbook</source>
+        <translation>Exportar &amp;libro</translation>
+    </message>
+    <message>
+        <source>Show &amp;Report</source>
+        <translation>&amp;Ver informe</translation>
+    </message>
+    <message>
+        <source>&amp;Design Report</source>
+        <translation>&amp;Diseñar informe</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Cerrar ven&amp;tana</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Schedule</source>
+        <translation>&amp;Copiar cuadro</translation>
+    </message>
+    <message>
+        <source>C&amp;ompute</source>
+        <translation>Ca&amp;lcular</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Calvorin</source>
+        <translation>&amp;Acerca de Calvorin</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>No Recent Loans</source>
+        <translation>No hay préstamos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Loans</source>
+        <translation>&amp;Borrar préstamos recientes</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the schedule</source>
+        <translation>Copiar las filas seleccionadas del cuadro</translation>
+    </message>
+    <message>
+        <source>Delete the selected row of the schedule</source>
+        <translation>Eliminar la fila seleccionada del cuadro</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,9 @@
 // The translations: complete, faithful to their source texts' arguments and
 // accelerators, collected from every translated folder, and loaded for the
 // user's language with Qt's own.
-#include "calc/Amortization.h"
 #include "calc/FloatError.h"
 #include "calc/LoanFields.h"
 #include "calc/Messages.h"
-#include "calc/Summary.h"
 #include "translations/CalcTexts.h"
 #include "translations/Translators.h"
 
@@ -195,14 +193,6 @@ std::vector<std::string_view> calcTexts()
         texts.push_back(row.caption);
         texts.insert(texts.end(), row.items.begin(), row.items.end());
     }
-    calc::LoanInputs loan;
-    loan.start = {2027, 1, 15};
-    const calc::FormatSettings settings;
-    const auto amortization =
-        std::get<calc::Amortization>(calc::computeAmortization(loan, settings));
-    static const calc::Summary summary = calc::makeSummary(loan, amortization, settings);
-    for (const calc::SummaryItem& item : summary)
-        texts.push_back(item.caption);
     return texts;
 }
 
