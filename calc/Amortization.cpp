@@ -164,6 +164,7 @@ struct KeepOutline {
     {
         ++outline.payments;
         outline.lastDate = row.date;
+        outline.stream.add(row.payment);
         return true;
     }
     ScheduleOutline take(const Amortization& levels)
@@ -212,6 +213,30 @@ std::variant<ScheduleRow, ComputeFailure> computeFirstRow(const LoanInputs& inpu
                                                           const FormatSettings& settings)
 {
     return computeWith(inputs, settings, KeepFirstRow{});
+}
+
+ScheduleOutline outlineOf(const Amortization& amortization)
+{
+    ScheduleOutline outline;
+    outline.payments = static_cast<std::int64_t>(amortization.rows.size());
+    if (!amortization.rows.empty())
+        outline.lastDate = amortization.rows.back().date;
+    outline.totalInterest = amortization.totalInterest;
+    for (const ScheduleRow& row : amortization.rows)
+        outline.stream.add(row.payment);
+    return outline;
+}
+
+std::optional<ScheduleOutline> outlineWithoutExtras(const LoanInputs& inputs,
+                                                    const Amortization& amortization,
+                                                    const FormatSettings& settings)
+{
+    if (!hasExtraPayments(inputs))
+        return outlineOf(amortization);
+    auto outcome = computeOutline(withoutExtraPayments(inputs), settings);
+    if (auto* outline = std::get_if<ScheduleOutline>(&outcome))
+        return std::move(*outline);
+    return std::nullopt;
 }
 
 } // namespace calc

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Apr.h"
 #include "FormatSettings.h"
 #include "LoanInputs.h"
 #include "ScheduleRow.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,15 +34,27 @@ struct ComputeFailure {
 std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs& inputs,
                                                                const FormatSettings& settings);
 
-// How a walk ends, without keeping its rows.
+// How a walk ends, without keeping its rows: what the totals need of the
+// loan without extra payments, and the disclosure box of a contract.
 struct ScheduleOutline {
     std::int64_t payments = 0;     // rows
     DateText lastDate;             // DATE of the last row
     long double totalInterest = 0; // INTEREST_PAID of every row, added in long double
+    PaymentStream stream;          // PAYMENT of every row
 };
 
 std::variant<ScheduleOutline, ComputeFailure> computeOutline(const LoanInputs& inputs,
                                                              const FormatSettings& settings);
+
+// The outline of a walk already computed, from its rows.
+ScheduleOutline outlineOf(const Amortization& amortization);
+
+// The outline of the loan without its extra payments, `amortization` being
+// the walk of `inputs`: the walk's own when the loan has none, else walked
+// again with the same settings; empty when that loan cannot be computed.
+std::optional<ScheduleOutline> outlineWithoutExtras(const LoanInputs& inputs,
+                                                    const Amortization& amortization,
+                                                    const FormatSettings& settings);
 
 // The first row alone, computed as the walk computes it.
 std::variant<ScheduleRow, ComputeFailure> computeFirstRow(const LoanInputs& inputs,

@@ -30,15 +30,26 @@ std::optional<Summary> runComputation(UserInterface& ui, const FormatSettings& s
     return summary;
 }
 
+LoanFigures computeLoanFigures(const LoanInputs& inputs, const Amortization& amortization,
+                               const FormatSettings& settings)
+{
+    const auto withoutExtras = outlineWithoutExtras(inputs, amortization, settings);
+    const ScheduleOutline* outline = withoutExtras ? &*withoutExtras : nullptr;
+    LoanTotals totals = computeLoanTotalsOfWalks(inputs, amortization, outline);
+    Deal deal = computeDealOfWalks(inputs, totals, outline);
+    return {std::move(totals), deal};
+}
+
 std::optional<LoanResults> computeLoan(UserInterface& ui, const FormatSettings& settings,
                                        ScheduleTable& table)
 {
     auto computed = readAndCompute(ui, settings);
     if (!computed)
         return std::nullopt;
+    auto [totals, deal] = computeLoanFigures(computed->inputs, computed->amortization, settings);
     LoanResults results{computed->inputs,
                         makeSummary(computed->inputs, computed->amortization, settings),
-                        computeLoanTotals(computed->inputs, computed->amortization, settings)};
+                        std::move(totals), deal};
     table.replaceRows(std::move(computed->amortization.rows));
     return results;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Amortization.h"
+#include "Deal.h"
 #include "FormatSettings.h"
 #include "LoanFields.h"
 #include "LoanInputs.h"
@@ -37,14 +38,27 @@ std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const FormatSettin
 std::optional<Summary> runComputation(UserInterface& ui, const FormatSettings& settings,
                                       ScheduleTable& table);
 
+// What a computed loan costs: its totals and its deal, which share one walk
+// of the loan without its extra payments.
+struct LoanFigures {
+    LoanTotals totals;
+    Deal deal;
+};
+
+// The figures of a successful computation of these inputs; walks the loan a
+// second time, without its rows, when it has extra payments.
+LoanFigures computeLoanFigures(const LoanInputs& inputs, const Amortization& amortization,
+                               const FormatSettings& settings);
+
 // Everything one computation gives beside the table's rows.
 struct LoanResults {
     LoanInputs inputs; // as read
     Summary summary;
     LoanTotals totals;
+    Deal deal;
 };
 
-// The same action, with the totals of the loan as well.
+// The same action, with the totals and the deal of the loan as well.
 std::optional<LoanResults> computeLoan(UserInterface& ui, const FormatSettings& settings,
                                        ScheduleTable& table);
 

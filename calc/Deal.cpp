@@ -73,17 +73,22 @@ long double amountFinanced(const LoanInputs& in)
     return detail::checked(tax + owedOnVehicle + charges);
 }
 
-Deal computeDeal(const LoanInputs& in, const Amortization& amortization,
-                 const FormatSettings& settings)
+long double cashAtSigning(const LoanInputs& in)
 {
-    if (!hasExtraPayments(in))
-        return computeDealOfWalks(in, amortization, &amortization);
-    const auto outcome = computeAmortization(withoutExtraPayments(in), settings);
-    return computeDealOfWalks(in, amortization, std::get_if<Amortization>(&outcome));
+    long double cash = in.down;
+    if (in.payTaxAndFeesUpfront)
+        cash += salesTax(in) + in.feesTaxable + in.fees + in.loanFee;
+    return cash;
 }
 
-Deal computeDealOfWalks(const LoanInputs& in, const Amortization& amortization,
-                        const Amortization* withoutExtras)
+long double totalCost(const LoanInputs& in, long double allPayments)
+{
+    // x - 0 is x, -0 included: at the defaults the sum is the one it was.
+    return cashAtSigning(in) + in.tradeIn - in.tradeInOwed + allPayments;
+}
+
+Deal computeDealOfWalks(const LoanInputs& in, const LoanTotals& totals,
+                        const ScheduleOutline* withoutExtras)
 {
     Deal deal;
     deal.price = in.amount;
@@ -92,19 +97,17 @@ Deal computeDealOfWalks(const LoanInputs& in, const Amortization& amortization,
     deal.tradeInOwed = in.tradeInOwed;
     deal.taxBase = in.taxBase;
     deal.taxableAmount = taxableAmount(in);
-    deal.salesTax = salesTax(in);
+    deal.salesTax = totals.salesTax;
     deal.feesTaxable = in.feesTaxable;
     deal.fees = in.fees;
     deal.loanFee = in.loanFee;
     deal.upfront = in.payTaxAndFeesUpfront;
     deal.outTheDoor = in.amount - in.rebate + deal.salesTax + in.feesTaxable + in.fees;
-    deal.cashAtSigning = in.down;
-    if (in.payTaxAndFeesUpfront)
-        deal.cashAtSigning += deal.salesTax + in.feesTaxable + in.fees + in.loanFee;
-    deal.amountFinanced = amortization.financedAmount;
-    deal.totalCost = deal.outTheDoor + in.loanFee + amortization.totalInterest;
+    deal.cashAtSigning = cashAtSigning(in);
+    deal.amountFinanced = totals.amountFinanced;
+    deal.totalCost = totals.totalCost;
     if (withoutExtras)
-        deal.disclosure = disclose(withoutExtras->financedAmount, in.loanFee, *withoutExtras);
+        deal.disclosure = disclose(totals.amountFinanced, in.loanFee, *withoutExtras);
     return deal;
 }
 

@@ -2,8 +2,8 @@
 
 #include "Amortization.h"
 #include "Disclosure.h"
-#include "FormatSettings.h"
 #include "LoanInputs.h"
+#include "LoanTotals.h"
 #include "TaxBase.h"
 
 #include <optional>
@@ -24,6 +24,17 @@ long double salesTax(const LoanInputs& in);
 // overflows or is no number.
 long double amountFinanced(const LoanInputs& in);
 
+// What is paid at signing: the down payment, and the sales tax, the fees and
+// the loan fee when they are not financed.
+long double cashAtSigning(const LoanInputs& in);
+// What the deal costs in all, `allPayments` being the sum of the loan's
+// payments: cash at signing, the trade-in's equity (its value less what is
+// owed on it) and every payment. As the principal adds up to the amount
+// financed, this is also the out-the-door price + the loan fee + all
+// interest, to the thousandth; at the deal's defaults it is the down payment
+// + trade-in + all payments, added as they always have been.
+long double totalCost(const LoanInputs& in, long double allPayments);
+
 // What the vehicle costs and how it is paid for: the figures of a dealer's
 // worksheet and the box of the contract. Unrounded long doubles, as the walk
 // computes; the inputs are repeated so that the deal reads whole.
@@ -42,20 +53,15 @@ struct Deal {
     long double outTheDoor = 0;    // price - rebate + sales tax + both fees
     long double cashAtSigning = 0; // down payment, + tax and fees when upfront
     long double amountFinanced = 0;
-    long double totalCost = 0; // out the door + loan fee + all interest
+    long double totalCost = 0; // the totals' total cost: see totalCost()
     // Empty when the loan without its extra payments does not compute.
     std::optional<Disclosure> disclosure;
 };
 
-// The deal of a computed loan, `amortization` being the walk of `inputs`.
-// The box needs the loan without extra payments: a loan that has them is
-// walked a second time without them, with the same settings.
-Deal computeDeal(const LoanInputs& inputs, const Amortization& amortization,
-                 const FormatSettings& settings);
-// The same with the walk without extra payments given, as a caller that has
-// it already does not walk twice: `amortization` itself when the loan has
-// none, nullptr when that loan does not compute.
-Deal computeDealOfWalks(const LoanInputs& inputs, const Amortization& amortization,
-                        const Amortization* withoutExtras);
+// The deal of a computed loan from its totals (computeRowTotals) and the
+// outline of its walk without extra payments (outlineWithoutExtras; nullptr
+// when that loan does not compute), which its totals share.
+Deal computeDealOfWalks(const LoanInputs& inputs, const LoanTotals& totals,
+                        const ScheduleOutline* withoutExtras);
 
 } // namespace calc

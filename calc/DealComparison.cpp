@@ -1,6 +1,7 @@
 #include "DealComparison.h"
 
 #include "Amortization.h"
+#include "LoanTotals.h"
 #include "Rounding.h"
 
 #include <cmath>
@@ -23,27 +24,24 @@ long double rateOfThousandths(std::int64_t thousandths)
     return static_cast<long double>(thousandths) / 1000;
 }
 
-// Whether the loan at this rate costs no more than the ceiling. Only the
-// interest changes with the rate; a walk that fails costs too much.
+// Whether the loan at this rate costs no more than the ceiling: its total
+// cost as its totals give it, to the cent. A walk that fails costs too much.
 class CostAtRate {
 public:
-    CostAtRate(const LoanInputs& inputs, const Deal& deal, long double ceiling,
-               const FormatSettings& settings)
-        : inputs_(inputs), fixedCost_(deal.outTheDoor + deal.loanFee), ceiling_(cents(ceiling)),
-          settings_(settings)
+    CostAtRate(const LoanInputs& inputs, long double ceiling, const FormatSettings& settings)
+        : inputs_(inputs), ceiling_(cents(ceiling)), settings_(settings)
     {}
 
     bool withinCeiling(std::int64_t thousandths)
     {
         inputs_.rate = rateOfThousandths(thousandths);
-        const auto outline = computeOutline(inputs_, settings_);
-        const auto* walked = std::get_if<ScheduleOutline>(&outline);
-        return walked && cents(fixedCost_ + walked->totalInterest) <= ceiling_;
+        const auto outcome = computeAmortization(inputs_, settings_);
+        const auto* walk = std::get_if<Amortization>(&outcome);
+        return walk && cents(computeRowTotals(inputs_, *walk).totalCost) <= ceiling_;
     }
 
 private:
     LoanInputs inputs_;
-    long double fixedCost_;
     long double ceiling_;
     const FormatSettings& settings_;
 };
@@ -53,10 +51,10 @@ constexpr std::int64_t highestThousandths = std::int64_t{1} << 40;
 
 } // namespace
 
-std::optional<long double> breakEvenRate(const LoanInputs& inputs, const Deal& deal,
-                                         long double ceiling, const FormatSettings& settings)
+std::optional<long double> breakEvenRate(const LoanInputs& inputs, long double ceiling,
+                                         const FormatSettings& settings)
 {
-    CostAtRate cost(inputs, deal, ceiling, settings);
+    CostAtRate cost(inputs, ceiling, settings);
     if (!cost.withinCeiling(0))
         return std::nullopt;
     // within: a rate that is within the ceiling; beyond: one that is not.
@@ -78,6 +76,12 @@ std::optional<long double> breakEvenRate(const LoanInputs& inputs, const Deal& d
     return rateOfThousandths(within);
 }
 
+ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization,
+                      const LoanTotals& totals, const Deal& deal)
+{
+    return {inputs, deal, amortization.rows.front().payment, totals.end};
+}
+
 DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatSettings& settings)
 {
     DealComparison comparison;
@@ -89,8 +93,7 @@ DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatS
         const ComparedOffer& offer = offers[i];
         comparison.costsMoreBy.push_back(cents(cents(offer.deal.totalCost) - least));
         comparison.breakEvenRates.push_back(
-            i == comparison.cheapest ? std::nullopt
-                                     : breakEvenRate(offer.inputs, offer.deal, least, settings));
+            i == comparison.cheapest ? std::nullopt : breakEvenRate(offer.inputs, least, settings));
     }
     return comparison;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Amortization.h"
 #include "Deal.h"
 #include "FormatSettings.h"
 #include "LoanInputs.h"
+#include "LoanTotals.h"
 
 #include <cstddef>
 #include <optional>
@@ -11,11 +13,18 @@
 
 namespace calc {
 
-// One offer beside others: the loan's inputs and its computed deal.
+// One offer beside others: the loan's inputs, its computed deal, and how
+// its schedule runs.
 struct ComparedOffer {
     LoanInputs inputs;
     Deal deal;
+    long double monthlyPayment = 0; // the first row's
+    LoanEnd end;
 };
+
+// The offer of a computed loan, its totals and its deal.
+ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization,
+                      const LoanTotals& totals, const Deal& deal);
 
 // Which offer costs least and by how much each other costs more. Costs are
 // compared in cents, as they are shown.
@@ -36,7 +45,7 @@ DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatS
 // loan's total cost, all else unchanged, is at most `ceiling` (in cents); the
 // cost only grows with the rate. Empty when even 0 % costs more, or does not
 // compute.
-std::optional<long double> breakEvenRate(const LoanInputs& inputs, const Deal& deal,
-                                         long double ceiling, const FormatSettings& settings);
+std::optional<long double> breakEvenRate(const LoanInputs& inputs, long double ceiling,
+                                         const FormatSettings& settings);
 
 } // namespace calc

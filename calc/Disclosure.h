@@ -20,9 +20,9 @@ struct Disclosure {
     long double totalOfPayments = 0; // the sum of the stored payments
 };
 
-// The box of a loan whose amount financed includes loanFee, from its walk
-// without extra payments.
+// The box of a loan whose amount financed includes loanFee, from the outline
+// of its walk without extra payments.
 Disclosure disclose(long double amountFinanced, long double loanFee,
-                    const Amortization& withoutExtras);
+                    const ScheduleOutline& withoutExtras);
 
 } // namespace calc

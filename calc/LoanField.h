@@ -20,9 +20,24 @@ enum class LoanField {
     down,
     tradeIn,
     tax,
+    // The deal around the loan, read after the loan's own fields.
+    rebate,
+    tradeInOwed,
+    feesTaxable,
+    fees,
+    loanFee,
+    taxBase,
+    payTaxAndFeesUpfront,
 };
 
+// The deal around the loan: the fields from the rebate on.
+constexpr bool isDealField(LoanField field)
+{
+    return field >= LoanField::rebate;
+}
+
 // The table checks that it has a row for each field, this one the last.
-inline constexpr std::size_t loanFieldCount = static_cast<std::size_t>(LoanField::tax) + 1;
+inline constexpr std::size_t loanFieldCount =
+    static_cast<std::size_t>(LoanField::payTaxAndFeesUpfront) + 1;
 
 } // namespace calc

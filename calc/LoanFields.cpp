@@ -15,6 +15,9 @@ constexpr std::string_view termUnits[] = {"months", "years"};
 constexpr std::string_view termUnitItems[] = {"per Month", "per Year"};
 constexpr std::string_view monthItems[] = {"Jan", "Feb", "Mar",  "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
+// In TaxBase's order.
+constexpr std::string_view taxBases[] = {"price", "trade-in", "trade-in-and-rebate"};
+constexpr std::string_view taxBaseItems[] = {"Price", "Less Trade-in", "Less Trade-in and Rebate"};
 
 std::optional<std::int32_t> monthNumber(std::string_view text)
 {
@@ -59,9 +62,7 @@ bool readText(const LoanFieldRow&, std::string_view text, const FormatSettings&,
     return date.has_value();
 }
 
-// No field is a flag yet.
-[[maybe_unused]] bool readText(const LoanFieldRow&, std::string_view text, const FormatSettings&,
-                               bool& value)
+bool readText(const LoanFieldRow&, std::string_view text, const FormatSettings&, bool& value)
 {
     if (text != "true" && text != "false")
         return false;
@@ -101,7 +102,8 @@ using reading::report;
 // Adding a field: its LoanField, a row here, its member of LoanInputs and its
 // use in the calculation, and its control in the window's layout. The loan
 // file, amortize's options, --batch columns, --help and JSON, and the
-// window's binding take it from the row.
+// window's binding take it from the row. The rows' order is every reader's:
+// the loan's own fields as they have always been read, then the deal's.
 constexpr LoanFieldRow table[] = {
     {.field = LoanField::amount,
      .key = "amount",
@@ -218,6 +220,86 @@ constexpr LoanFieldRow table[] = {
      .control = "salesTaxEdit",
      .caption = "Sales Tax (%)",
      .readers = computation | report | affordability},
+    // The deal's fields: "What can I afford?" budgets the whole deal, the
+    // report's header shows none of them. A loan file leaves them out at
+    // their defaults, so that the loans that do not use them open in copies
+    // of Calvorin older than them.
+    {.field = LoanField::rebate,
+     .key = "rebate",
+     .kind = FieldKind::real,
+     .defaultText = "0",
+     .member = memberOf<&LoanInputs::rebate>,
+     .option = {"rebate", "X", "cash incentive taken off the price"},
+     .control = "rebateEdit",
+     .caption = "Rebate",
+     .readers = computation | affordability,
+     .fileVersion = 2},
+    {.field = LoanField::tradeInOwed,
+     .key = "tradeInOwed",
+     .kind = FieldKind::real,
+     .defaultText = "0",
+     .member = memberOf<&LoanInputs::tradeInOwed>,
+     .option = {"trade-in-owed", "X", "still owed on the trade-in, added to the amount financed"},
+     .control = "tradeInOwedEdit",
+     .caption = "Trade-in Owed",
+     .readers = computation | affordability,
+     .fileVersion = 2},
+    {.field = LoanField::feesTaxable,
+     .key = "feesTaxable",
+     .kind = FieldKind::real,
+     .defaultText = "0",
+     .member = memberOf<&LoanInputs::feesTaxable>,
+     .option = {"fees-taxable", "X", "documentation and other fees the sales tax applies to"},
+     .control = "taxableFeesEdit",
+     .caption = "Taxable Fees",
+     .readers = computation | affordability,
+     .fileVersion = 2},
+    {.field = LoanField::fees,
+     .key = "fees",
+     .kind = FieldKind::real,
+     .defaultText = "0",
+     .member = memberOf<&LoanInputs::fees>,
+     .option = {"fees", "X", "title, registration and other untaxed fees"},
+     .control = "otherFeesEdit",
+     .caption = "Other Fees",
+     .readers = computation | affordability,
+     .fileVersion = 2},
+    {.field = LoanField::loanFee,
+     .key = "loanFee",
+     .kind = FieldKind::real,
+     .defaultText = "0",
+     .member = memberOf<&LoanInputs::loanFee>,
+     .option = {"loan-fee", "X", "the lender's fee, a prepaid finance charge"},
+     .control = "loanFeeEdit",
+     .caption = "Loan Fee",
+     .readers = computation | affordability,
+     .fileVersion = 2},
+    {.field = LoanField::taxBase,
+     .key = "taxBase",
+     .kind = FieldKind::choice,
+     .defaultText = "price",
+     .member = memberOf<&LoanInputs::taxBase>,
+     .option = {"tax-base", "BASE",
+                "what the sales tax is charged on: price, trade-in (the price\n"
+                "less the trade-in) or trade-in-and-rebate"},
+     .control = "taxBaseList",
+     .caption = "Tax Base",
+     .values = taxBases,
+     .items = taxBaseItems,
+     .readers = computation | affordability,
+     .fileVersion = 2},
+    {.field = LoanField::payTaxAndFeesUpfront,
+     .key = "payTaxAndFeesUpfront",
+     .kind = FieldKind::flag,
+     .defaultText = "false",
+     .member = memberOf<&LoanInputs::payTaxAndFeesUpfront>,
+     .option = {"upfront", "",
+                "pay the sales tax, fees and loan fee at signing (otherwise\n"
+                "they are financed)"},
+     .control = "upfrontCheckBox",
+     .caption = "Tax and Fees",
+     .readers = computation | affordability,
+     .fileVersion = 2},
 };
 
 constexpr bool eachFieldInItsPlace()

@@ -74,9 +74,11 @@ struct LoanFieldRow {
     std::span<const std::string_view> values = {}; // a choice's, in the file's text form
     std::span<const std::string_view> items = {};  // the window's list of them, or of months
     unsigned readers = reading::computation;
-    // False: a loan file leaves the field out while it holds its default,
-    // so that files of loans that do not use it stay as they were.
-    bool writtenAtDefault = true;
+    // The first version of the loan file that holds the field. A field of a
+    // later version than 1 is left out of a file while it holds its
+    // default, so that the files of loans that do not use it stay as they
+    // were, and open in the copies of Calvorin that came before it.
+    int fileVersion = 1;
 };
 
 // The table, one row per LoanField in its order: the order in which a loan

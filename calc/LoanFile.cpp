@@ -73,6 +73,15 @@ private:
     throw JsonFailure{value.offset, quoted(key) + " " + std::string(rule)};
 }
 
+// A value named in a message: a long one cut, so that the message stays a
+// line.
+std::string shortened(std::string_view text)
+{
+    constexpr std::size_t longest = 12;
+    return text.size() <= longest ? std::string(text)
+                                  : std::string(text.substr(0, longest)) + "...";
+}
+
 bool isDigits(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -91,11 +100,14 @@ void checkFormat(const Members& members)
     if (version->kind != JsonValue::Kind::number || !isDigits(version->text) ||
         version->text == "0")
         refuse(*version, "version", "must be a whole number from 1");
-    // JSON writes no leading zeros, so any other number is a later version.
-    if (version->text != std::to_string(LoanFile::version))
+    // JSON writes no leading zeros, so that numbers compare as their digits
+    // do: the longer the later.
+    const std::string newest = std::to_string(LoanFile::version);
+    const std::string& given = version->text;
+    if (given.size() > newest.size() || (given.size() == newest.size() && given > newest))
         refuse(*version, "version",
-               "is newer than this Calvorin reads (" + std::to_string(LoanFile::version) +
-                   "): the file comes from a newer Calvorin");
+               shortened(given) + " is newer than this Calvorin reads (" + newest +
+                   " at most): the file comes from a newer Calvorin");
 }
 
 // "must be \"months\" or \"years\"".
@@ -270,6 +282,16 @@ std::variant<LoanFile, LoanFileError> LoanFile::read(const std::string& path)
 
 std::string LoanFile::text() const
 {
+    // The fields written, and the oldest version that holds them all.
+    std::vector<const LoanFieldRow*> written;
+    int needed = 1;
+    for (const LoanFieldRow& row : loanFields()) {
+        const auto& text = value(row.field);
+        if (text && (row.fileVersion == 1 || !isDefault(row, *text))) {
+            written.push_back(&row);
+            needed = std::max(needed, row.fileVersion);
+        }
+    }
     std::string out = "{";
     const auto member = [&out](std::string_view key, std::string_view json) {
         out += out.size() == 1 ? "\n    " : ",\n    ";
@@ -280,12 +302,9 @@ std::string LoanFile::text() const
     std::string format;
     appendJsonString(format, formatName);
     member("format", format);
-    member("version", std::to_string(version));
-    for (const LoanFieldRow& row : loanFields()) {
-        const auto& text = value(row.field);
-        if (text && (row.writtenAtDefault || !isDefault(row, *text)))
-            member(row.key, jsonValue(row, *text));
-    }
+    member("version", std::to_string(needed));
+    for (const LoanFieldRow* row : written)
+        member(row->key, jsonValue(*row, *value(row->field)));
     if (note) {
         std::string json;
         appendJsonString(json, *note);

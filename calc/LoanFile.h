@@ -28,7 +28,10 @@ struct LoanFile {
     std::array<std::optional<std::string>, loanFieldCount> values;
     std::optional<std::string> note; // UTF-8
 
-    static constexpr int version = 1;
+    // The newest version read: 2, whose deal fields (rebate, fees...)
+    // version 1 lacks. A file is written as the oldest version that holds
+    // what it keeps, so that a loan without a deal opens in older copies.
+    static constexpr int version = 2;
     static constexpr std::size_t maxBytes = 1 << 20;
 
     std::optional<std::string>& value(LoanField field)
@@ -50,8 +53,8 @@ struct LoanFile {
     static std::variant<LoanFile, LoanFileError> read(const std::string& path);
 
     // The file's text: the values that are set, in the table's order, one a
-    // line, but not those at a default that the table leaves out. Texts must
-    // be valid UTF-8.
+    // line, but not those of a version after 1 at their default; "version"
+    // is the highest version of a field written. Texts must be valid UTF-8.
     std::string text() const;
 
     // Every field as a file keeps it, read from a user interface (a typed

@@ -15,15 +15,6 @@ LoanEnd endOf(const Date& start, std::int64_t payments, std::string_view lastDat
     return {payments, monthsAfter(start, payments), std::string(lastDate), totalInterest};
 }
 
-std::optional<LoanEnd> endWithoutExtras(const LoanInputs& inputs, const FormatSettings& settings)
-{
-    const auto outcome = computeOutline(withoutExtraPayments(inputs), settings);
-    const auto* outline = std::get_if<ScheduleOutline>(&outcome);
-    if (!outline)
-        return std::nullopt;
-    return endOf(inputs.start, outline->payments, outline->lastDate.view(), outline->totalInterest);
-}
-
 // One field of some rows, added in long double: the even rows and the odd
 // rows apart, then together, so that two additions can run at once. One
 // field at a time keeps the sums in registers of the x87 unit (GCC keeps
@@ -76,16 +67,17 @@ LoanTotals computeRowTotals(const LoanInputs& inputs, const Amortization& amorti
     totals.end = endOf(inputs.start, static_cast<std::int64_t>(rows.size()),
                        rows.empty() ? std::string_view() : rows.back().date.view(),
                        amortization.totalInterest);
-    totals.totalCost = inputs.down + inputs.tradeIn + totals.totalPaid;
+    totals.totalCost = totalCost(inputs, totals.totalPaid);
     return totals;
 }
 
-LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amortization,
-                             const FormatSettings& settings)
+LoanTotals computeLoanTotalsOfWalks(const LoanInputs& inputs, const Amortization& amortization,
+                                    const ScheduleOutline* withoutExtras)
 {
     LoanTotals totals = computeRowTotals(inputs, amortization);
-    totals.withoutExtras =
-        hasExtraPayments(inputs) ? endWithoutExtras(inputs, settings) : totals.end;
+    if (withoutExtras)
+        totals.withoutExtras = endOf(inputs.start, withoutExtras->payments,
+                                     withoutExtras->lastDate.view(), withoutExtras->totalInterest);
     if (totals.withoutExtras) {
         totals.interestSaved = totals.withoutExtras->totalInterest - totals.end.totalInterest;
         totals.monthsSaved = totals.withoutExtras->payments - totals.end.payments;

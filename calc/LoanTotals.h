@@ -39,7 +39,10 @@ struct LoanTotals {
     LoanEnd end;
     long double totalPaid = 0;
     long double totalPrincipal = 0;
-    long double totalCost = 0; // down payment + trade-in + all payments
+    // Cash at signing + the trade-in's equity + all payments (see
+    // calc::totalCost): at the deal's defaults, down payment + trade-in +
+    // all payments.
+    long double totalCost = 0;
     // The same loan with no extra payment (monthly, yearly, one-time); the
     // loan itself when it has none, empty when that loan cannot be computed.
     std::optional<LoanEnd> withoutExtras;
@@ -48,10 +51,11 @@ struct LoanTotals {
     std::vector<YearTotals> years;
 };
 
-// The totals of a successful computation of these inputs. Walks the loan a
-// second time, without its rows, when it has extra payments.
-LoanTotals computeLoanTotals(const LoanInputs& inputs, const Amortization& amortization,
-                             const FormatSettings& settings);
+// The totals of a successful computation of these inputs, with what its
+// extra payments save against the outline of the loan without them
+// (outlineWithoutExtras; nullptr when that loan cannot be computed).
+LoanTotals computeLoanTotalsOfWalks(const LoanInputs& inputs, const Amortization& amortization,
+                                    const ScheduleOutline* withoutExtras);
 
 // The same from the rows alone, for outputs that show no savings:
 // withoutExtras stays empty and the savings 0, so the loan is walked once.

@@ -61,7 +61,7 @@ QString defaultExportFolder()
 }
 
 std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTable& table,
-                                      std::span<const calc::YearTotals> years,
+                                      const WorkbookFigures& figures,
                                       const calc::FormatSettings& settings, const QString& folder,
                                       const WorkbookOpener& open)
 {
@@ -71,7 +71,7 @@ std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTab
     }
     const auto saved = saveAsNewFile(
         nativePath(folder), nativePath(detail::workbookStem(QDateTime::currentDateTime())),
-        workbookSuffix, scheduleWorkbookWriter(table, years, settings));
+        workbookSuffix, scheduleWorkbookWriter(table, figures, settings));
     leaveCursorAtEnd(table);
     if (const auto* error = std::get_if<SaveError>(&saved)) {
         show(ui, QCoreApplication::translate("output::SpreadsheetExport",

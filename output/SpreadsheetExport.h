@@ -1,15 +1,14 @@
 #pragma once
 
 #include "calc/FormatSettings.h"
-#include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
 #include "calc/UserInterface.h"
+#include "output/files/ScheduleWorkbook.h"
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
 #include <optional>
-#include <span>
 
 namespace output {
 
@@ -25,8 +24,8 @@ bool openWithDesktop(const QString& path);
 // there is no such place.
 QString defaultExportFolder();
 
-// "Excel Format": saves the schedule, with the by-year table of the
-// computation that made it on a second sheet, as a new workbook in folder
+// "Excel Format": saves the schedule, with the by-year table and the deal of
+// the computation that made it on the next sheets, as a new workbook in folder
 // (made when missing), under a name made from the time of the export and
 // never replacing a file ("... (2).xlsx" when the name is taken), then opens
 // it. With no rows it shows "ADVISORY : No records to process". Otherwise the
@@ -34,7 +33,7 @@ QString defaultExportFolder();
 // shows the file's full path and why, and leaves no file; a failure to open
 // shows where the workbook was saved. Returns the saved workbook's path.
 std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTable& table,
-                                      std::span<const calc::YearTotals> years,
+                                      const WorkbookFigures& figures,
                                       const calc::FormatSettings& settings, const QString& folder,
                                       const WorkbookOpener& open);
 

@@ -213,6 +213,7 @@ void CalculatorWindow::compute()
     fillCharts();
     showSummary(results->summary);
     totals_ = std::move(results->totals);
+    deal_ = results->deal;
     rowsDeletedSinceTotals_ = false;
     if (totalsPage_)
         totalsPage_->showTotals(*totals_);

@@ -3,6 +3,7 @@
 #include "ChartPoints.h"
 #include "WindowDependencies.h"
 #include "WindowFields.h"
+#include "calc/Deal.h"
 #include "calc/FormatSettings.h"
 #include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
@@ -111,6 +112,7 @@ private:
     void buildMainTab();
     void buildAdditionalPayments(QTabWidget* extras);
     void buildMiscellaneous(QTabWidget* extras);
+    void buildDeal(QTabWidget* extras);
     void buildGraphTab();
     void buildCharts(QWidget& page);
     void buildSponsorPanel();
@@ -159,9 +161,10 @@ private:
     calc::ScheduleTable scheduleTable_;
     WindowFields ui_;
     // The figures of the last computation, for the Totals tab and the
-    // workbook's second sheet; they describe the computation even after rows
-    // are deleted from the grid.
+    // workbook's second and third sheets; they describe the computation even
+    // after rows are deleted from the grid.
     std::optional<calc::LoanTotals> totals_;
+    std::optional<calc::Deal> deal_;
     bool rowsDeletedSinceTotals_ = false;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;

@@ -14,6 +14,7 @@
 #include "WindowMenus.h"
 #include "calc/LoanFields.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -164,6 +165,7 @@ void CalculatorWindow::buildMainTab()
     QTabWidget* extras = addTabs(page, "extrasTabs", {224, 8, 272, 132}, TabStyle::flatButtons);
     buildAdditionalPayments(extras);
     buildMiscellaneous(extras);
+    buildDeal(extras);
 }
 
 void CalculatorWindow::buildAdditionalPayments(QTabWidget* extras)
@@ -182,6 +184,30 @@ void CalculatorWindow::buildMiscellaneous(QTabWidget* extras)
     addExtrasRow(page, LoanField::down, 0);
     addExtrasRow(page, LoanField::tradeIn, 1);
     addExtrasRow(page, LoanField::tax, 2);
+}
+
+// The deal's page: its seven fields in three rows, the captions of the
+// first two over their controls so that three fit side by side, the tax
+// base's list wide enough for its longest choice.
+void CalculatorWindow::buildDeal(QTabWidget* extras)
+{
+    QWidget* page = addPage(extras, "dealPage", tr("Deal"));
+    static constexpr int columns[] = {2, 92, 182};
+    const auto addEditColumn = [page](LoanField field, int column, int top) {
+        addFieldCaption(page, field, {columns[column], top});
+        addFieldEdit(page, field, {columns[column], top + 14, 70, 21});
+    };
+    addEditColumn(LoanField::rebate, 0, 2);
+    addEditColumn(LoanField::tradeInOwed, 1, 2);
+    addEditColumn(LoanField::feesTaxable, 2, 2);
+    addEditColumn(LoanField::fees, 0, 42);
+    addEditColumn(LoanField::loanFee, 1, 42);
+    addFieldCaption(page, LoanField::payTaxAndFeesUpfront, {columns[2], 42});
+    QCheckBox* upfront = addFieldCheckBox(page, LoanField::payTaxAndFeesUpfront, tr("At Signing"),
+                                          {columns[2], 56, 84, 21});
+    upfront->setAccessibleName(tr("Tax and fees paid at signing"));
+    addFieldCaption(page, LoanField::taxBase, {2, 88});
+    addFieldList(page, LoanField::taxBase, {60, 83, 160, 21});
 }
 
 void CalculatorWindow::buildGraphTab()
@@ -360,13 +386,31 @@ void CalculatorWindow::buildMenus()
 void CalculatorWindow::orderTabStops()
 {
     const auto field = [this](LoanField field) { return ui_.control(field); };
-    chainTabStops({computeButton_, inputTabs_, field(LoanField::amount), field(LoanField::term),
-                   field(LoanField::rate), field(LoanField::start), field(LoanField::termUnit),
-                   control<QTabWidget>("extrasTabs"), field(LoanField::extraMonthly),
-                   field(LoanField::extraYearly), field(LoanField::extraOnce),
-                   field(LoanField::extraOnceDate), field(LoanField::extraMonth),
-                   field(LoanField::down), field(LoanField::tradeIn), field(LoanField::tax),
-                   control<QPushButton>("compareButton"), resultTabs_});
+    chainTabStops({computeButton_,
+                   inputTabs_,
+                   field(LoanField::amount),
+                   field(LoanField::term),
+                   field(LoanField::rate),
+                   field(LoanField::start),
+                   field(LoanField::termUnit),
+                   control<QTabWidget>("extrasTabs"),
+                   field(LoanField::extraMonthly),
+                   field(LoanField::extraYearly),
+                   field(LoanField::extraOnce),
+                   field(LoanField::extraOnceDate),
+                   field(LoanField::extraMonth),
+                   field(LoanField::down),
+                   field(LoanField::tradeIn),
+                   field(LoanField::tax),
+                   field(LoanField::rebate),
+                   field(LoanField::tradeInOwed),
+                   field(LoanField::feesTaxable),
+                   field(LoanField::fees),
+                   field(LoanField::loanFee),
+                   field(LoanField::payTaxAndFeesUpfront),
+                   field(LoanField::taxBase),
+                   control<QPushButton>("compareButton"),
+                   resultTabs_});
 }
 
 // What a screen reader announces: each input by the caption beside it (the

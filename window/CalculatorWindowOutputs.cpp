@@ -15,10 +15,11 @@ namespace window {
 
 void CalculatorWindow::exportWorkbook()
 {
-    std::span<const calc::YearTotals> years;
+    output::WorkbookFigures figures;
     if (totals_)
-        years = totals_->years;
-    output::exportWorkbook(ui_, scheduleTable_, years, settings_, dependencies_.exportFolder,
+        figures = {totals_->years, &*deal_};
+    figures.heading = sponsor::Settings::process().ReportHeader.toStdString();
+    output::exportWorkbook(ui_, scheduleTable_, figures, settings_, dependencies_.exportFolder,
                            dependencies_.openWorkbook);
 }
 

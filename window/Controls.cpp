@@ -5,6 +5,7 @@
 #include "LocaleFormats.h"
 #include "calc/LoanFields.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -93,6 +94,14 @@ QComboBox* addFieldList(QWidget* parent, calc::LoanField field, const QRect& geo
 QDateEdit* addFieldDatePicker(QWidget* parent, calc::LoanField field, const QRect& geometry)
 {
     return addDatePicker(parent, nameOf(field), geometry);
+}
+
+QCheckBox* addFieldCheckBox(QWidget* parent, calc::LoanField field, const QString& text,
+                            const QRect& geometry)
+{
+    auto* box = place(new QCheckBox(text, parent), nameOf(field), geometry);
+    box->setChecked(calc::fieldRow(field).defaultText == "true");
+    return box;
 }
 
 QLabel* addFieldCaption(QWidget* parent, calc::LoanField field, QPoint at)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -36,6 +37,9 @@ QDateEdit* addDatePicker(QWidget* parent, const char* name, const QRect& geometr
 QLineEdit* addFieldEdit(QWidget* parent, calc::LoanField field, const QRect& geometry);
 QComboBox* addFieldList(QWidget* parent, calc::LoanField field, const QRect& geometry);
 QDateEdit* addFieldDatePicker(QWidget* parent, calc::LoanField field, const QRect& geometry);
+// A flag's check box, showing its own text beside the box.
+QCheckBox* addFieldCheckBox(QWidget* parent, calc::LoanField field, const QString& text,
+                            const QRect& geometry);
 QLabel* addFieldCaption(QWidget* parent, calc::LoanField field, QPoint at);
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text,
                        const QRect& geometry, bool bold = false);

@@ -2,9 +2,11 @@
 
 #include "Batch.h"
 #include "CentsText.h"
+#include "DealText.h"
 #include "HelpText.h"
 #include "JsonWriter.h"
 #include "LoanJson.h"
+#include "OfferComparison.h"
 #include "OutputStream.h"
 #include "SamePath.h"
 #include "SiblingProgram.h"
@@ -159,7 +161,7 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
     return 0;
 }
 
-void writeLoanJson(const calc::ComputedLoan& loan, const calc::LoanTotals& totals,
+void writeLoanJson(const calc::ComputedLoan& loan, const calc::LoanFigures& figures,
                    OutputStream& out)
 {
     std::string text;
@@ -168,7 +170,7 @@ void writeLoanJson(const calc::ComputedLoan& loan, const calc::LoanTotals& total
         written.clear();
     });
     json.beginObject();
-    writeLoanMembers(json, loan, totals, true);
+    writeLoanMembers(json, loan, figures, true);
     json.endObject();
     text += '\n';
     out.write(text);
@@ -176,12 +178,13 @@ void writeLoanJson(const calc::ComputedLoan& loan, const calc::LoanTotals& total
 
 // Writes the workbook and the report the options ask for.
 int writeFiles(AmortizeOptions& options, const HeavyWriters& writers,
-               const calc::ComputedLoan& loan, const std::optional<calc::LoanTotals>& totals)
+               const calc::ComputedLoan& loan, const std::optional<calc::LoanFigures>& figures)
 {
     calc::ScheduleTable table;
     table.replaceRows(loan.amortization.rows);
     if (options.workbookPath) {
-        if (const auto error = writers.workbook(*options.workbookPath, table, totals->years)) {
+        if (const auto error = writers.workbook(*options.workbookPath, table, figures->totals.years,
+                                                figures->deal)) {
             printError(outputFailure("--xlsx", *options.workbookPath, *error));
             return 1;
         }
@@ -194,28 +197,52 @@ int writeLoan(AmortizeOptions& options, const HeavyWriters& writers, const calc:
               OutputStream& out)
 {
     const calc::FormatSettings settings;
-    std::optional<calc::LoanTotals> totals;
-    // Only the JSON shows the savings, which walk the loan a second time.
-    if (options.json)
-        totals = calc::computeLoanTotals(loan.inputs, loan.amortization, settings);
-    else if (options.workbookPath || options.yearly)
-        totals = calc::computeRowTotals(loan.inputs, loan.amortization);
+    std::optional<calc::LoanFigures> figures;
+    // The savings and the deal's box walk a loan with extras a second time:
+    // only the outputs that show them compute them.
+    if (options.json || options.deal || options.workbookPath)
+        figures = calc::computeLoanFigures(loan.inputs, loan.amortization, settings);
+    else if (options.yearly)
+        figures = calc::LoanFigures{calc::computeRowTotals(loan.inputs, loan.amortization), {}};
     if (options.workbookPath || options.reportPath)
-        if (const int status = writeFiles(options, writers, loan, totals))
+        if (const int status = writeFiles(options, writers, loan, figures))
             return status;
     if (options.summary)
         writeSummary(calc::makeSummary(loan.inputs, loan.amortization, settings), out);
     else if (options.json)
-        writeLoanJson(loan, *totals, out);
+        writeLoanJson(loan, *figures, out);
+    else if (options.deal)
+        out.write(dealText(figures->deal));
     else if (options.yearly)
-        writeYearlyCsv(totals->years, out);
+        writeYearlyCsv(figures->totals.years, out);
     else if (!options.workbookPath && !options.reportPath)
         writeScheduleCsv(loan.amortization.rows, out);
     return 0;
 }
 
+// The loan files side by side; a file that cannot be compared is named,
+// and the others are compared still.
+int compareFiles(const AmortizeOptions& options, OutputStream& out)
+{
+    const LoadedOffers loaded = loadOffers(options.compareFiles, today());
+    int status = printErrors(loaded.refusals);
+    if (loaded.offers.empty())
+        return 1;
+    const auto comparison =
+        calc::compareDeals(comparedOffers(loaded.offers), calc::FormatSettings{});
+    if (options.csv)
+        writeComparisonCsv(loaded.offers, comparison, out);
+    else if (options.json)
+        writeComparisonJson(loaded.offers, comparison, out);
+    else
+        writeComparisonText(loaded.offers, comparison, out);
+    return status;
+}
+
 int computeAndWrite(AmortizeOptions& options, const HeavyWriters& writers, OutputStream& out)
 {
+    if (options.compare)
+        return compareFiles(options, out);
     if (options.batchPath)
         return printErrors(runBatch(options, out));
     if (options.budget)

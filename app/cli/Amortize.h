@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmortizeOptions.h"
+#include "calc/Deal.h"
 #include "calc/FormatSettings.h"
 #include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
@@ -14,11 +15,11 @@
 
 namespace cli {
 
-// Writes the rows and the by-year table as a workbook at path; returns why
-// it failed, if it did.
+// Writes the rows, the by-year table and the deal as a workbook at path;
+// returns why it failed, if it did.
 using WorkbookWriter = std::function<std::optional<std::string>(
     const std::string& path, const calc::ScheduleTable& table,
-    std::span<const calc::YearTotals> years)>;
+    std::span<const calc::YearTotals> years, const calc::Deal& deal)>;
 
 // Writes the printed report of a computed loan as its options ask; returns
 // the error lines (each naming its option), none on success.

@@ -15,10 +15,10 @@ namespace {
 
 // The options beside the loan's fields, in --help's order.
 constexpr KnownOption otherOptions[] = {
-    {"load", true},     {"summary", false}, {"json", false},      {"yearly", false},
-    {"afford", true},   {"batch", true},    {"xlsx", true},       {"report", true},
-    {"template", true}, {"paper", true},    {"landscape", false}, {"help", false},
-    {"version", false},
+    {"load", true},     {"summary", false}, {"json", false}, {"deal", false},
+    {"yearly", false},  {"afford", true},   {"batch", true}, {"xlsx", true},
+    {"report", true},   {"template", true}, {"paper", true}, {"landscape", false},
+    {"compare", false}, {"csv", false},     {"help", false}, {"version", false},
 };
 
 // The loan's options, from its table of fields, then the others.
@@ -47,6 +47,8 @@ void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date
         options.summary = true;
     else if (name == "json")
         options.json = true;
+    else if (name == "deal")
+        options.deal = true;
     else if (name == "yearly")
         options.yearly = true;
     else if (name == "afford")
@@ -59,6 +61,10 @@ void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date
         options.reportPath = option.value;
     else if (name == "template")
         options.templatePath = option.value;
+    else if (name == "compare")
+        options.compare = true;
+    else if (name == "csv")
+        options.csv = true;
     else if (name == "help")
         options.help = true;
     else if (name == "version")
@@ -68,14 +74,33 @@ void apply(const GivenOption& option, AmortizeOptions& options, const calc::Date
 // Options that each decide what the command writes, so that one of them
 // would be dropped.
 constexpr std::pair<std::string_view, std::string_view> exclusivePairs[] = {
-    {"summary", "json"}, {"summary", "yearly"}, {"json", "yearly"},    {"summary", "report"},
-    {"json", "report"},  {"yearly", "report"},  {"afford", "summary"}, {"afford", "yearly"},
-    {"afford", "xlsx"},  {"afford", "report"},  {"batch", "summary"},  {"batch", "yearly"},
-    {"batch", "afford"}, {"batch", "xlsx"},     {"batch", "report"},
+    {"summary", "json"},    {"summary", "deal"},  {"summary", "yearly"}, {"json", "deal"},
+    {"json", "yearly"},     {"deal", "yearly"},   {"summary", "report"}, {"json", "report"},
+    {"deal", "report"},     {"yearly", "report"}, {"afford", "summary"}, {"afford", "deal"},
+    {"afford", "yearly"},   {"afford", "xlsx"},   {"afford", "report"},  {"batch", "summary"},
+    {"batch", "deal"},      {"batch", "yearly"},  {"batch", "afford"},   {"batch", "xlsx"},
+    {"batch", "report"},    {"compare", "load"},  {"compare", "batch"},  {"compare", "afford"},
+    {"compare", "summary"}, {"compare", "deal"},  {"compare", "yearly"}, {"compare", "xlsx"},
+    {"compare", "report"},  {"csv", "json"},
 };
+
+// --compare reads its files after the options, up to a thousand of them.
+void checkComparedFiles(const AmortizeOptions& options)
+{
+    if (!options.compare) {
+        if (options.csv)
+            throw UsageError("--csv needs --compare");
+        return;
+    }
+    if (options.compareFiles.empty())
+        throw UsageError("--compare needs the loan files to compare");
+    if (options.compareFiles.size() > mostComparedFiles)
+        throw UsageError("--compare takes at most " + std::to_string(mostComparedFiles) + " files");
+}
 
 void checkCombinations(const AmortizeOptions& options, const std::set<std::string_view>& given)
 {
+    checkComparedFiles(options);
     for (const std::string_view reportOnly : {"template", "paper", "landscape"})
         if (given.contains(reportOnly) && !options.reportPath)
             throw UsageError("--" + std::string(reportOnly) + " needs --report");
@@ -87,7 +112,7 @@ void checkCombinations(const AmortizeOptions& options, const std::set<std::strin
         samePath(*options.workbookPath, *options.reportPath))
         throw UsageError("--xlsx and --report name the same file");
     if (options.workbookPath == "-")
-        for (const std::string_view printout : {"summary", "json", "yearly"})
+        for (const std::string_view printout : {"summary", "json", "deal", "yearly"})
             if (given.contains(printout))
                 throw UsageError("--xlsx - and --" + std::string(printout) +
                                  " both write to standard output");
@@ -100,10 +125,13 @@ AmortizeOptions parseAmortizeOptions(std::span<const std::string> arguments,
 {
     AmortizeOptions options(defaultLoan(today));
     std::set<std::string_view> given;
-    for (const GivenOption& option : parseOptions(knownOptions(), arguments)) {
+    for (const GivenOption& option :
+         parseOptions(knownOptions(), arguments, &options.compareFiles)) {
         apply(option, options, today);
         given.insert(option.name);
     }
+    if (!options.compare && !options.compareFiles.empty())
+        throw extraOperand(options.compareFiles.front());
     if (!options.help && !options.version)
         checkCombinations(options, given);
     return options;

@@ -18,6 +18,7 @@ struct AmortizeOptions {
     bool version = false;
     bool summary = false;
     bool json = false;
+    bool deal = false;
     bool yearly = false;
     std::vector<std::string> loadPaths;   // every --load, in order
     std::optional<std::string> budget;    // --afford
@@ -27,7 +28,15 @@ struct AmortizeOptions {
     std::optional<std::string> templatePath;
     std::optional<std::string> paper; // a name, read by the report
     bool landscape = false;
+    // --compare: the loan files to set side by side, given after the
+    // options; --csv writes the comparison as CSV.
+    bool compare = false;
+    bool csv = false;
+    std::vector<std::string> compareFiles;
 };
+
+// The most files --compare takes.
+inline constexpr std::size_t mostComparedFiles = 1000;
 
 // Reads the command line (without the program's name) in order, later
 // options overriding earlier ones. Undated choices take today. Throws

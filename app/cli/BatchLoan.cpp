@@ -2,12 +2,14 @@
 
 #include "CentsText.h"
 #include "CsvFields.h"
+#include "DealText.h"
 #include "JsonWriter.h"
 #include "LineReader.h"
 #include "LoanJson.h"
 #include "NumberText.h"
 #include "SummaryValues.h"
 #include "UsageError.h"
+#include "calc/LoanFields.h"
 #include "calc/LoanTotals.h"
 
 namespace cli {
@@ -16,8 +18,45 @@ namespace {
 
 constexpr std::string_view csvHeader =
     "LINE,LOAN_AMOUNT,MONTHS,INTEREST_RATE,MONTHLY_PAYMENT,TOTAL_INTEREST,TOTAL_PAYMENT,"
-    "DOWN_PAYMENT,TRADE_IN,SALES_TAX,PAYMENTS,PAYOFF,TOTAL_PAID,TOTAL_INTEREST_PAID,ERROR\n";
-constexpr int valueColumns = 13; // between LINE and ERROR
+    "DOWN_PAYMENT,TRADE_IN,SALES_TAX,PAYMENTS,PAYOFF,TOTAL_PAID,TOTAL_INTEREST_PAID,";
+constexpr int valueColumns = 13; // between LINE and ERROR, or the deal's
+constexpr std::string_view dealHeader =
+    "TAXABLE_AMOUNT,SALES_TAX_AMOUNT,OUT_THE_DOOR,CASH_AT_SIGNING,AMOUNT_FINANCED,TOTAL_COST,"
+    "APR,FINANCE_CHARGE,DISCLOSED_AMOUNT_FINANCED,TOTAL_OF_PAYMENTS,";
+constexpr int dealColumns = 10;
+
+// Whether the batch uses the deal: a column of one of its fields, or one of
+// them away from its default beside --batch. A batch without it writes the
+// lines it always wrote.
+bool usesDeal(const std::vector<std::string>& columns, const LoanOptions& defaults)
+{
+    for (const std::string& column : columns)
+        if (const calc::LoanFieldRow* row = calc::fieldWithOption(column);
+            row && calc::isDealField(row->field))
+            return true;
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        if (calc::isDealField(row.field) &&
+            !calc::isDefault(row, defaults.fields.fieldText(row.field)))
+            return true;
+    return false;
+}
+
+// The deal's figures, money in cents; the box's empty when it cannot be
+// computed, and its APR when no rate solves it.
+void appendDealCsv(std::string& out, const calc::Deal& deal)
+{
+    for (const long double amount : {deal.taxableAmount, deal.salesTax, deal.outTheDoor,
+                                     deal.cashAtSigning, deal.amountFinanced, deal.totalCost})
+        out += ',' + centsText(amount);
+    if (!deal.disclosure) {
+        out.append(4, ',');
+        return;
+    }
+    const calc::Disclosure& box = *deal.disclosure;
+    out += ',' + (box.apr ? aprText(*box.apr) : std::string());
+    for (const long double amount : {box.financeCharge, box.amountFinanced, box.totalOfPayments})
+        out += ',' + centsText(amount);
+}
 
 void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::LoanTotals& totals)
 {
@@ -39,34 +78,20 @@ void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::Loa
     out += ',' + isoMonth(totals.end.payoff);
     out += ',' + centsText(totals.totalPaid);
     out += ',' + centsText(totals.end.totalInterest);
-    out += ",\n";
-}
-
-// A CSV field, quoted when it must be.
-void appendCsvField(std::string& out, std::string_view text)
-{
-    if (text.find_first_of(",\"\n\r") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
 }
 
 } // namespace
 
 BatchLoan::BatchLoan(std::vector<std::string> columns, LoanOptions defaults, bool json)
-    : columns_(std::move(columns)), defaults_(std::move(defaults)), json_(json)
+    : columns_(std::move(columns)), defaults_(std::move(defaults)), json_(json),
+      withDeal_(usesDeal(columns_, defaults_))
 {}
 
 std::string BatchLoan::header() const
 {
-    return json_ ? std::string() : std::string(csvHeader);
+    if (json_)
+        return {};
+    return std::string(csvHeader) + (withDeal_ ? std::string(dealHeader) : "") + "ERROR\n";
 }
 
 bool BatchLoan::write(std::uint64_t number, std::string_view text, bool tooLong,
@@ -105,22 +130,29 @@ std::string BatchLoan::compute(std::string_view text, std::uint64_t number, std:
     const auto computed = computeLoan(loan);
     if (!computed)
         return loan.fields.messages().front();
-    // Its CSV line shows no savings: the loan without extras is not walked.
-    const auto totals = json_ ? calc::computeLoanTotals(computed->inputs, computed->amortization,
-                                                        calc::FormatSettings{})
-                              : calc::computeRowTotals(computed->inputs, computed->amortization);
+    const auto& [inputs, amortization] = *computed;
     if (json_) {
         JsonWriter json(out);
         json.beginObject();
         json.key("line");
         json.integer(static_cast<std::int64_t>(number));
-        writeLoanMembers(json, *computed, totals, false);
+        writeLoanMembers(json, *computed,
+                         calc::computeLoanFigures(inputs, amortization, calc::FormatSettings{}),
+                         false);
         json.endObject();
         out += '\n';
-    } else {
-        out += std::to_string(number);
-        appendCsv(out, *computed, totals);
+        return {};
     }
+    out += std::to_string(number);
+    if (withDeal_) {
+        const auto figures = calc::computeLoanFigures(inputs, amortization, calc::FormatSettings{});
+        appendCsv(out, *computed, figures.totals);
+        appendDealCsv(out, figures.deal);
+    } else {
+        // A CSV line shows no savings: the loan without extras is not walked.
+        appendCsv(out, *computed, calc::computeRowTotals(inputs, amortization));
+    }
+    out += ",\n";
     return {};
 }
 
@@ -138,7 +170,7 @@ void BatchLoan::refuse(std::uint64_t number, std::string_view error, std::string
         return;
     }
     out += std::to_string(number);
-    out.append(valueColumns + 1, ',');
+    out.append(valueColumns + (withDeal_ ? dealColumns : 0) + 1, ',');
     appendCsvField(out, error);
     out += '\n';
 }

@@ -11,7 +11,9 @@ namespace cli {
 
 // What --batch makes of one line of its input: the loan's summary values and
 // totals as a CSV line, or its --json document without years and rows plus
-// its line number; or the reason it was refused.
+// its line number; or the reason it was refused. A batch that uses the deal
+// (a column of one of its fields, or one of them given beside --batch) has
+// the deal's figures and the disclosure box in its CSV lines too.
 class BatchLoan {
 public:
     // columns: the loan options the input's columns set, in order; defaults:
@@ -31,6 +33,7 @@ private:
     std::vector<std::string> columns_;
     LoanOptions defaults_;
     bool json_;
+    bool withDeal_;
 };
 
 } // namespace cli

@@ -11,4 +11,7 @@ namespace cli {
 // closing quote; the fields are then incomplete. Linear in the line.
 bool splitCsvLine(std::string_view line, std::vector<std::string>& fields);
 
+// Appends a CSV field, quoted when it holds a comma, a quote or a line break.
+void appendCsvField(std::string& out, std::string_view text);
+
 } // namespace cli

@@ -8,6 +8,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view usage = R"(Usage: amortize [OPTION]...
+  or:  amortize --compare [--csv|--json] FILE.loan...
 Computes a vehicle loan's monthly payment schedule and prints it as CSV.
 
 Loan:
@@ -20,7 +21,11 @@ constexpr std::string_view otherOptions =
 Output (the schedule as CSV unless one of these is given):
   --summary               print the nine summary figures instead of the rows
   --json                  print the loan as one JSON document: inputs, summary,
-                          totals, years and rows
+                          totals, deal, disclosure, years and rows
+  --deal                  print the deal (out-the-door price, cash at signing,
+                          amount financed, total cost) and the contract's box
+                          (APR, finance charge, amount financed, total of
+                          payments)
   --yearly                print the totals of each calendar year as CSV
   --afford BUDGET         print the highest loan amount whose monthly payment is
                           within BUDGET (with --json, as a JSON object)
@@ -36,6 +41,11 @@ Output (the schedule as CSV unless one of these is given):
   --paper NAME            the report's paper: Letter, Legal, A4 or A5 (the
                           template's)
   --landscape             print the report across the paper
+  --compare FILE.loan...  set the loan files given after the options side by
+                          side (up to 1000): each figure, the cheapest deal
+                          and each other's break-even rate (with --json, as a
+                          JSON object)
+  --csv                   with --compare, print the comparison as CSV
 
   -h, --help              show this help and exit
   --version               show the version and exit

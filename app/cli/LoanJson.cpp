@@ -1,6 +1,7 @@
 #include "LoanJson.h"
 
 #include "CentsText.h"
+#include "DealText.h"
 #include "SummaryValues.h"
 #include "calc/LoanFields.h"
 
@@ -123,6 +124,12 @@ void writeTotals(JsonWriter& json, const calc::LoanTotals& totals)
     json.endObject();
 }
 
+void boolean(JsonWriter& json, std::string_view key, bool value)
+{
+    json.key(key);
+    json.boolean(value);
+}
+
 void writeYears(JsonWriter& json, const std::vector<calc::YearTotals>& years)
 {
     json.key("years");
@@ -166,6 +173,49 @@ void writeRows(JsonWriter& json, const std::vector<calc::ScheduleRow>& rows)
 
 } // namespace detail
 
+void writeDeal(JsonWriter& json, const calc::Deal& deal)
+{
+    using detail::money;
+    json.key("deal");
+    json.beginObject();
+    money(json, "price", deal.price);
+    money(json, "rebate", deal.rebate);
+    money(json, "tradeIn", deal.tradeIn);
+    money(json, "tradeInOwed", deal.tradeInOwed);
+    detail::text(json, "taxBase", calc::taxBaseText(deal.taxBase));
+    money(json, "taxableAmount", deal.taxableAmount);
+    money(json, "salesTax", deal.salesTax);
+    money(json, "feesTaxable", deal.feesTaxable);
+    money(json, "fees", deal.fees);
+    money(json, "loanFee", deal.loanFee);
+    detail::boolean(json, "upfront", deal.upfront);
+    money(json, "outTheDoor", deal.outTheDoor);
+    money(json, "cashAtSigning", deal.cashAtSigning);
+    money(json, "amountFinanced", deal.amountFinanced);
+    money(json, "totalCost", deal.totalCost);
+    json.endObject();
+}
+
+void writeDisclosure(JsonWriter& json, const std::optional<calc::Disclosure>& box)
+{
+    using detail::money;
+    json.key("disclosure");
+    if (!box) {
+        json.null();
+        return;
+    }
+    json.beginObject();
+    json.key("apr");
+    if (box->apr)
+        json.number(aprText(*box->apr));
+    else
+        json.null();
+    money(json, "financeCharge", box->financeCharge);
+    money(json, "amountFinanced", box->amountFinanced);
+    money(json, "totalOfPayments", box->totalOfPayments);
+    json.endObject();
+}
+
 std::string isoMonth(const calc::YearMonth& month)
 {
     std::string text;
@@ -176,13 +226,15 @@ std::string isoMonth(const calc::YearMonth& month)
 }
 
 void writeLoanMembers(JsonWriter& json, const calc::ComputedLoan& loan,
-                      const calc::LoanTotals& totals, bool withSchedule)
+                      const calc::LoanFigures& figures, bool withSchedule)
 {
     detail::writeInputs(json, loan.inputs);
     detail::writeSummary(json, summaryValues(loan));
-    detail::writeTotals(json, totals);
+    detail::writeTotals(json, figures.totals);
+    writeDeal(json, figures.deal);
+    writeDisclosure(json, figures.deal.disclosure);
     if (withSchedule) {
-        detail::writeYears(json, totals.years);
+        detail::writeYears(json, figures.totals.years);
         detail::writeRows(json, loan.amortization.rows);
     }
 }

@@ -55,8 +55,14 @@ private:
 
 } // namespace
 
+UsageError extraOperand(std::string_view operand)
+{
+    return UsageError("extra operand '" + escapeShortened(operand) + "'");
+}
+
 std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
-                                      std::span<const std::string> arguments)
+                                      std::span<const std::string> arguments,
+                                      std::vector<std::string>* operands)
 {
     const LongOptions longOptions(knownOptions);
     const auto help = std::ranges::find(knownOptions, "help", &KnownOption::name);
@@ -93,8 +99,10 @@ std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
                              optarg ? std::optional<std::string>(optarg) : std::nullopt});
         }
     }
-    if (optind < argc)
-        throw UsageError("extra operand '" + escapeShortened(argv[optind]) + "'");
+    if (optind < argc && !operands)
+        throw extraOperand(argv[optind]);
+    if (operands)
+        operands->assign(words.begin() + optind, words.end());
     return given;
 }
 

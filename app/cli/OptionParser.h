@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UsageError.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -23,9 +25,14 @@ struct GivenOption {
 // Reads GNU-style long options with glibc's getopt_long: "--name VALUE" or
 // "--name=VALUE", any unambiguous prefix of a name (an exact name wins over
 // the longer names it begins), "-h" for "--help", "--" ends the options. A
-// value may begin with "-". The program takes no operands. Throws
-// UsageError, whose one-line message names what is wrong as GNU tools do.
+// value may begin with "-". The first operand ends the options; the
+// operands go to `operands`, or are refused without it. Throws UsageError,
+// whose one-line message names what is wrong as GNU tools do.
 std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
-                                      std::span<const std::string> arguments);
+                                      std::span<const std::string> arguments,
+                                      std::vector<std::string>* operands = nullptr);
+
+// The refusal of an operand where none is taken.
+UsageError extraOperand(std::string_view operand);
 
 } // namespace cli

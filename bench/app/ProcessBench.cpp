@@ -159,9 +159,28 @@ void BM_Batch100000LoansOf60Months(benchmark::State& state)
     state.counters["rows_per_second"] = 100000.0 * 60 / seconds;
 }
 
+// 1,000 loan files of 60 months at rates from 0 to 9.99 %, each with its
+// break-even rate against the cheapest, as text. The peer compares one.
+void BM_Compare1000Files(benchmark::State& state)
+{
+    std::vector<std::string> files;
+    for (int i = 0; i < 1000; ++i) {
+        files.push_back(scratchFolder() + "/offer" + std::to_string(i) + ".loan");
+        std::ofstream(files.back())
+            << R"({"format": "Calvorin loan", "version": 1, "amount": ")" << 20000 + i * 7
+            << R"(", "rate": ")" << i / 100.0 << R"(", "term": "60", "termUnit": "months",)"
+            << R"( "start": "2027-01-15"})";
+    }
+    std::vector<std::string> program = amortize({"--compare"});
+    program.insert(program.end(), files.begin(), files.end());
+    const double seconds = compareWithPeer(state, program, amortize({"--compare", files[0]}));
+    state.counters["files_per_second"] = 1000 / seconds;
+}
+
 BENCHMARK(BM_SummaryAgainstNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Csv1201RowsAgainstNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Batch100000LoansOf60Months)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compare1000Files)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Xlsx1201RowsAgainstPythonXlsxwriter)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

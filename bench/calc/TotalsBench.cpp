@@ -16,12 +16,28 @@ calc::Amortization computed(const calc::LoanInputs& in)
     return std::get<calc::Amortization>(calc::computeAmortization(in, {}));
 }
 
+// The totals as a click computed them before it had the deal: what the
+// extras save against the loan without them, walked again only when the loan
+// has extras.
+calc::LoanTotals totalsWithoutDeal(const calc::LoanInputs& in, const calc::Amortization& walk)
+{
+    if (!calc::hasExtraPayments(in)) {
+        calc::ScheduleOutline itself;
+        itself.payments = static_cast<std::int64_t>(walk.rows.size());
+        itself.lastDate = walk.rows.back().date;
+        itself.totalInterest = walk.totalInterest;
+        return calc::computeLoanTotalsOfWalks(in, walk, &itself);
+    }
+    const auto outline = calc::outlineWithoutExtras(in, walk, {});
+    return calc::computeLoanTotalsOfWalks(in, walk, outline ? &*outline : nullptr);
+}
+
 // The totals alone, of a schedule already computed.
 void totalsOf(benchmark::State& state, const calc::LoanInputs& in)
 {
     const calc::Amortization amortization = computed(in);
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::computeLoanTotals(in, amortization, {}));
+        benchmark::DoNotOptimize(totalsWithoutDeal(in, amortization));
     state.counters["rows"] = static_cast<double>(amortization.rows.size());
 }
 
@@ -58,6 +74,9 @@ public:
             {calc::LoanField::start, calc::isoDateText(in.start)},
             {calc::LoanField::extraMonth, std::to_string(in.extraMonth)},
             {calc::LoanField::extraOnceDate, calc::isoDateText(in.extraOnceDate)}};
+        // The deal's fields at their defaults.
+        for (const calc::LoanFieldRow& row : calc::loanFields())
+            texts_.try_emplace(row.field, calc::defaultText(row, in.start));
     }
     std::string fieldText(calc::LoanField field) const override { return texts_.at(field); }
     void setFieldText(calc::LoanField, std::string_view) override {}
@@ -68,20 +87,17 @@ private:
     std::map<calc::LoanField, std::string> texts_;
 };
 
-// computeLoan with the deal and its box worked out before the rows go to
-// the table, where the click will compute them.
-std::optional<calc::Deal> computeLoanWithDeal(calc::UserInterface& ui, calc::ScheduleTable& table)
+// computeLoan as it was before the deal: the summary and the totals.
+std::optional<calc::LoanTotals> computeLoanWithoutDeal(calc::UserInterface& ui,
+                                                       calc::ScheduleTable& table)
 {
     auto computed = calc::readAndCompute(ui, {});
     if (!computed)
         return std::nullopt;
-    const calc::LoanResults results{
-        computed->inputs, makeSummary(computed->inputs, computed->amortization, {}),
-        computeLoanTotals(computed->inputs, computed->amortization, {})};
-    benchmark::DoNotOptimize(results);
-    calc::Deal deal = calc::computeDeal(computed->inputs, computed->amortization, {});
+    benchmark::DoNotOptimize(makeSummary(computed->inputs, computed->amortization, {}));
+    calc::LoanTotals totals = totalsWithoutDeal(computed->inputs, computed->amortization);
     table.replaceRows(std::move(computed->amortization.rows));
-    return deal;
+    return totals;
 }
 
 enum class Click { summary, totals, totalsAndDeal };
@@ -96,10 +112,10 @@ void click(benchmark::State& state, const calc::LoanInputs& in, Click what)
             benchmark::DoNotOptimize(calc::runComputation(ui, {}, table));
             break;
         case Click::totals:
-            benchmark::DoNotOptimize(calc::computeLoan(ui, {}, table));
+            benchmark::DoNotOptimize(computeLoanWithoutDeal(ui, table));
             break;
         case Click::totalsAndDeal:
-            benchmark::DoNotOptimize(computeLoanWithDeal(ui, table));
+            benchmark::DoNotOptimize(calc::computeLoan(ui, {}, table));
             break;
         }
     }
@@ -113,6 +129,10 @@ void BM_ClickLongestWalk(benchmark::State& state)
 void BM_ClickLongestWalkWithTotals(benchmark::State& state)
 {
     click(state, benchloans::longestWalk(), Click::totals);
+}
+void BM_ClickLongestWalkWithTotalsAndDeal(benchmark::State& state)
+{
+    click(state, benchloans::longestWalk(), Click::totalsAndDeal);
 }
 void BM_ClickLongestWalkWithAnExtraAndTotals(benchmark::State& state)
 {
@@ -153,13 +173,17 @@ void BM_Click2185RowsWithAnExtraTotalsAndDeal(benchmark::State& state)
     click(state, longestThatPaysOffWithAnExtra(), Click::totalsAndDeal);
 }
 
-// The deal and its box alone, of a schedule already computed.
+// The deal and its box alone, of a schedule whose totals are computed: the
+// outline of its payments and the APR.
 void BM_DealOf2185Rows(benchmark::State& state)
 {
     const calc::LoanInputs in = benchloans::longestThatPaysOff();
     const calc::Amortization amortization = computed(in);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(calc::computeDeal(in, amortization, {}));
+    const calc::LoanTotals totals = calc::computeRowTotals(in, amortization);
+    for (auto _ : state) {
+        const calc::ScheduleOutline outline = calc::outlineOf(amortization);
+        benchmark::DoNotOptimize(calc::computeDealOfWalks(in, totals, &outline));
+    }
 }
 
 // The highest loan amount for a budget of 450 a month.
@@ -193,6 +217,7 @@ BENCHMARK(BM_TotalsOfLongestWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotalsOfLongestWalkWithAnExtra)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickLongestWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickLongestWalkWithTotals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickLongestWalkWithTotalsAndDeal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickLongestWalkWithAnExtraAndTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Click1201RowsWithTotals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Click2185RowsWithTotals)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,7 @@
 // measures against a peer.
 // Usage: write_workbook AMOUNT RATE MONTHS FILE
 #include "calc/Amortization.h"
-#include "calc/LoanTotals.h"
+#include "calc/ComputeAction.h"
 #include "output/files/SafeFile.h"
 #include "output/files/ScheduleWorkbook.h"
 
@@ -27,11 +27,12 @@ int main(int argc, char** argv)
     if (!amortization)
         return 1;
     const calc::FormatSettings settings;
-    const calc::LoanTotals totals = calc::computeRowTotals(inputs, *amortization);
+    const calc::LoanFigures figures = calc::computeLoanFigures(inputs, *amortization, settings);
     calc::ScheduleTable table;
     table.replaceRows(std::move(amortization->rows));
     if (const auto error = output::replaceFile(
-            argv[4], output::scheduleWorkbookWriter(table, totals.years, settings))) {
+            argv[4], output::scheduleWorkbookWriter(table, {figures.totals.years, &figures.deal},
+                                                    settings))) {
         std::fprintf(stderr, "write_workbook: %s: %s\n", error->path.c_str(),
                      error->reason.c_str());
         return 1;

@@ -2,6 +2,7 @@
 
 #include "calc/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -74,6 +75,15 @@ double centsCellNumber(long double amount)
     }
     const std::string text = calc::formatFloat("0.00", amount, {});
     return parsedNumber(text).value_or(static_cast<double>(amount));
+}
+
+int moneyTextWidth(double amount)
+{
+    char text[400];
+    char* end =
+        std::to_chars(text, text + sizeof text, std::fabs(amount), std::chars_format::fixed, 2).ptr;
+    const auto whole = static_cast<int>(std::find(text, end, '.') - text);
+    return (std::signbit(amount) ? 1 : 0) + whole + (whole - 1) / 3 + 3;
 }
 
 } // namespace output

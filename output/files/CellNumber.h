@@ -22,4 +22,8 @@ std::optional<double> cellNumber(double stored, const calc::FormatSettings& sett
 // shows. The amount itself when it is too large for the format.
 double centsCellNumber(long double amount);
 
+// The characters an amount takes in "#,0.00": sign, grouped whole part,
+// point and cents; what a column needs to show it.
+int moneyTextWidth(double amount);
+
 } // namespace output

@@ -29,20 +29,22 @@ ScheduleSheet::ScheduleSheet(lxw_workbook* workbook)
       amount_(addNumberFormat(amountFormat))
 {}
 
-void ScheduleSheet::write(const calc::ScheduleTable& table, const calc::FormatSettings& settings)
+void ScheduleSheet::write(const calc::ScheduleTable& table, const calc::FormatSettings& settings,
+                          const std::string& heading)
 {
-    writeLayout();
+    writeLayout(heading);
     for (int index = 0; index < table.recordCount() && !failed(); ++index)
         writeRow(firstScheduleRow + static_cast<lxw_row_t>(index), table.row(index), settings);
 }
 
-void ScheduleSheet::writeLayout()
+void ScheduleSheet::writeLayout(const std::string& heading)
 {
     if (failed())
         return;
     keep(worksheet_set_column(sheet_, 0, 0, columnWidth, nullptr));
     keep(worksheet_set_column(sheet_, 1, lastColumn, columnWidth, amount_));
-    keep(worksheet_merge_range(sheet_, 0, 0, 0, lastColumn, headerText, header_));
+    keep(worksheet_merge_range(sheet_, 0, 0, 0, lastColumn,
+                               heading.empty() ? headerText : heading.c_str(), header_));
     for (lxw_row_t row = 1; row < headingRow; ++row)
         for (lxw_col_t column = 0; column <= lastColumn; ++column)
             keep(worksheet_write_blank(sheet_, row, column, header_));

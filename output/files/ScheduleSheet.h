@@ -17,10 +17,12 @@ class ScheduleSheet : public SheetWriter {
 public:
     explicit ScheduleSheet(lxw_workbook* workbook);
 
-    void write(const calc::ScheduleTable& table, const calc::FormatSettings& settings);
+    // An empty heading leaves "[HEADER HERE]".
+    void write(const calc::ScheduleTable& table, const calc::FormatSettings& settings,
+               const std::string& heading);
 
 private:
-    void writeLayout();
+    void writeLayout(const std::string& heading);
     void writeRow(lxw_row_t row, const calc::ScheduleRow& fields,
                   const calc::FormatSettings& settings);
     void writeText(lxw_row_t row, lxw_col_t column, const std::string& text);

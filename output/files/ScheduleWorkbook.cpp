@@ -1,5 +1,6 @@
 #include "ScheduleWorkbook.h"
 
+#include "DealSheet.h"
 #include "ScheduleSheet.h"
 #include "WorkbookCheck.h"
 #include "YearSheet.h"
@@ -36,7 +37,7 @@ std::string reasonOf(lxw_error error, int systemError)
 
 std::optional<std::string> writeScheduleWorkbook(const std::string& path,
                                                  const calc::ScheduleTable& table,
-                                                 std::span<const calc::YearTotals> years,
+                                                 const WorkbookFigures& figures,
                                                  const calc::FormatSettings& settings)
 {
     // Each row goes to a temporary file as soon as the next one starts, so a
@@ -50,24 +51,30 @@ std::optional<std::string> writeScheduleWorkbook(const std::string& path,
     if (!workbook)
         return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
     ScheduleSheet schedule(workbook);
-    schedule.write(table, settings);
+    schedule.write(table, settings, figures.heading);
     YearSheet byYear(workbook);
     if (schedule.error() == LXW_NO_ERROR)
-        byYear.write(years);
+        byYear.write(figures.years);
+    lxw_error dealError = LXW_NO_ERROR;
+    if (figures.deal && byYear.error() == LXW_NO_ERROR) {
+        DealSheet deal(workbook);
+        deal.write(*figures.deal);
+        dealError = deal.error();
+    }
     const lxw_error closeError = workbook_close(workbook);
     const int systemError = errno;
-    for (const lxw_error error : {schedule.error(), byYear.error(), closeError})
+    for (const lxw_error error : {schedule.error(), byYear.error(), dealError, closeError})
         if (error != LXW_NO_ERROR)
             return reasonOf(error, systemError);
     return std::nullopt;
 }
 
 ContentWriter scheduleWorkbookWriter(const calc::ScheduleTable& table,
-                                     std::span<const calc::YearTotals> years,
+                                     const WorkbookFigures& figures,
                                      const calc::FormatSettings& settings)
 {
-    return [&table, years, settings](const FileSink& sink) {
-        auto error = writeScheduleWorkbook(sink.path, table, years, settings);
+    return [&table, figures, settings](const FileSink& sink) {
+        auto error = writeScheduleWorkbook(sink.path, table, figures, settings);
         return error ? error : checkWorkbook(sink.path);
     };
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -28,17 +27,6 @@ int digitsOf(long long value)
     for (value = std::llabs(value); value >= 10; value /= 10)
         ++digits;
     return digits;
-}
-
-// The characters of an amount shown as "#,0.00": sign, grouped whole part,
-// point and cents.
-int moneyWidth(double amount)
-{
-    char text[400];
-    char* end =
-        std::to_chars(text, text + sizeof text, std::fabs(amount), std::chars_format::fixed, 2).ptr;
-    const auto whole = static_cast<int>(std::find(text, end, '.') - text);
-    return (std::signbit(amount) ? 1 : 0) + whole + (whole - 1) / 3 + 3;
 }
 
 } // namespace
@@ -72,7 +60,7 @@ std::array<int, headings.size()> columnWidths(const std::vector<YearCells>& year
         widen(0, digitsOf(year.year));
         widen(1, digitsOf(year.months));
         for (std::size_t amount = 0; amount < year.amounts.size(); ++amount)
-            widen(firstMoneyColumn + amount, moneyWidth(year.amounts[amount]));
+            widen(firstMoneyColumn + amount, moneyTextWidth(year.amounts[amount]));
     }
     return widths;
 }

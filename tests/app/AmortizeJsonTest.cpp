@@ -100,7 +100,9 @@ TEST(JsonDocument, KeepsTheInputsAsRead)
     EXPECT_TRUE(run.out.starts_with(
         R"({"inputs":{"amount":15000,"rate":0.1,"term":16,"termUnit":"years",)"
         R"("start":"2020-02-29","extraMonthly":0,"extraYearly":0,"extraMonth":12,"extraOnce":0,)"
-        R"("extraOnceDate":"2021-03-01","down":100.5,"tradeIn":0,"tax":7.25},)"
+        R"("extraOnceDate":"2021-03-01","down":100.5,"tradeIn":0,"tax":7.25,"rebate":0,)"
+        R"("tradeInOwed":0,"feesTaxable":0,"fees":0,"loanFee":0,"taxBase":"price",)"
+        R"("payTaxAndFeesUpfront":false},)"
         R"("summary":{"loanAmount":15000,"months":192,"interestRate":0.1,)"))
         << run.out.substr(0, 400);
 }

@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1, column 53: \"amount\" is not a valid numeric value"},
         BadFile{"cut short", R"({"format": "Calvorin loan", "amount": "1)",
                 "line 1, column 39: a text in quotes that never ends"},
-        BadFile{"newer", R"({"format": "Calvorin loan", "version": 2})",
-                "line 1, column 40: \"version\" is newer than this Calvorin reads (1): the file "
-                "comes from a newer Calvorin"},
+        BadFile{"newer", R"({"format": "Calvorin loan", "version": 3})",
+                "line 1, column 40: \"version\" 3 is newer than this Calvorin reads (2 at most): "
+                "the file comes from a newer Calvorin"},
         BadFile{"a value the computation faults on",
                 R"({"format": "Calvorin loan", "version": 1, "term": "0"})",
                 "\"term\": Invalid floating point operation"},

@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"--term 2309", 1, "ADVISORY : The payments never pay off the loan."},
                     Refusal{"--start 2011-02-30", 1, "--start: not a date"},
                     Refusal{"--extra-month 13", 1, "--extra-month: not a month"},
+                    Refusal{"--rebate abc", 1, "--rebate: ADVISORY : Not a valid numeric value."},
+                    Refusal{"--tax-base income", 1,
+                            "--tax-base: not price, trade-in or trade-in-and-rebate: income"},
+                    Refusal{"--rebate 10000", 1, "ADVISORY : Loan amount resulted to zero."},
                     Refusal{"--frobnicate", 2, "unrecognized option '--frobnicate'"},
                     Refusal{"--amount", 2, "option '--amount' requires an argument"},
                     Refusal{"--summary=yes", 2, "option '--summary' doesn't allow an argument"}));

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "'--extra-yearly' '--extra-month' '--extra-once' '--extra-once-date'"},
         UsageCase{{"--t", "5"},
                   "option '--t' is ambiguous; possibilities: '--term' '--trade-in' "
-                  "'--tax' '--template'"},
+                  "'--tax' '--trade-in-owed' '--tax-base' '--template'"},
         UsageCase{{"--rate"}, "option '--rate' requires an argument"},
         UsageCase{{"--summary=no"}, "option '--summary' doesn't allow an argument"},
         UsageCase{{"--years=1"}, "option '--years' doesn't allow an argument"},
@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--paper", "A4"}, "--paper needs --report"},
         UsageCase{{"--landscape", "--summary"}, "--landscape needs --report"},
         UsageCase{{"--summary", "--report", "a.pdf"},
-                  "--summary and --report cannot be used together"}));
+                  "--summary and --report cannot be used together"},
+        UsageCase{{"--upfront=1"}, "option '--upfront' doesn't allow an argument"},
+        UsageCase{{"--deal", "--json"}, "--json and --deal cannot be used together"},
+        UsageCase{{"--batch", "-", "--deal"}, "--batch and --deal cannot be used together"},
+        UsageCase{{"--deal", "--xlsx", "-"}, "--xlsx - and --deal both write to standard output"}));
 
 struct SameCommand {
     std::vector<std::string> shortened;

@@ -60,8 +60,10 @@ std::string inputsJson(cli::LoanOptions loan)
     std::string text;
     cli::JsonWriter json(text);
     json.beginObject();
-    cli::writeLoanMembers(json, *computed,
-                          calc::computeRowTotals(computed->inputs, computed->amortization), false);
+    cli::writeLoanMembers(
+        json, *computed,
+        calc::LoanFigures{calc::computeRowTotals(computed->inputs, computed->amortization), {}},
+        false);
     json.endObject();
     return text;
 }

@@ -46,7 +46,7 @@ with tempfile.TemporaryDirectory() as folder:
 source "$1"; source "$2"
 compopt() { :; }
 for line in "amortize --su" "amortize --extra-m" "amortize --extra-month 1" \
-            "amortize --xlsx " "amortize --rate "; do
+            "amortize --xlsx " "amortize --rate " "amortize --tax-base t"; do
     COMP_LINE=$line; COMP_POINT=${#line}
     read -ra COMP_WORDS <<< "$line"
     [[ $line == *" " ]] && COMP_WORDS+=("")
@@ -67,6 +67,8 @@ done
     expect(replies.get("amortize --xlsx ", "").split() == ["loan.xlsx"],
            "--xlsx: %r %s" % (replies, result.stderr))
     expect(replies.get("amortize --rate ", "x").split() == [], "--rate: %r" % replies)
+    expect(sorted(replies.get("amortize --tax-base t", "").split()) ==
+           ["trade-in", "trade-in-and-rebate"], "--tax-base t: %r" % replies)
 
 for failure in failures:
     print(failure)

@@ -62,7 +62,7 @@ with open(sys.argv[2], newline="") as f:
 with open(sys.argv[3], newline="") as f:
     yearly = list(csv.reader(f))[1:]
 
-for key in ["inputs", "summary", "totals", "years", "rows"]:
+for key in ["inputs", "summary", "totals", "deal", "disclosure", "years", "rows"]:
     expect(key in document, "key " + key)
 summary, totals = document["summary"], document["totals"]
 for key in ["loanAmount", "months", "interestRate", "monthlyPayment", "totalInterest",
@@ -104,6 +104,17 @@ expect(cents(totals["totalCost"]) == cents(cost), "totals.totalCost")
 expect(cents(totals["totalPrincipal"]) == cents(totals["amountFinanced"]),
        "totals.totalPrincipal %r against amountFinanced %r"
        % (totals["totalPrincipal"], totals["amountFinanced"]))
+# The deal's figures are the totals', and without extra payments the box's
+# total of payments is what the rows pay.
+deal, box = document["deal"], document["disclosure"]
+for key in ["amountFinanced", "totalCost"]:
+    expect(deal[key] == totals[key], "deal.%s %r against totals.%s %r"
+           % (key, deal[key], key, totals[key]))
+extras = any(inputs[key] for key in ["extraMonthly", "extraYearly", "extraOnce"])
+if not extras:
+    expect(cents(box["totalOfPayments"]) == cents(sum(payments)), "disclosure.totalOfPayments")
+    expect(cents(box["financeCharge"]) == cents(sum(interest) + Decimal(inputs["loanFee"])),
+           "disclosure.financeCharge")
 without = totals["withoutExtras"]
 if without is None:
     expect(totals["interestSaved"] is None and totals["monthsSaved"] is None,

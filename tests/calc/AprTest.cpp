@@ -1,6 +1,7 @@
 #include "calc/Apr.h"
 
 #include "calc/Amortization.h"
+#include "calc/ComputeAction.h"
 #include "calc/Deal.h"
 
 #include <cfloat>
@@ -102,7 +103,7 @@ TEST(Apr, AgreesWithAPlainBisectionOnRandomDeals)
         const auto* amortization = std::get_if<calc::Amortization>(&outcome);
         if (!amortization)
             continue;
-        const calc::Deal deal = calc::computeDeal(in, *amortization, {});
+        const calc::Deal deal = calc::computeLoanFigures(in, *amortization, {}).deal;
         ASSERT_TRUE(deal.disclosure);
         const long double amount = deal.disclosure->amountFinanced;
         if (!(amount > 0)) {
@@ -138,7 +139,7 @@ TEST(Apr, AgreesWithAPlainBisectionFromOneMonthTo2308)
             in.start = in.extraOnceDate = {2027, 3, 31};
             const auto amortization =
                 std::get<calc::Amortization>(calc::computeAmortization(in, {}));
-            const calc::Deal deal = calc::computeDeal(in, amortization, {});
+            const calc::Deal deal = calc::computeLoanFigures(in, amortization, {}).deal;
             ASSERT_TRUE(deal.disclosure && deal.disclosure->apr) << term;
             const long double exact =
                 1200000 * bisectedRate(paymentsOf(amortization), deal.disclosure->amountFinanced);
@@ -251,7 +252,7 @@ TEST(Apr, NegativeRateLoan)
     in.term = 40;
     in.start = in.extraOnceDate = {2027, 1, 1};
     const auto amortization = std::get<calc::Amortization>(calc::computeAmortization(in, {}));
-    const calc::Deal deal = calc::computeDeal(in, amortization, {});
+    const calc::Deal deal = calc::computeLoanFigures(in, amortization, {}).deal;
     ASSERT_TRUE(deal.disclosure && deal.disclosure->apr);
     EXPECT_NEAR(*deal.disclosure->apr, -2, 0.02);
 }

@@ -116,6 +116,30 @@ TEST_F(ComputeAction, ComputeLoanAddsTheTotalsToTheSameResults)
     EXPECT_GT(results->totals.interestSaved, 0);
 }
 
+// The deal and the totals are one computation: the same total cost, and the
+// box of the same loan without extras whose end the totals show.
+TEST_F(ComputeAction, ComputeLoanGivesTheDealOfTheTotals)
+{
+    ui.texts[LoanField::extraOnce] = "1500";
+    ui.texts[LoanField::extraOnceDate] = "2012-05-01";
+    ui.texts[LoanField::rebate] = "500";
+    ui.texts[LoanField::tradeInOwed] = "1200";
+    ui.texts[LoanField::loanFee] = "295";
+    ui.texts[LoanField::tax] = "6";
+    const auto results = calc::computeLoan(ui, settings, table);
+    ASSERT_TRUE(results);
+    const calc::LoanTotals& totals = results->totals;
+    const calc::Deal& deal = results->deal;
+    EXPECT_EQ(deal.totalCost, totals.totalCost);
+    EXPECT_EQ(deal.amountFinanced, totals.amountFinanced);
+    EXPECT_EQ(totals.amountFinanced, 10000 - 500 + 1200 + 600 + 295);
+    ASSERT_TRUE(deal.disclosure && totals.withoutExtras);
+    EXPECT_EQ(deal.disclosure->financeCharge, totals.withoutExtras->totalInterest + 295);
+    EXPECT_NEAR(deal.disclosure->totalOfPayments,
+                deal.disclosure->amountFinanced + deal.disclosure->financeCharge, 1e-3);
+    EXPECT_LT(totals.end.payments, totals.withoutExtras->payments);
+}
+
 TEST_F(ComputeAction, ComputeLoanFailureShowsItsMessageAndKeepsTheTable)
 {
     ASSERT_TRUE(compute());

@@ -1,6 +1,8 @@
 #include "calc/DealComparison.h"
 
 #include "calc/Amortization.h"
+#include "calc/ComputeAction.h"
+#include "calc/OfferFigures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -37,7 +39,9 @@ ComparedOffer computed(const LoanInputs& in)
     const auto outcome = calc::computeAmortization(in, {});
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&outcome))
         ADD_FAILURE() << failure->message;
-    return {in, calc::computeDeal(in, std::get<calc::Amortization>(outcome), {})};
+    const auto& walk = std::get<calc::Amortization>(outcome);
+    const auto figures = calc::computeLoanFigures(in, walk, {});
+    return calc::offerOf(in, walk, figures.totals, figures.deal);
 }
 
 long double cents(long double amount)
@@ -50,7 +54,7 @@ long double costAtRate(LoanInputs in, long double rate)
     in.rate = rate;
     const auto outcome = calc::computeAmortization(in, {});
     const auto* walk = std::get_if<calc::Amortization>(&outcome);
-    return walk ? cents(calc::computeDeal(in, *walk, {}).totalCost) : INFINITY;
+    return walk ? cents(calc::computeLoanFigures(in, *walk, {}).deal.totalCost) : INFINITY;
 }
 
 // Offers a buyer weighs, with what a hand computation gives: the cheapest,
@@ -134,6 +138,49 @@ TEST(BreakEvenRate, RisesAboveTheOwnRateOfAnOfferThatTies)
     ASSERT_TRUE(comparison.breakEvenRates[1].has_value());
     EXPECT_GE(*comparison.breakEvenRates[1], 5);
     EXPECT_LT(*comparison.breakEvenRates[1], 5.01L);
+}
+
+TEST(ComparisonRows, ShowEachFigureAndMarkTheLeastWhereLessIsBetter)
+{
+    const std::vector offers{computed(inputsOf({30000, 0, 0, 60})),
+                             computed(inputsOf({30000, 2500, 6.5, 60}))};
+    const auto rows = calc::comparisonRows(offers, calc::compareDeals(offers, {}));
+    struct Expected {
+        const char* caption;
+        const char* first;
+        const char* second;
+        const char* plainSecond;
+        std::vector<std::size_t> best;
+    };
+    const Expected expected[] = {
+        {"Price", "30,000.00", "30,000.00", "30000.00", {}},
+        {"Rebate", "0.00", "2,500.00", "2500.00", {}},
+        {"Amount financed", "30,000.00", "27,500.00", "27500.00", {}},
+        {"Rate", "0.000%", "6.500%", "6.500", {}},
+        {"APR", "0.000%", "6.500%", "6.500", {0}},
+        {"Term (months)", "60", "60", "60", {}},
+        {"Monthly payment", "500.00", "538.07", "538.07", {0}},
+        {"Number of payments", "60", "60", "60", {}},
+        {"Payoff month", "01/2032", "01/2032", "2032-01", {}},
+        {"Total interest", "0.00", "4,784.15", "4784.15", {0}},
+        {"Cash at signing", "0.00", "0.00", "0.00", {0, 1}},
+        {"Total cost", "30,000.00", "32,284.15", "32284.15", {0}},
+        {"Costs more than the cheapest by", "0.00", "2,284.15", "2284.15", {}},
+    };
+    ASSERT_EQ(rows.size(), std::size(expected) + 1);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].caption);
+        const calc::FigureRow& row = rows[i];
+        EXPECT_EQ(row.caption, expected[i].caption);
+        ASSERT_TRUE(row.values[0] && row.values[1]);
+        EXPECT_EQ(calc::figureText(row.kind, *row.values[0], {}), expected[i].first);
+        EXPECT_EQ(calc::figureText(row.kind, *row.values[1], {}), expected[i].second);
+        EXPECT_EQ(calc::plainFigureText(row.kind, *row.values[1]), expected[i].plainSecond);
+        EXPECT_EQ(row.best, expected[i].best);
+    }
+    EXPECT_EQ(rows.back().caption, "Break-even rate");
+    EXPECT_FALSE(rows.back().values[0].has_value());
+    EXPECT_EQ(calc::plainFigureText(rows.back().kind, *rows.back().values[1]), "3.477");
 }
 
 } // namespace

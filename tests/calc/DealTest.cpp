@@ -1,6 +1,7 @@
 #include "calc/Deal.h"
 
 #include "calc/Amortization.h"
+#include "calc/ComputeAction.h"
 #include "calc/FloatError.h"
 
 #include <cfloat>
@@ -72,7 +73,7 @@ TEST_P(HandWorkedDeal, HasEveryFigure)
     ASSERT_EQ(amortization.rows.size(), c.payments);
     EXPECT_NEAR(amortization.rows.front().payment, c.levelPayment, 1e-9);
 
-    const Deal deal = calc::computeDeal(c.in, amortization, {});
+    const Deal deal = calc::computeLoanFigures(c.in, amortization, {}).deal;
     // The hand-worked figures are exact decimals; long double keeps them to
     // far below a cent.
     constexpr long double close = 1e-6L;
@@ -357,14 +358,14 @@ TEST(Deal, BoxIsForTheLoanWithoutItsExtras)
     in.extraOnceDate = {2028, 3, 1};
     const calc::Amortization withExtras = compute(in);
     const calc::Amortization without = compute(calc::withoutExtraPayments(in));
-    const Deal deal = calc::computeDeal(in, withExtras, {});
-    const Deal plain = calc::computeDeal(calc::withoutExtraPayments(in), without, {});
+    const Deal deal = calc::computeLoanFigures(in, withExtras, {}).deal;
+    const Deal plain = calc::computeLoanFigures(calc::withoutExtraPayments(in), without, {}).deal;
     ASSERT_TRUE(deal.disclosure && plain.disclosure);
     EXPECT_EQ(deal.disclosure->apr, plain.disclosure->apr);
     EXPECT_EQ(deal.disclosure->totalOfPayments, plain.disclosure->totalOfPayments);
     EXPECT_EQ(deal.disclosure->financeCharge, plain.disclosure->financeCharge);
     // The total cost counts the interest the extras leave.
-    EXPECT_EQ(deal.totalCost, deal.outTheDoor + in.loanFee + withExtras.totalInterest);
+    EXPECT_NEAR(deal.totalCost, deal.outTheDoor + in.loanFee + withExtras.totalInterest, 1e-6L);
     EXPECT_LT(deal.totalCost, plain.totalCost);
 }
 
@@ -373,7 +374,7 @@ TEST(Deal, NoBoxWhenTheLoanWithoutExtrasNeverEnds)
     // 2,309 months at 6 % never end; an extra payment each month does.
     LoanInputs in = loan(2309, 6, 10000);
     in.extraMonthly = 10;
-    const Deal deal = calc::computeDeal(in, compute(in), {});
+    const Deal deal = calc::computeLoanFigures(in, compute(in), {}).deal;
     EXPECT_FALSE(deal.disclosure);
     EXPECT_EQ(deal.amountFinanced, 10000);
 }
@@ -402,7 +403,7 @@ TEST_P(LargeLoanFee, LeavesAnAprOnlyWhileSomethingIsLent)
     in.down = c.down;
     in.loanFee = c.loanFee;
     in.payTaxAndFeesUpfront = c.upfront;
-    const Deal deal = calc::computeDeal(in, compute(in), {});
+    const Deal deal = calc::computeLoanFigures(in, compute(in), {}).deal;
     ASSERT_TRUE(deal.disclosure);
     EXPECT_NEAR(deal.disclosure->amountFinanced, c.disclosedAmountFinanced, 1e-9);
     EXPECT_EQ(deal.disclosure->apr.has_value(), c.hasApr);
@@ -422,7 +423,7 @@ TEST(Deal, TotalOfPaymentsIsAmountFinancedPlusFinanceCharge)
 {
     for (const LoanInputs& in : {negativeEquity(), upfrontTaxAndFees(), loanFee(false),
                                  loanFee(true), tradeInAbovePrice(), interestFree(300)}) {
-        const Deal deal = calc::computeDeal(in, compute(in), {});
+        const Deal deal = calc::computeLoanFigures(in, compute(in), {}).deal;
         ASSERT_TRUE(deal.disclosure);
         const calc::Disclosure& box = *deal.disclosure;
         EXPECT_NEAR(box.totalOfPayments, box.amountFinanced + box.financeCharge, 1e-3);
@@ -438,7 +439,7 @@ TEST(Deal, TotalCostTwoWays)
         long double allPayments = 0;
         for (const calc::ScheduleRow& row : amortization.rows)
             allPayments += row.payment;
-        const Deal deal = calc::computeDeal(in, amortization, {});
+        const Deal deal = calc::computeLoanFigures(in, amortization, {}).deal;
         EXPECT_NEAR(deal.totalCost, deal.cashAtSigning + in.tradeIn - in.tradeInOwed + allPayments,
                     1e-3);
     }

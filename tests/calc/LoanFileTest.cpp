@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "FakeUi.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +93,82 @@ TEST(LoanFile, WritesOnlyTheMembersItHas)
         "{\n    \"format\": \"Calvorin loan\",\n    \"version\": 1,\n    \"term\": \"12\"\n}\n");
 }
 
+// The deal's keys are left out at their defaults, so that a loan that does
+// not use them stays a version 1 file, byte for byte, that older copies open.
+struct VersionCase {
+    std::string name;
+    std::vector<std::pair<LoanField, std::string>> values;
+    int version;
+    std::vector<std::string> keysLeftOut;
+};
+
+void PrintTo(const VersionCase& c, std::ostream* out)
+{
+    testsupport::printCaseName(c.name, out);
+}
+
+class WrittenVersion : public testing::TestWithParam<VersionCase> {};
+
+TEST_P(WrittenVersion, IsTheOldestThatHoldsTheValues)
+{
+    const VersionCase& c = GetParam();
+    LoanFile loan;
+    loan.value(LoanField::amount) = "25000";
+    for (const auto& [field, text] : c.values)
+        loan.value(field) = text;
+    const std::string text = loan.text();
+    EXPECT_NE(text.find("\"version\": " + std::to_string(c.version) + ",\n"), std::string::npos)
+        << text;
+    for (const std::string& key : c.keysLeftOut)
+        EXPECT_EQ(text.find("\"" + key + "\""), std::string::npos) << key << "\n" << text;
+    const LoanFile again = parsed(text);
+    for (const auto& [field, value] : c.values)
+        if (std::ranges::find(c.keysLeftOut, calc::fieldRow(field).key) == c.keysLeftOut.end())
+            EXPECT_EQ(again.value(field), value) << calc::fieldRow(field).key;
+        else
+            EXPECT_FALSE(again.value(field)) << calc::fieldRow(field).key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoanFile, WrittenVersion,
+    testing::Values(VersionCase{"no deal", {}, 1, {"rebate", "taxBase", "payTaxAndFeesUpfront"}},
+                    VersionCase{"the deal at its defaults",
+                                {{LoanField::rebate, "0"},
+                                 {LoanField::tradeInOwed, "0.00"},
+                                 {LoanField::feesTaxable, "-0"},
+                                 {LoanField::fees, "0e5"},
+                                 {LoanField::loanFee, "0"},
+                                 {LoanField::taxBase, "price"},
+                                 {LoanField::payTaxAndFeesUpfront, "false"}},
+                                1,
+                                {"rebate", "tradeInOwed", "feesTaxable", "fees", "loanFee",
+                                 "taxBase", "payTaxAndFeesUpfront"}},
+                    VersionCase{"a rebate", {{LoanField::rebate, "1500"}}, 2, {"loanFee"}},
+                    VersionCase{"negative equity",
+                                {{LoanField::tradeInOwed, "11500.5"}, {LoanField::fees, "0"}},
+                                2,
+                                {"fees"}},
+                    VersionCase{"each tax base and fee",
+                                {{LoanField::feesTaxable, "399"},
+                                 {LoanField::fees, "185.25"},
+                                 {LoanField::loanFee, "495"},
+                                 {LoanField::taxBase, "trade-in"}},
+                                2,
+                                {"rebate", "payTaxAndFeesUpfront"}},
+                    VersionCase{
+                        "paid at signing", {{LoanField::payTaxAndFeesUpfront, "true"}}, 2, {}}));
+
+TEST(LoanFile, WithoutTheDealIsWrittenAsBefore)
+{
+    LoanFile loan;
+    loan.value(LoanField::term) = "12";
+    loan.value(LoanField::rebate) = "0";
+    loan.value(LoanField::taxBase) = "price";
+    EXPECT_EQ(
+        loan.text(),
+        "{\n    \"format\": \"Calvorin loan\",\n    \"version\": 1,\n    \"term\": \"12\"\n}\n");
+}
+
 struct ReadCase {
     std::string name;
     std::string bytes;
@@ -162,6 +239,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UTF-8 in the note",
                  loanWith("\"note\": \"Gr\xC3\xBC\xC3\x9F\x65 \xE2\x82\xAC \xF4\x8F\xBF\xBF\""),
                  noteIs("Gr\xC3\xBC\xC3\x9F\x65 \xE2\x82\xAC \xF4\x8F\xBF\xBF")},
+        ReadCase{"version 2 with the deal",
+                 R"({"format": "Calvorin loan", "version": 2, "rebate": "500", )"
+                 R"("taxBase": "trade-in-and-rebate", "payTaxAndFeesUpfront": true})",
+                 [](const LoanFile& loan) {
+                     EXPECT_EQ(loan.value(LoanField::rebate), "500");
+                     EXPECT_EQ(loan.value(LoanField::taxBase), "trade-in-and-rebate");
+                     EXPECT_EQ(loan.value(LoanField::payTaxAndFeesUpfront), "true");
+                 }},
+        ReadCase{"the deal's keys in a version 1 file", loanWith(R"("loanFee": "295")"),
+                 [](const LoanFile& loan) { EXPECT_EQ(loan.value(LoanField::loanFee), "295"); }},
         ReadCase{"hexadecimal term", loanWith(R"("term": "$2D")"),
                  [](const LoanFile& loan) { EXPECT_EQ(loan.value(LoanField::term), "$2D"); }}));
 
@@ -241,13 +328,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a report template", R"({"format": "Calvorin report template", "version": 1})",
                     1, 12, "no Calvorin loan file"},
         RefusedCase{"no version", R"({"format": "Calvorin loan"})", 0, 0, "no \"version\""},
-        RefusedCase{"version 2", R"({"format": "Calvorin loan", "version": 2})", 1, 40,
-                    "newer Calvorin"},
+        RefusedCase{"version 3", R"({"format": "Calvorin loan", "version": 3})", 1, 40,
+                    "3 is newer than this Calvorin reads (2 at most)"},
         RefusedCase{"version 10", R"({"format": "Calvorin loan", "version": 10})", 1, 40,
                     "newer Calvorin"},
         RefusedCase{"a huge version",
                     R"({"format": "Calvorin loan", "version": 123456789012345678901234567890})", 1,
-                    40, "newer Calvorin"},
+                    40, "123456789012... is newer"},
         RefusedCase{"version 0", R"({"format": "Calvorin loan", "version": 0})", 1, 40,
                     "whole number"},
         RefusedCase{"version 1.5", R"({"format": "Calvorin loan", "version": 1.5})", 1, 40,
@@ -286,7 +373,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"year 0", head + R"("extraOnceDate": "0000-01-01"})", 1, 60, "YYYY-MM-DD"},
         RefusedCase{"a date and time", head + R"("start": "2027-01-15T00:00"})", 1, 52,
                     "YYYY-MM-DD"},
-        RefusedCase{"a number as the note", head + R"("note": 5})", 1, 51, "text in quotes"}));
+        RefusedCase{"a number as the note", head + R"("note": 5})", 1, 51, "text in quotes"},
+        RefusedCase{"a rebate of letters", head + R"("rebate": "some"})", 1, 53,
+                    "\"rebate\" is not a valid numeric value"},
+        RefusedCase{"a tax base no state has", head + R"("taxBase": "income"})", 1, 54,
+                    "\"taxBase\" must be"},
+        RefusedCase{"upfront in quotes", head + R"("payTaxAndFeesUpfront": "true"})", 1, 67,
+                    "true or false"}));
 
 TEST(LoanFile, RefusesAFileOverOneMebibyte)
 {

@@ -1,6 +1,7 @@
 #include "calc/LoanTotals.h"
 
 #include "calc/Amortization.h"
+#include "calc/ComputeAction.h"
 #include "calc/Rounding.h"
 
 #include <cmath>
@@ -68,7 +69,7 @@ protected:
     {
         in = loan(GetParam());
         amortization = compute(in, GetParam().settings);
-        totals = calc::computeLoanTotals(in, amortization, GetParam().settings);
+        totals = calc::computeLoanFigures(in, amortization, GetParam().settings).totals;
     }
 
     const std::vector<ScheduleRow>& rows() const { return amortization.rows; }
@@ -281,7 +282,7 @@ TEST(LoanTotals, NoSavingsWhenTheLoanWithoutExtrasNeverEnds)
     in.term = -45;
     in.extraMonthly = 600;
     const calc::Amortization amortization = compute(in, {});
-    const calc::LoanTotals totals = calc::computeLoanTotals(in, amortization, {});
+    const calc::LoanTotals totals = calc::computeLoanFigures(in, amortization, {}).totals;
     EXPECT_FALSE(totals.withoutExtras);
     EXPECT_EQ(totals.interestSaved, 0);
     EXPECT_EQ(totals.monthsSaved, 0);
@@ -294,7 +295,7 @@ TEST(LoanTotals, DefaultFigures)
     in.start = in.extraOnceDate = {2011, 8, 15};
     in.tax = 10;
     in.extraMonthly = 100;
-    const calc::LoanTotals totals = calc::computeLoanTotals(in, compute(in, {}), {});
+    const calc::LoanTotals totals = calc::computeLoanFigures(in, compute(in, {}), {}).totals;
     EXPECT_EQ(totals.amountFinanced, 11000);
     EXPECT_EQ(totals.salesTax, 1000);
     EXPECT_EQ(totals.end.payments, 32); // 11,000 at 373.58 a month

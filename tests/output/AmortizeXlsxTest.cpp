@@ -38,7 +38,7 @@ TEST(AmortizeXlsx, WritesTheRowsItWouldPrint)
 
     const WorkbookDump dump = WorkbookDump::read(path);
     ASSERT_EQ(dump.error(), QString());
-    EXPECT_EQ(dump.sheetNames(), (QStringList{"Sheet1", "By Year"}));
+    EXPECT_EQ(dump.sheetNames(), (QStringList{"Sheet1", "By Year", "Deal"}));
     EXPECT_EQ(WorkbookDump::read(path, 2).rowCount(), 1 + 6) << "2011 to 2016";
     const QList<QByteArray> lines = printed.out.trimmed().split('\n');
     ASSERT_EQ(dump.rowCount(), 5 + lines.size() - 1);

@@ -99,8 +99,9 @@ TEST(LongestWalk, FillsAWorkbookRowForEveryScheduleRowAndYear)
     const std::string native = QFile::encodeName(path).toStdString();
     const auto& byYear = longestLoan().results.totals.years;
     ASSERT_EQ(byYear.size(), std::size_t(years));
-    const auto error =
-        replaceFile(native, scheduleWorkbookWriter(longestWalk(), byYear, usSettings()));
+    const auto error = replaceFile(
+        native,
+        scheduleWorkbookWriter(longestWalk(), {byYear, &longestLoan().results.deal}, usSettings()));
     ASSERT_FALSE(error) << error->reason;
     const auto damage = checkWorkbook(native);
     ASSERT_FALSE(damage) << *damage;

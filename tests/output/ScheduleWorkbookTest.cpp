@@ -20,16 +20,15 @@ using calc::ScheduleField;
 constexpr int headingRow = 5;
 constexpr int firstRow = 6;
 
-// Writes the table and the years and reads one sheet back with the
+// Writes the table and the figures and reads one sheet back with the
 // independent reader.
-WorkbookDump exported(const calc::ScheduleTable& table,
-                      std::span<const calc::YearTotals> years = {},
+WorkbookDump exported(const calc::ScheduleTable& table, const output::WorkbookFigures& figures = {},
                       const calc::FormatSettings& settings = {}, int sheet = 1)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("schedule.xlsx");
     const auto error = output::writeScheduleWorkbook(QFile::encodeName(path).toStdString(), table,
-                                                     years, settings);
+                                                     figures, settings);
     EXPECT_FALSE(error) << *error;
     WorkbookDump dump = WorkbookDump::read(path, sheet);
     EXPECT_EQ(dump.error(), QString());
@@ -47,7 +46,7 @@ protected:
     static void SetUpTestSuite()
     {
         const ComputedLoan loan = computedLoan(10000, 6, 45, {2011, 8, 15});
-        dump_ = new WorkbookDump(exported(loan.table, loan.years));
+        dump_ = new WorkbookDump(exported(loan.table, {loan.years, &loan.deal}));
     }
     static void TearDownTestSuite() { delete dump_; }
     static const WorkbookDump& dump() { return *dump_; }
@@ -56,9 +55,23 @@ private:
     static inline WorkbookDump* dump_ = nullptr;
 };
 
-TEST_F(DefaultScheduleWorkbook, HoldsTheScheduleThenTheYears)
+TEST_F(DefaultScheduleWorkbook, HoldsTheScheduleThenTheYearsThenTheDeal)
 {
-    EXPECT_EQ(dump().sheetNames(), (QStringList{"Sheet1", "By Year"}));
+    EXPECT_EQ(dump().sheetNames(), (QStringList{"Sheet1", "By Year", "Deal"}));
+}
+
+TEST(ScheduleWorkbook, HasNoDealSheetWithoutADeal)
+{
+    const ComputedLoan loan = computedLoan(10000, 6, 45, {2011, 8, 15});
+    EXPECT_EQ(exported(loan.table, {loan.years}).sheetNames(), (QStringList{"Sheet1", "By Year"}));
+}
+
+TEST(ScheduleWorkbook, ASponsorsHeadingTakesThePlaceOfThePlaceholder)
+{
+    const ComputedLoan loan = computedLoan(10000, 6, 45, {2011, 8, 15});
+    const WorkbookDump dump = exported(loan.table, {loan.years, nullptr, "Acme Cars \u00e9"});
+    EXPECT_EQ(text(dump.cell(1, 1)), "Acme Cars \u00e9");
+    EXPECT_EQ(dump.merged(), QStringList{"A1:F1"});
 }
 
 TEST_F(DefaultScheduleWorkbook, HeaderIsMergedBoldAndCentred)
@@ -203,7 +216,7 @@ TEST_P(ByYearSheet, ListsEveryYearInColumnsThatFit)
 {
     const YearCase& c = GetParam();
     const ComputedLoan loan = computedLoan(c.amount, c.rate, c.months, c.start);
-    const WorkbookDump dump = exported(loan.table, loan.years, {}, 2);
+    const WorkbookDump dump = exported(loan.table, {loan.years}, {}, 2);
     const char* headings[] = {"YEAR",           "MONTHS",        "PAYMENTS",
                               "PRINCIPAL PAID", "INTEREST PAID", "BALANCE"};
     ASSERT_EQ(dump.rowCount(), 1 + static_cast<int>(loan.years.size()));
@@ -252,5 +265,139 @@ INSTANTIATE_TEST_SUITE_P(
                     YearCase{"BillionsToRepay", 1234567891.5, 9.5, 360, {2026, 6, 30}},
                     YearCase{"HundredYears", 10000, 6, 1200, {2026, 12, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The "Deal" sheet -----------------------------------------------------
+
+// A deal as a dealer works it, with figures that no loan of the other tests
+// has; its box, one without an APR, or none.
+calc::Deal handWorkedDeal(std::optional<calc::Disclosure> box)
+{
+    calc::Deal deal;
+    deal.price = 32000;
+    deal.rebate = 1000;
+    deal.tradeIn = 8000;
+    deal.tradeInOwed = 11500;
+    deal.taxBase = calc::TaxBase::tradeIn;
+    deal.taxableAmount = 24399;
+    deal.salesTax = 1707.93;
+    deal.feesTaxable = 399;
+    deal.fees = 185.25;
+    deal.loanFee = 495;
+    deal.upfront = false;
+    deal.outTheDoor = 33292.18;
+    deal.cashAtSigning = 0;
+    deal.amountFinanced = 36287.18;
+    deal.totalCost = 37641.9;
+    deal.disclosure = box;
+    return deal;
+}
+
+struct DealSheetCase {
+    std::string name;
+    std::optional<calc::Disclosure> box;
+    // The box's rows: heading, and the figure's shown text ("6.742%").
+    std::vector<std::pair<std::string, std::string>> boxRows;
+};
+
+void PrintTo(const DealSheetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DealSheet : public testing::TestWithParam<DealSheetCase> {};
+
+// Under a bold "DEAL" a caption and a figure a row, amounts in "#,0.00",
+// texts as texts; after a blank row the box under a bold "DISCLOSURE", the
+// APR a fraction in "0.000%"; or a line that says why there is no box.
+TEST_P(DealSheet, ListsTheDealThenTheBox)
+{
+    const DealSheetCase& c = GetParam();
+    const ComputedLoan loan = computedLoan(10000, 6, 45, {2011, 8, 15});
+    const calc::Deal deal = handWorkedDeal(c.box);
+    const WorkbookDump dump = exported(loan.table, {loan.years, &deal}, {}, 3);
+    EXPECT_EQ(dump.sheetNames(), (QStringList{"Sheet1", "By Year", "Deal"}));
+    EXPECT_EQ(text(dump.cell(1, 1)), "DEAL");
+    EXPECT_TRUE(dump.cell(1, 1).value("bold").toBool());
+    const std::pair<const char*, double> amounts[] = {
+        {"Price", 32000},         {"Rebate", 1000},
+        {"Trade-in value", 8000}, {"Owed on the trade-in", 11500},
+        {"Tax base", 0},          {"Taxable amount", 24399},
+        {"Sales tax", 1707.93},   {"Taxable fees", 399},
+        {"Other fees", 185.25},   {"Loan fee", 495},
+        {"Tax and fees", 0},      {"Out-the-door price", 33292.18},
+        {"Cash at signing", 0},   {"Amount financed", 36287.18},
+        {"Total cost", 37641.9}};
+    for (int row = 2; const auto& [caption, amount] : amounts) {
+        EXPECT_EQ(text(dump.cell(row, 1)), caption);
+        const QJsonObject cell = dump.cell(row, 2);
+        if (std::string_view(caption) == "Tax base") {
+            EXPECT_EQ(text(cell), "trade-in");
+        } else if (std::string_view(caption) == "Tax and fees") {
+            EXPECT_EQ(text(cell), "financed");
+        } else {
+            EXPECT_EQ(cell.value("type").toString(), "n") << caption;
+            EXPECT_EQ(cell.value("value").toDouble(), amount) << caption;
+            EXPECT_EQ(cell.value("format").toString(), "#,0.00") << caption;
+        }
+        ++row;
+    }
+    constexpr int boxRow = 18;
+    EXPECT_EQ(dump.cell(boxRow - 1, 1).value("value").toString(), QString());
+    if (!c.box) {
+        EXPECT_EQ(text(dump.cell(boxRow, 1)),
+                  "No disclosure box: the loan without its extra payments cannot be computed.");
+        EXPECT_EQ(dump.rowCount(), boxRow);
+        return;
+    }
+    EXPECT_EQ(text(dump.cell(boxRow, 1)), "DISCLOSURE");
+    EXPECT_TRUE(dump.cell(boxRow, 1).value("bold").toBool());
+    ASSERT_EQ(dump.rowCount(), boxRow + static_cast<int>(c.boxRows.size()));
+    for (int row = boxRow + 1; const auto& [heading, shown] : c.boxRows) {
+        EXPECT_EQ(text(dump.cell(row, 1)), heading);
+        EXPECT_FALSE(text(dump.cell(row, 3)).empty()) << heading;
+        const QJsonObject cell = dump.cell(row, 2);
+        if (shown == "n/a") {
+            EXPECT_EQ(text(cell), "n/a");
+        } else if (shown.ends_with('%')) {
+            EXPECT_EQ(cell.value("format").toString(), "0.000%");
+            EXPECT_NEAR(cell.value("value").toDouble(), std::stod(shown) / 100, 1e-12);
+        } else {
+            EXPECT_EQ(cell.value("format").toString(), "#,0.00");
+            EXPECT_EQ(cell.value("value").toDouble(), std::stod(shown)) << heading;
+        }
+        ++row;
+    }
+    // Each column as wide as its longest text, the meanings' included.
+    EXPECT_GE(dump.column(1).value("width").toDouble(), std::strlen("Owed on the trade-in"));
+    EXPECT_GE(dump.column(3).value("width").toDouble(),
+              std::strlen("The amount you will have paid after you have made all payments as "
+                          "scheduled."));
+}
+
+calc::Disclosure box(std::optional<long double> apr)
+{
+    calc::Disclosure box;
+    box.apr = apr;
+    box.financeCharge = 5052.71;
+    box.amountFinanced = 37740;
+    box.totalOfPayments = 42792.71;
+    return box;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DealSheet,
+                         testing::Values(DealSheetCase{"WithItsBox",
+                                                       box(6.711L),
+                                                       {{"ANNUAL PERCENTAGE RATE", "6.711%"},
+                                                        {"FINANCE CHARGE", "5052.71"},
+                                                        {"Amount Financed", "37740"},
+                                                        {"Total of Payments", "42792.71"}}},
+                                         DealSheetCase{"NoRateSolvesTheBox",
+                                                       box(std::nullopt),
+                                                       {{"ANNUAL PERCENTAGE RATE", "n/a"},
+                                                        {"FINANCE CHARGE", "5052.71"},
+                                                        {"Amount Financed", "37740"},
+                                                        {"Total of Payments", "42792.71"}}},
+                                         DealSheetCase{"NoBox", std::nullopt, {}}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Amortization.h"
+#include "calc/ComputeAction.h"
 #include "calc/LoanTotals.h"
 #include "calc/ScheduleTable.h"
 
@@ -28,10 +29,12 @@ inline std::vector<calc::ScheduleRow> computedRows(long double amount, long doub
         .rows;
 }
 
-// A loan's rows and its by-year table, as one computation gives them.
+// A loan's rows, its by-year table and its deal, as one computation gives
+// them.
 struct ComputedLoan {
     calc::ScheduleTable table;
     std::vector<calc::YearTotals> years;
+    calc::Deal deal;
 };
 
 inline ComputedLoan computedLoan(long double amount, long double rate, int months, calc::Date start)
@@ -39,7 +42,9 @@ inline ComputedLoan computedLoan(long double amount, long double rate, int month
     const calc::LoanInputs inputs = loanInputs(amount, rate, months, start);
     const auto amortization = std::get<calc::Amortization>(calc::computeAmortization(inputs, {}));
     ComputedLoan loan;
-    loan.years = calc::computeLoanTotals(inputs, amortization, {}).years;
+    calc::LoanFigures figures = calc::computeLoanFigures(inputs, amortization, {});
+    loan.years = std::move(figures.totals.years);
+    loan.deal = figures.deal;
     loan.table.replaceRows(amortization.rows);
     return loan;
 }

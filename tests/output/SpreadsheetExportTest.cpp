@@ -64,7 +64,8 @@ class ExcelFormat : public testing::Test {
 protected:
     std::optional<QString> click()
     {
-        return output::exportWorkbook(ui, table, loan.years, settings, folder, opener.function());
+        return output::exportWorkbook(ui, table, {loan.years, &loan.deal}, settings, folder,
+                                      opener.function());
     }
 
     // One message naming the workbook's full path and saying why; nothing
@@ -117,7 +118,7 @@ TEST_F(ExcelFormat, SavesANewWorkbookAndOpensIt)
     const WorkbookDump dump = WorkbookDump::read(*path);
     EXPECT_EQ(dump.error(), QString());
     EXPECT_EQ(dump.rowCount(), 50);
-    EXPECT_EQ(dump.sheetNames(), (QStringList{"Sheet1", "By Year"}));
+    EXPECT_EQ(dump.sheetNames(), (QStringList{"Sheet1", "By Year", "Deal"}));
     EXPECT_EQ(WorkbookDump::read(*path, 2).rowCount(), 1 + 5) << "2011 to 2015";
 }
 

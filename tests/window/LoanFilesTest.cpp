@@ -251,8 +251,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         addRow("cut short", issueExample.left(60), "line 1, column 61: the file ends too early");
-        addRow("a newer version", QByteArray(R"({"format": "Calvorin loan", "version": 2})"),
-               "line 1, column 40: \"version\" is newer than this Calvorin reads");
+        addRow("a newer version", QByteArray(R"({"format": "Calvorin loan", "version": 3})"),
+               "line 1, column 40: \"version\" 3 is newer than this Calvorin reads");
         addRow("an amount the window refuses",
                QByteArray(R"({"format": "Calvorin loan", "version": 1, "amount": "1,000"})"),
                "line 1, column 53: \"amount\" is not a valid numeric value");
