@@ -1,5 +1,7 @@
 #include "CalcTexts.h"
 
+#include "calc/NumberFormat.h"
+
 #include <QCoreApplication>
 #include <string>
 
@@ -40,6 +42,13 @@ constexpr const char* context = "calc";
     QT_TRANSLATE_NOOP("calc", "Down Payment"),
     QT_TRANSLATE_NOOP("calc", "Trade-in Value"),
     QT_TRANSLATE_NOOP("calc", "Sales Tax (%)"),
+    QT_TRANSLATE_NOOP("calc", "Rebate"),
+    QT_TRANSLATE_NOOP("calc", "Trade-in Owed"),
+    QT_TRANSLATE_NOOP("calc", "Taxable Fees"),
+    QT_TRANSLATE_NOOP("calc", "Other Fees"),
+    QT_TRANSLATE_NOOP("calc", "Loan Fee"),
+    QT_TRANSLATE_NOOP("calc", "Tax Base"),
+    QT_TRANSLATE_NOOP("calc", "Tax and Fees"),
     // The fields' lists.
     QT_TRANSLATE_NOOP("calc", "per Month"),
     QT_TRANSLATE_NOOP("calc", "per Year"),
@@ -55,6 +64,11 @@ constexpr const char* context = "calc";
     QT_TRANSLATE_NOOP("calc", "Oct"),
     QT_TRANSLATE_NOOP("calc", "Nov"),
     QT_TRANSLATE_NOOP("calc", "Dec"),
+    QT_TRANSLATE_NOOP("calc", "Price"),
+    QT_TRANSLATE_NOOP("calc", "Less Trade-in"),
+    QT_TRANSLATE_NOOP("calc", "Less Trade-in and Rebate"),
+    // The words of the term's picture.
+    QT_TRANSLATE_NOOP("calc", " months to pay"),
 };
 
 } // namespace
@@ -63,6 +77,18 @@ QString calcText(std::string_view text)
 {
     const std::string source(text);
     return QCoreApplication::translate(context, source.c_str());
+}
+
+QString calcValue(std::string_view value)
+{
+    // The words follow the digits' placeholders and the grouping.
+    const std::string_view picture = calc::picture::months;
+    const std::string_view words = picture.substr(picture.find_first_not_of("#,0"));
+    if (!value.ends_with(words))
+        return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    const std::string_view number = value.substr(0, value.size() - words.size());
+    return QString::fromUtf8(number.data(), static_cast<qsizetype>(number.size())) +
+           calcText(words);
 }
 
 } // namespace translations

@@ -11,4 +11,8 @@ namespace translations {
 // (a value, a text already translated) is shown as it is.
 QString calcText(std::string_view text);
 
+// A value that calc formatted with a picture that carries words ("45 months
+// to pay"), with the words in the user's language; any other value as it is.
+QString calcValue(std::string_view value);
+
 } // namespace translations

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Start Date</source>
-        <translation>Fecha de inicio</translation>
+        <translation>Fecha inicial</translation>
     </message>
     <message>
         <source>Montly Payment</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Trade-in Value</source>
-        <translation>Valor de permuta</translation>
+        <translation>Valor del usado</translation>
     </message>
     <message>
         <source>Sales Tax (%)</source>
@@ -146,6 +146,50 @@
     <message>
         <source>Dec</source>
         <translation>dic</translation>
+    </message>
+    <message>
+        <source>Rebate</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Trade-in Owed</source>
+        <translation>Deuda del usado</translation>
+    </message>
+    <message>
+        <source>Taxable Fees</source>
+        <translation>Gastos con imp.</translation>
+    </message>
+    <message>
+        <source>Other Fees</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Loan Fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Tax Base</source>
+        <translation>Base imp.</translation>
+    </message>
+    <message>
+        <source>Tax and Fees</source>
+        <translation>Imp. y gastos</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Less Trade-in</source>
+        <translation>Menos el usado</translation>
+    </message>
+    <message>
+        <source>Less Trade-in and Rebate</source>
+        <translation>Menos el usado y el descuento</translation>
+    </message>
+    <message>
+        <source> months to pay</source>
+        <translation> meses a pagar</translation>
     </message>
 </context>
 <context>
@@ -375,42 +419,41 @@ Save them to %1?</source>
     </message>
 </context>
 <context>
-    <name>window</name>
+    <name>window::AboutBox</name>
     <message>
-        <source>Loan Ammount</source>
-        <translation>Importe del préstamo</translation>
+        <source>About Calvorin</source>
+        <translation>Acerca de Calvorin</translation>
     </message>
     <message>
-        <source>Loan Term</source>
-        <translation>Plazo del préstamo</translation>
+        <source>Calvorin %1</source>
+        <translation>Calvorin %1</translation>
     </message>
     <message>
-        <source>Interest Rate</source>
-        <translation>Tipo de interés</translation>
+        <source>Works out the monthly payment, the interest and the month-by-month schedule of a vehicle loan, and compares loans side by side.</source>
+        <translation>Calcula la cuota mensual, los intereses y el cuadro de amortización mes a mes de un préstamo para un vehículo, y compara préstamos uno al lado del otro.</translation>
+    </message>
+</context>
+<context>
+    <name>window::AreaCharts</name>
+    <message>
+        <source>Amortization chart</source>
+        <translation>Gráfico de amortización</translation>
     </message>
     <message>
-        <source>Monthly Payment</source>
-        <translation>Cuota mensual</translation>
+        <source>Principal</source>
+        <translation>Capital</translation>
     </message>
     <message>
-        <source>Total Interest To Be Paid</source>
-        <translation>Total de intereses a pagar</translation>
+        <source>Interest</source>
+        <translation>Intereses</translation>
     </message>
     <message>
-        <source>Total Payment</source>
-        <translation>Pago total</translation>
+        <source>Repayment chart</source>
+        <translation>Gráfico de pagos</translation>
     </message>
     <message>
-        <source>Down Payment</source>
-        <translation>Entrada</translation>
-    </message>
-    <message>
-        <source>Trade In Value</source>
-        <translation>Valor de permuta</translation>
-    </message>
-    <message>
-        <source>Sales Tax</source>
-        <translation>Impuesto sobre la venta</translation>
+        <source>Repayment</source>
+        <translation>Pagos</translation>
     </message>
 </context>
 <context>
@@ -477,7 +520,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Excel Format</source>
-        <translation>Formato Excel</translation>
+        <translation>Libro Excel</translation>
     </message>
     <message>
         <source>Show Report</source>
@@ -494,6 +537,217 @@ Save them to %1?</source>
     <message>
         <source>Software Brought To You By:</source>
         <translation>Software ofrecido por:</translation>
+    </message>
+    <message>
+        <source>Loan Ammount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Loan Term</source>
+        <translation>Plazo del préstamo</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Monthly Payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Total Interest To Be Paid</source>
+        <translation>Total de intereses a pagar</translation>
+    </message>
+    <message>
+        <source>Total Payment</source>
+        <translation>Pago total</translation>
+    </message>
+    <message>
+        <source>Down Payment</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Trade In Value</source>
+        <translation>Valor del usado</translation>
+    </message>
+    <message>
+        <source>Sales Tax</source>
+        <translation>Impuesto sobre la venta</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>At Signing</source>
+        <translation>Al firmar</translation>
+    </message>
+    <message>
+        <source>Tax and fees paid at signing</source>
+        <translation>Impuestos y gastos pagados al firmar</translation>
+    </message>
+</context>
+<context>
+    <name>window::GridCopy</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>window::LoanDocument</name>
+    <message>
+        <source>Calvorin loans (*.loan)</source>
+        <translation>Préstamos de Calvorin (*.loan)</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Abrir préstamo</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to open loan file %1: %2</source>
+        <translation>AVISO : No se puede abrir el archivo de préstamo %1: %2</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Guardar préstamo como</translation>
+    </message>
+    <message>
+        <source>
+The loan was not saved.</source>
+        <translation>
+El préstamo no se guardó.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to save loan file %1: %2</source>
+        <translation>AVISO : No se puede guardar el archivo de préstamo %1: %2</translation>
+    </message>
+    <message>
+        <source>The loan has changes that are not saved.
+Save them?</source>
+        <translation>El préstamo tiene cambios sin guardar.
+¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>The loan has changes that are not saved.
+Save them to %1?</source>
+        <translation>El préstamo tiene cambios sin guardar.
+¿Guardarlos en %1?</translation>
+    </message>
+</context>
+<context>
+    <name>window::ModalBoxes</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>window::ScheduleCsv</name>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Exportar cuadro como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to write %1: %2</source>
+        <translation>AVISO : No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>window::ShortcutsBox</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+</context>
+<context>
+    <name>window::TotalsPage</name>
+    <message>
+        <source>Amount financed</source>
+        <translation>Importe financiado</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Saldado en</translation>
+    </message>
+    <message>
+        <source>All payments</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total de intereses</translation>
+    </message>
+    <message>
+        <source>Total cost of the vehicle</source>
+        <translation>Coste total del vehículo</translation>
+    </message>
+    <message>
+        <source>Extra payments save</source>
+        <translation>Ahorro por pagos extra</translation>
+    </message>
+    <message>
+        <source>Rows were deleted from the grid: these figures are still those of the computation.</source>
+        <translation>Se eliminaron filas de la cuadrícula: estas cifras siguen siendo las del cálculo.</translation>
+    </message>
+    <message>
+        <source>What can I afford?</source>
+        <translation>¿Cuánto me puedo permitir?</translation>
+    </message>
+    <message>
+        <source>Monthly budget</source>
+        <translation>Cuota máxima</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Use this amount</source>
+        <translation>Usar este importe</translation>
+    </message>
+    <message>
+        <source>Totals by year</source>
+        <translation>Totales por año</translation>
+    </message>
+    <message>
+        <source>cannot be told: without them the loan cannot be computed</source>
+        <translation>no se puede saber: sin ellos el préstamo no se puede calcular</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1 in interest and %2 month</source>
+        <translation>%1 en intereses y %2 mes</translation>
+    </message>
+    <message>
+        <source>%1 in interest and %2 months</source>
+        <translation>%1 en intereses y %2 meses</translation>
+    </message>
+</context>
+<context>
+    <name>window::WindowFields</name>
+    <message>
+        <source>&quot;%1&quot; lies outside the dates the window shows, %2 to %3</source>
+        <translation>«%1» queda fuera de las fechas que muestra la ventana, de %2 a %3</translation>
     </message>
 </context>
 <context>
@@ -585,6 +839,33 @@ Save them to %1?</source>
     <message>
         <source>Delete the selected row of the schedule</source>
         <translation>Eliminar la fila seleccionada del cuadro</translation>
+    </message>
+</context>
+<context>
+    <name>window::YearTotalsModel</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "calc/FloatError.h"
 #include "calc/LoanFields.h"
 #include "calc/Messages.h"
+#include "calc/NumberFormat.h"
 #include "translations/CalcTexts.h"
 #include "translations/Translators.h"
 
@@ -204,6 +205,15 @@ TEST(CalcTexts, AreEachTranslated)
         const QString english = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         EXPECT_NE(translations::calcText(text), english) << text;
     }
+}
+
+TEST(CalcTexts, PutTheWordsOfAValueInTheUsersLanguage)
+{
+    translations::Translators spanish({"es"}, builtFolder, QString());
+    spanish.install();
+    const std::string term = calc::formatFloat(calc::picture::months, 1200, calc::FormatSettings{});
+    EXPECT_EQ(translations::calcValue(term), QStringLiteral("1,200 meses a pagar"));
+    EXPECT_EQ(translations::calcValue("1,234.56"), QStringLiteral("1,234.56"));
 }
 
 TEST(CalcTexts, ShowOtherTextsAsTheyAre)

@@ -2,6 +2,7 @@
 
 #include "StackedAreaChart.h"
 
+#include <QCoreApplication>
 #include <QLegend>
 #include <QVBoxLayout>
 
@@ -25,14 +26,24 @@ StackedAreaChart* fillPage(QWidget* page, const char* name, const QString& spoke
     return chart;
 }
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("window::AreaCharts", text);
+}
+
 } // namespace
 
 AreaCharts::AreaCharts(QWidget* amortizationPage, QWidget* repaymentPage, const AxisLabels& labels)
-    : amortization_(fillPage(amortizationPage, "amortizationChart",
-                             QStringLiteral("Amortization chart"),
-                             {{"Principal", chartRed}, {"Interest", chartGreen}}, labels)),
-      repayment_(fillPage(repaymentPage, "repaymentChart", QStringLiteral("Repayment chart"),
-                          {{"Repayment", chartGreen}}, labels))
+    : amortization_(
+          fillPage(amortizationPage, "amortizationChart",
+                   translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Amortization chart")),
+                   {{translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Principal")), chartRed},
+                    {translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Interest")), chartGreen}},
+                   labels)),
+      repayment_(fillPage(
+          repaymentPage, "repaymentChart",
+          translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Repayment chart")),
+          {{translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Repayment")), chartGreen}}, labels))
 {
     repayment_->chart()->legend()->hide();
 }
