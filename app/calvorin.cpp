@@ -1,5 +1,6 @@
 // Calvorin: the loan calculator's window.
 #include "CalvorinVersion.h"
+#include "translations/Translators.h"
 #include "window/CalculatorWindow.h"
 #include "window/LoanDocument.h"
 #include "window/ProgramIcon.h"
@@ -69,6 +70,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(calvorin::version));
     QApplication::setDesktopFileName(QStringLiteral("org.calvorin.Calvorin"));
     QApplication::setWindowIcon(window::programIcon());
+    // Before the first window: its texts are translated as it builds them.
+    translations::Translators translators;
+    translators.install();
     const auto files = loanFiles(QApplication::arguments());
     if (!files)
         return 2;

@@ -39,8 +39,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 and Wayland platform plugins, and the fonts the window and the
 # report are laid out in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-# What opens the company link, the exported workbooks and the CSV files.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# What opens the company link, the exported workbooks and the CSV files; Qt's
+# own translations, for the standard dialogs in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 
 # The sponsor edits CONFIG.INI; as a conffile, an upgrade keeps the edits
 # (and asks when the shipped file changed too), and only a purge removes it.

@@ -38,7 +38,7 @@ bool templateExists(calc::UserInterface& ui, const QString& path)
 {
     if (QFileInfo::exists(path))
         return true;
-    ui.showMessage(message::templateMissing);
+    ui.showMessage(message::translated(message::templateMissing).toStdString());
     return false;
 }
 
@@ -46,7 +46,8 @@ bool loadInto(calc::UserInterface& ui, const QString& path, Report& report)
 {
     const auto error = report.loadTemplate(path);
     if (error)
-        ui.showMessage(std::string(message::templateUnreadable) + error->message().toStdString());
+        ui.showMessage(
+            (message::translated(message::templateUnreadable) + error->message()).toStdString());
     return !error;
 }
 

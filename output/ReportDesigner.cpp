@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "ReportMessages.h"
 #include "ReportTemplate.h"
+#include "translations/CalcTexts.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -37,8 +38,8 @@ QString shownFile(const QString& path)
 ReportDesigner::UnsavedAnswer askWithBox(QWidget* parent, const QString& file)
 {
     const auto answer = QMessageBox::question(
-        parent, QObject::tr("Report Designer"),
-        QObject::tr("The report layout has changes that are not saved.\nSave them to %1?")
+        parent, ReportDesigner::tr("Report Designer"),
+        ReportDesigner::tr("The report layout has changes that are not saved.\nSave them to %1?")
             .arg(shownFile(file)),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
@@ -67,7 +68,7 @@ public:
     void focusField(calc::LoanField field) override { calculator_.focusField(field); }
     void showMessage(std::string_view text) override
     {
-        designer_.showMessage(&designer_, QString::fromUtf8(text));
+        designer_.showMessage(&designer_, translations::calcText(text));
     }
 
 private:
@@ -85,15 +86,15 @@ int componentCount(const ReportLayout& layout)
 
 bool confirmWithBox(QWidget* parent, const QString& question)
 {
-    return QMessageBox::question(parent, QObject::tr("Report Designer"), question,
+    return QMessageBox::question(parent, ReportDesigner::tr("Report Designer"), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 void showInBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QObject::tr("Report Designer"), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, ReportDesigner::tr("Report Designer"), text,
+                    QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -220,7 +221,7 @@ bool ReportDesigner::save()
     if (elsewhere)
         QDir().mkpath(QFileInfo(target).absolutePath());
     if (const auto error = saveTemplateFile(report_.layout(), target)) {
-        showMessage(this, QString::fromUtf8(message::templateUnsaved) + error->message());
+        showMessage(this, message::translated(message::templateUnsaved) + error->message());
         return false;
     }
     history_.setClean();
@@ -246,7 +247,7 @@ void ReportDesigner::revertToShipped()
         return;
     const auto checked = loadTemplateFile(shipped);
     if (const auto* error = std::get_if<TemplateError>(&checked)) {
-        showMessage(this, QString::fromUtf8(message::templateUnreadable) + error->message());
+        showMessage(this, message::translated(message::templateUnreadable) + error->message());
         return;
     }
     QFile file(mine);

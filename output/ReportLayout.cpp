@@ -1,5 +1,6 @@
 #include "ReportLayout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace output {
@@ -18,11 +19,11 @@ QString bandTitle(BandKind kind)
 {
     switch (kind) {
     case BandKind::header:
-        return QStringLiteral("Header");
+        return QCoreApplication::translate("output::ReportLayout", "Header");
     case BandKind::detail:
-        return QStringLiteral("Detail");
+        return QCoreApplication::translate("output::ReportLayout", "Detail");
     case BandKind::footer:
-        return QStringLiteral("Footer");
+        return QCoreApplication::translate("output::ReportLayout", "Footer");
     }
     return {};
 }

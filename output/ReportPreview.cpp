@@ -3,6 +3,7 @@
 #include "PageChoice.h"
 #include "ReportRenderer.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -23,8 +24,10 @@ void setUpPrinter(QPrinter& printer, const PageSetup& page)
 void paintOnPrinter(const FilledReport& report, QPrinter& printer, QWidget* parent)
 {
     const ReportRenderer renderer = ReportRenderer::forDevice(report, printer);
-    QProgressDialog progress(QObject::tr("Preparing the report..."), QObject::tr("Cancel"), 0,
-                             renderer.pageCount(), parent);
+    QProgressDialog progress(
+        QCoreApplication::translate("output::ReportPreview", "Preparing the report..."),
+        QCoreApplication::translate("output::ReportPreview", "Cancel"), 0, renderer.pageCount(),
+        parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     QPainter painter(&printer);

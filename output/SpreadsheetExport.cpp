@@ -4,6 +4,7 @@
 #include "output/files/SafeFile.h"
 #include "output/files/ScheduleWorkbook.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -73,13 +74,16 @@ std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTab
         workbookSuffix, scheduleWorkbookWriter(table, figures, settings));
     leaveCursorAtEnd(table);
     if (const auto* error = std::get_if<SaveError>(&saved)) {
-        show(ui, QStringLiteral("The workbook could not be saved as \"%1\": %2")
+        show(ui, QCoreApplication::translate("output::SpreadsheetExport",
+                                             "The workbook could not be saved as \"%1\": %2")
                      .arg(shownPath(error->path), QString::fromStdString(error->reason)));
         return std::nullopt;
     }
     const QString path = shownPath(std::get<std::string>(saved));
     if (!open(path))
-        show(ui, QStringLiteral("No application could open the workbook. It was saved as \"%1\".")
+        show(ui, QCoreApplication::translate(
+                     "output::SpreadsheetExport",
+                     "No application could open the workbook. It was saved as \"%1\".")
                      .arg(path));
     return path;
 }

@@ -1,5 +1,6 @@
 #include "TemplateError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace output {
@@ -38,7 +39,9 @@ QString TemplateError::message() const
     if (!file.isEmpty())
         text += QDir::toNativeSeparators(file) + QStringLiteral(": ");
     if (line > 0)
-        text += QStringLiteral("line %1, column %2: ").arg(line).arg(column);
+        text += QCoreApplication::translate("output::TemplateError", "line %1, column %2: ")
+                    .arg(line)
+                    .arg(column);
     return withControlsSpelledOut(text + what);
 }
 

@@ -26,7 +26,7 @@ AboutBox::AboutBox(QWidget* parent, const QString& linkCaption, std::function<vo
 {
     setObjectName(QStringLiteral("aboutBox"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About Calvorin"));
+    setWindowTitle(tr("About Calvorin"));
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(16);
     if (const QIcon icon = windowIcon(); !icon.isNull()) {
@@ -34,14 +34,14 @@ AboutBox::AboutBox(QWidget* parent, const QString& linkCaption, std::function<vo
         picture->setPixmap(icon.pixmap(64, 64));
         grid->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
     }
-    versionLabel = addText(grid, QStringLiteral("Calvorin %1").arg(calvorin::version), 0);
+    versionLabel = addText(grid, tr("Calvorin %1").arg(calvorin::version), 0);
     QFont title = versionLabel->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.4);
     versionLabel->setFont(title);
     addText(grid,
-            QStringLiteral("Works out the monthly payment, the interest and the month-by-month "
-                           "schedule of a vehicle loan, and compares loans side by side."),
+            tr("Works out the monthly payment, the interest and the month-by-month "
+               "schedule of a vehicle loan, and compares loans side by side."),
             1);
     // The caption comes from the configuration file: shown as text, never
     // read as markup, inside the one link.

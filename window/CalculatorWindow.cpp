@@ -20,6 +20,7 @@
 #include "calc/NumberReader.h"
 #include "output/Report.h"
 #include "output/ReportDesigner.h"
+#include "translations/CalcTexts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -281,7 +282,7 @@ void CalculatorWindow::findAffordableAmount()
         return;
     const auto answer = calc::affordableLoan(*budget, *terms, settings_);
     if (const auto* failure = std::get_if<calc::ComputeFailure>(&answer)) {
-        ModalBoxes::showMessage(this, QString::fromUtf8(failure->message));
+        ModalBoxes::showMessage(this, translations::calcText(failure->message));
         return;
     }
     totalsPage_->showAffordability(std::get<calc::Affordability>(answer),
@@ -306,7 +307,7 @@ void CalculatorWindow::showSummary(const calc::Summary& summary)
         auto* label = clientArea_->findChild<QLabel*>(name);
         if (!label)
             qFatal("The calculator window has no summary label %s", qPrintable(name));
-        label->setText(QString::fromUtf8(item.value));
+        label->setText(translations::calcValue(item.value));
         nameSummaryValue(*label);
     }
 }

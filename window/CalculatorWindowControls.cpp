@@ -15,6 +15,7 @@
 #include "TotalsPage.h"
 #include "WindowMenus.h"
 #include "calc/LoanFields.h"
+#include "translations/CalcTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,15 +51,17 @@ struct SummaryLine {
     int valueTop;
 };
 constexpr SummaryLine summaryLines[] = {
-    {QT_TR_NOOP("Loan Ammount"), "loanAmountValue", 40, 40},
-    {QT_TR_NOOP("Loan Term"), "loanTermValue", 58, 56},
-    {QT_TR_NOOP("Interest Rate"), "interestRateValue", 74, 72},
-    {QT_TR_NOOP("Monthly Payment"), "monthlyPaymentValue", 88, 88},
-    {QT_TR_NOOP("Total Interest To Be Paid"), "totalInterestValue", 104, 104},
-    {QT_TR_NOOP("Total Payment"), "totalPaymentValue", 120, 120},
-    {QT_TR_NOOP("Down Payment"), "downPaymentValue", 136, 136},
-    {QT_TR_NOOP("Trade In Value"), "tradeInValue", 152, 152},
-    {QT_TR_NOOP("Sales Tax"), "salesTaxValue", 168, 168},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Loan Ammount"), "loanAmountValue", 40, 40},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Loan Term"), "loanTermValue", 58, 56},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Interest Rate"), "interestRateValue", 74, 72},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Monthly Payment"), "monthlyPaymentValue", 88,
+     88},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Total Interest To Be Paid"),
+     "totalInterestValue", 104, 104},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Total Payment"), "totalPaymentValue", 120, 120},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Down Payment"), "downPaymentValue", 136, 136},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Trade In Value"), "tradeInValue", 152, 152},
+    {QT_TRANSLATE_NOOP("window::CalculatorWindow", "Sales Tax"), "salesTaxValue", 168, 168},
 };
 
 // What a screen reader calls a summary figure: its caption spelled right,
@@ -513,7 +516,7 @@ void CalculatorWindow::nameControls()
 {
     for (const calc::LoanFieldRow& row : calc::loanFields()) {
         QWidget* control = ui_.control(row.field);
-        const QString caption = QString::fromUtf8(row.caption.data(), row.caption.size());
+        const QString caption = translations::calcText(row.caption);
         QLabel* label = captionLabel(control->parentWidget(), caption);
         if (label && !label->buddy())
             label->setBuddy(control);

@@ -4,6 +4,7 @@
 #include "CompactComboStyle.h"
 #include "LocaleFormats.h"
 #include "calc/LoanFields.h"
+#include "translations/CalcTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +88,7 @@ QComboBox* addFieldList(QWidget* parent, calc::LoanField field, const QRect& geo
 {
     QStringList items;
     for (const std::string_view item : calc::fieldRow(field).items)
-        items << text(item);
+        items << translations::calcText(item);
     return addList(parent, nameOf(field), items, geometry);
 }
 
@@ -106,7 +107,7 @@ QCheckBox* addFieldCheckBox(QWidget* parent, calc::LoanField field, const QStrin
 
 QLabel* addFieldCaption(QWidget* parent, calc::LoanField field, QPoint at)
 {
-    return addLabel(parent, text(calc::fieldRow(field).caption), at);
+    return addLabel(parent, translations::calcText(calc::fieldRow(field).caption), at);
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text,

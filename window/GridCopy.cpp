@@ -52,7 +52,7 @@ bool isCopyKey(const QEvent& event)
 
 GridCopy::GridCopy(QTableView* grid) : QObject(grid), grid_(grid)
 {
-    auto* copy = new QAction(QStringLiteral("Copy"), grid);
+    auto* copy = new QAction(tr("Copy"), grid);
     connect(copy, &QAction::triggered, this, &GridCopy::copyRows);
     grid->addAction(copy);
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);

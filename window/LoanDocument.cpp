@@ -6,6 +6,7 @@
 #include "TextSave.h"
 #include "calc/LoanFields.h"
 #include "calc/Messages.h"
+#include "translations/CalcTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ namespace window {
 
 namespace {
 
-const QString loanFilter = QStringLiteral("Calvorin loans (*.loan)");
+const char* const loanFilter = QT_TRANSLATE_NOOP("window::LoanDocument", "Calvorin loans (*.loan)");
 
 QString nativePath(const QString& path)
 {
@@ -65,11 +66,9 @@ void LoanDocument::open()
     if (!maySaveChanges())
         return;
     const QString folder = path_.isEmpty() ? documentsFolder() : QFileInfo(path_).absolutePath();
-    const QString path = ModalBoxes::askForFile(&window_, {ModalBoxes::FileQuestion::Purpose::open,
-                                                           QStringLiteral("Open Loan"),
-                                                           folder,
-                                                           loanFilter,
-                                                           {}});
+    const QString path = ModalBoxes::askForFile(
+        &window_,
+        {ModalBoxes::FileQuestion::Purpose::open, tr("Open Loan"), folder, tr(loanFilter), {}});
     if (!path.isEmpty())
         openFile(path);
 }
@@ -79,7 +78,7 @@ bool LoanDocument::openFile(const QString& path)
     RecentFiles recent(recentFilesSettings_);
     const auto read = calc::LoanFile::read(QFile::encodeName(path).toStdString());
     if (const auto* error = std::get_if<calc::LoanFileError>(&read)) {
-        showMessage(QStringLiteral("ADVISORY : Unable to open loan file %1: %2")
+        showMessage(tr("ADVISORY : Unable to open loan file %1: %2")
                         .arg(nativePath(path), QString::fromStdString(error->message())));
         if (!QFileInfo::exists(path))
             recent.remove(path);
@@ -87,8 +86,8 @@ bool LoanDocument::openFile(const QString& path)
     }
     const auto& loan = std::get<calc::LoanFile>(read);
     if (const auto refused = cannotShow(loan)) {
-        showMessage(QStringLiteral("ADVISORY : Unable to open loan file %1: %2")
-                        .arg(nativePath(path), *refused));
+        showMessage(
+            tr("ADVISORY : Unable to open loan file %1: %2").arg(nativePath(path), *refused));
         return false;
     }
     fill(loan);
@@ -143,8 +142,8 @@ bool LoanDocument::saveAs()
     const QString suggested =
         path_.isEmpty() ? QDir(documentsFolder()).filePath(QStringLiteral("Loan.loan")) : path_;
     QString path = ModalBoxes::askForFile(&window_, {ModalBoxes::FileQuestion::Purpose::save,
-                                                     QStringLiteral("Save Loan As"), suggested,
-                                                     loanFilter, QStringLiteral("loan")});
+                                                     tr("Save Loan As"), suggested, tr(loanFilter),
+                                                     QStringLiteral("loan")});
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -157,15 +156,15 @@ bool LoanDocument::writeTo(const QString& path)
     calc::UserInterface& ui = window_.userInterface();
     auto fields = calc::LoanFile::fromFields(ui, window_.formatSettings());
     if (const auto* refused = std::get_if<calc::LoanField>(&fields)) {
-        showMessage(QString::fromUtf8(calc::message::notNumeric) +
-                    QStringLiteral("\nThe loan was not saved."));
+        showMessage(translations::calcText(calc::message::notNumeric) +
+                    tr("\nThe loan was not saved."));
         ui.focusField(*refused);
         return false;
     }
     calc::LoanFile& loan = std::get<calc::LoanFile>(fields);
     loan.note = note_;
     if (const auto error = detail::saveTextReplacing(path, loan.text())) {
-        showMessage(QStringLiteral("ADVISORY : Unable to save loan file %1: %2")
+        showMessage(tr("ADVISORY : Unable to save loan file %1: %2")
                         .arg(nativePath(path), QString::fromStdString(error->reason)));
         return false;
     }
@@ -178,11 +177,10 @@ bool LoanDocument::maySaveChanges()
 {
     if (!modified_)
         return true;
-    const QString question =
-        path_.isEmpty()
-            ? QStringLiteral("The loan has changes that are not saved.\nSave them?")
-            : QStringLiteral("The loan has changes that are not saved.\nSave them to %1?")
-                  .arg(nativePath(path_));
+    const QString question = path_.isEmpty()
+                                 ? tr("The loan has changes that are not saved.\nSave them?")
+                                 : tr("The loan has changes that are not saved.\nSave them to %1?")
+                                       .arg(nativePath(path_));
     switch (ModalBoxes::askToSave(&window_, question)) {
     case ModalBoxes::SaveAnswer::save:
         return save();

@@ -29,6 +29,21 @@ calc::FormatSettings formatSettingsFor(const QLocale& locale)
     return settings;
 }
 
+QString withCurrencySymbol(const QString& amount, const QLocale& locale)
+{
+    const QString symbol = locale.currencySymbol();
+    if (symbol.isEmpty())
+        return amount;
+    const bool negative = amount.startsWith(u'-');
+    // The locale's pattern around a single digit, signs and brackets included.
+    constexpr int digit = 7;
+    QString pattern = locale.toCurrencyString(negative ? -digit : digit, symbol);
+    const qsizetype at = pattern.indexOf(locale.toString(digit));
+    if (at < 0)
+        return amount;
+    return pattern.replace(at, 1, negative ? amount.mid(1) : amount);
+}
+
 QString datePickerFormat(const QLocale& locale)
 {
     QString format = locale.dateFormat(QLocale::ShortFormat);

@@ -12,6 +12,11 @@ namespace window {
 // punctuation between its fields).
 calc::FormatSettings formatSettingsFor(const QLocale& locale);
 
+// An amount as the window formats it ("1,234.56", "-5.00"), with the
+// locale's currency symbol where the locale puts it ("$1,234.56",
+// "1.234,56 €", "($5.00)"); as it is for a locale without a symbol.
+QString withCurrencySymbol(const QString& amount, const QLocale& locale);
+
 // The locale's short date format, with the year always in four digits and
 // the month always in digits.
 QString datePickerFormat(const QLocale& locale);

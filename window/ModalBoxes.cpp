@@ -1,5 +1,6 @@
 #include "ModalBoxes.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -47,8 +48,8 @@ bool ModalBoxes::confirm(QWidget* parent, const QString& text)
 {
     if (hooks().confirm)
         return hooks().confirm(parent, text);
-    return runBox(parent, QStringLiteral("Confirm"), text, QMessageBox::Question,
-                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return runBox(parent, QCoreApplication::translate("window::ModalBoxes", "Confirm"), text,
+                  QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 ModalBoxes::SaveAnswer ModalBoxes::askToSave(QWidget* parent, const QString& text)

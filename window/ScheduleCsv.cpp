@@ -4,7 +4,9 @@
 #include "TextSave.h"
 #include "calc/Messages.h"
 #include "calc/ScheduleCsv.h"
+#include "translations/CalcTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace window {
@@ -37,18 +39,21 @@ void ScheduleCsv::save(QWidget* parent, const calc::ScheduleTable& table,
                        const calc::FormatSettings& settings, const QString& suggested)
 {
     if (table.isEmpty()) {
-        ModalBoxes::showMessage(parent, QString::fromUtf8(calc::message::noRecords));
+        ModalBoxes::showMessage(parent, translations::calcText(calc::message::noRecords));
         return;
     }
     const QString path = ModalBoxes::askForFile(
-        parent, {ModalBoxes::FileQuestion::Purpose::save, QStringLiteral("Export Schedule as CSV"),
-                 suggested, QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+        parent, {ModalBoxes::FileQuestion::Purpose::save,
+                 QCoreApplication::translate("window::ScheduleCsv", "Export Schedule as CSV"),
+                 suggested, QCoreApplication::translate("window::ScheduleCsv", "CSV files (*.csv)"),
+                 QStringLiteral("csv")});
     if (path.isEmpty())
         return;
     if (const auto error = detail::saveTextReplacing(path, text(table, settings)))
-        ModalBoxes::showMessage(parent, QStringLiteral("ADVISORY : Unable to write %1: %2")
-                                            .arg(QDir::toNativeSeparators(path),
-                                                 QString::fromStdString(error->reason)));
+        ModalBoxes::showMessage(
+            parent,
+            QCoreApplication::translate("window::ScheduleCsv", "ADVISORY : Unable to write %1: %2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->reason)));
 }
 
 } // namespace window

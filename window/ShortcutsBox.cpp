@@ -39,7 +39,7 @@ ShortcutsBox::ShortcutsBox(QWidget* parent, const QList<Entry>& entries) : QDial
 {
     setObjectName(QStringLiteral("shortcutsBox"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    setWindowTitle(tr("Keyboard Shortcuts"));
     auto* column = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(24);

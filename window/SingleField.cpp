@@ -2,6 +2,7 @@
 
 #include "ModalBoxes.h"
 #include "WindowFields.h"
+#include "translations/CalcTexts.h"
 
 #include <QLineEdit>
 
@@ -24,7 +25,7 @@ void SingleField::focusField(calc::LoanField)
 
 void SingleField::showMessage(std::string_view text)
 {
-    ModalBoxes::showMessage(form_, QString::fromUtf8(text));
+    ModalBoxes::showMessage(form_, translations::calcText(text));
 }
 
 } // namespace window

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "GridCopy.h"
+#include "LocaleFormats.h"
 #include "OutOfDate.h"
 #include "SingleField.h"
 #include "YearTotalsModel.h"
@@ -36,14 +37,21 @@ struct Figure {
     QLabel* TotalsPage::*value;
 };
 constexpr Figure figures[] = {
-    {"Amount financed", "amountFinancedValue", &TotalsPage::amountFinancedValue},
-    {"Sales tax", "salesTaxAmountValue", &TotalsPage::salesTaxValue},
-    {"Payments", "paymentCountValue", &TotalsPage::paymentCountValue},
-    {"Paid off", "payoffValue", &TotalsPage::payoffValue},
-    {"All payments", "totalPaidValue", &TotalsPage::totalPaidValue},
-    {"Total interest", "totalInterestPaidValue", &TotalsPage::totalInterestValue},
-    {"Total cost of the vehicle", "totalCostValue", &TotalsPage::totalCostValue},
-    {"Extra payments save", "extrasSaveValue", &TotalsPage::extrasSaveValue},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Amount financed"), "amountFinancedValue",
+     &TotalsPage::amountFinancedValue},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Sales tax"), "salesTaxAmountValue",
+     &TotalsPage::salesTaxValue},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Payments"), "paymentCountValue",
+     &TotalsPage::paymentCountValue},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Paid off"), "payoffValue", &TotalsPage::payoffValue},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "All payments"), "totalPaidValue",
+     &TotalsPage::totalPaidValue},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Total interest"), "totalInterestPaidValue",
+     &TotalsPage::totalInterestValue},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Total cost of the vehicle"), "totalCostValue",
+     &TotalsPage::totalCostValue},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Extra payments save"), "extrasSaveValue",
+     &TotalsPage::extrasSaveValue},
 };
 
 // What each figure counts, in a few words, for its tooltip and a screen
@@ -96,7 +104,7 @@ void TotalsPage::buildFigures()
 {
     int top = 4;
     for (const Figure& figure : figures) {
-        addLabel(this, figure.caption, {captionLeft, top});
+        addLabel(this, tr(figure.caption), {captionLeft, top});
         // The last figure has the page's whole width beside it.
         const bool last = &figure == std::end(figures) - 1;
         this->*figure.value = addValue(this, figure.valueName, {valueLeft, top},
@@ -106,8 +114,8 @@ void TotalsPage::buildFigures()
     explainFigures();
     deletedRowsNote =
         addValue(this, "deletedRowsNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
-    deletedRowsNote->setText(QStringLiteral(
-        "Rows were deleted from the grid: these figures are still those of the computation."));
+    deletedRowsNote->setText(
+        tr("Rows were deleted from the grid: these figures are still those of the computation."));
     deletedRowsNote->hide();
     extrasLeftOutNote =
         addValue(this, "extrasLeftOutNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
@@ -134,21 +142,21 @@ void TotalsPage::explainFigures()
 
 void TotalsPage::buildAffordability()
 {
-    auto* box = new QGroupBox(QStringLiteral("What can I afford?"), this);
+    auto* box = new QGroupBox(tr("What can I afford?"), this);
     box->setObjectName(QStringLiteral("affordabilityBox"));
     box->setFont(formFont(11, true));
     // Above the last figure, which has the page's whole width.
     box->setGeometry(266, 0, 227, 4 + 7 * lineHeight - 2);
-    QLabel* budgetCaption = addLabel(box, "Monthly budget", {8, 22});
+    QLabel* budgetCaption = addLabel(box, tr("Monthly budget"), {8, 22});
     budgetEdit = addEdit(box, "budgetEdit", QString(), {104, 18, 66, 21});
     budgetEdit->setFont(formFont());
     budgetCaption->setBuddy(budgetEdit);
-    findButton = addButton(box, "findButton", "Find", {174, 17, 45, 23});
-    addLabel(box, "Loan amount", {8, 44});
+    findButton = addButton(box, "findButton", tr("Find"), {174, 17, 45, 23});
+    addLabel(box, tr("Loan amount"), {8, 44});
     affordableAmountValue = addValue(box, "affordableAmountValue", {108, 44}, 111);
-    addLabel(box, "Amount financed", {8, 58});
+    addLabel(box, tr("Amount financed"), {8, 58});
     affordableFinancedValue = addValue(box, "affordableFinancedValue", {108, 58}, 111);
-    useAmountButton = addButton(box, "useAmountButton", "Use this amount", {8, 74, 110, 23});
+    useAmountButton = addButton(box, "useAmountButton", tr("Use this amount"), {8, 74, 110, 23});
     useAmountButton->setEnabled(false);
     connect(budgetEdit, &QLineEdit::returnPressed, findButton, &QPushButton::click);
 }
@@ -157,7 +165,7 @@ void TotalsPage::buildYearGrid()
 {
     yearGrid = new QTableView(this);
     yearGrid->setObjectName(QStringLiteral("yearGrid"));
-    yearGrid->setAccessibleName(QStringLiteral("Totals by year"));
+    yearGrid->setAccessibleName(tr("Totals by year"));
     yearGrid->setModel(years_);
     yearGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     yearGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -198,7 +206,9 @@ void TotalsPage::resizeEvent(QResizeEvent* event)
 
 QString TotalsPage::money(long double amount) const
 {
-    return QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings_));
+    return withCurrencySymbol(
+        QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings_)),
+        QLocale());
 }
 
 QString TotalsPage::count(std::int64_t number) const
@@ -210,12 +220,13 @@ QString TotalsPage::count(std::int64_t number) const
 QString TotalsPage::extrasSaving(const calc::LoanTotals& totals) const
 {
     if (!totals.withoutExtras)
-        return QStringLiteral("cannot be told: without them the loan cannot be computed");
+        return tr("cannot be told: without them the loan cannot be computed");
     if (totals.withoutExtras->payments == totals.end.payments && totals.interestSaved == 0)
-        return QStringLiteral("nothing");
+        return tr("nothing");
     const std::int64_t months = totals.monthsSaved;
-    return money(totals.interestSaved) + " in interest and " + count(months) +
-           (months == 1 || months == -1 ? " month" : " months");
+    const QString saving = months == 1 || months == -1 ? tr("%1 in interest and %2 month")
+                                                       : tr("%1 in interest and %2 months");
+    return saving.arg(money(totals.interestSaved), count(months));
 }
 
 void TotalsPage::showTotals(const calc::LoanTotals& totals)

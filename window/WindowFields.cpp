@@ -2,9 +2,11 @@
 
 #include "ModalBoxes.h"
 #include "calc/LoanFields.h"
+#include "translations/CalcTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -143,7 +145,8 @@ std::optional<QString> WindowFields::cannotShow(calc::LoanField field, std::stri
     const auto* picker = controlAs<QDateEdit>(field);
     if (toQDate(*date) >= picker->minimumDate() && toQDate(*date) <= picker->maximumDate())
         return std::nullopt;
-    return QStringLiteral("\"%1\" lies outside the dates the window shows, %2 to %3")
+    return QCoreApplication::translate("window::WindowFields",
+                                       "\"%1\" lies outside the dates the window shows, %2 to %3")
         .arg(QString::fromUtf8(row.key.data(), row.key.size()),
              picker->minimumDate().toString(Qt::ISODate),
              picker->maximumDate().toString(Qt::ISODate));
@@ -163,7 +166,7 @@ void WindowFields::focusControl(QWidget* control)
 
 void WindowFields::showMessage(std::string_view text)
 {
-    ModalBoxes::showMessage(form_, QString::fromUtf8(text.data(), text.size()));
+    ModalBoxes::showMessage(form_, translations::calcText(text));
 }
 
 } // namespace window

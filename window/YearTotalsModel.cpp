@@ -1,5 +1,6 @@
 #include "YearTotalsModel.h"
 
+#include "LocaleFormats.h"
 #include "calc/NumberFormat.h"
 
 #include <array>
@@ -17,8 +18,13 @@ enum Column {
     balanceColumn
 };
 
-constexpr std::array<const char*, 6> titles = {"Year",      "Payments", "Paid",
-                                               "Principal", "Interest", "Balance"};
+constexpr std::array<const char*, 6> titles = {
+    QT_TRANSLATE_NOOP("window::YearTotalsModel", "Year"),
+    QT_TRANSLATE_NOOP("window::YearTotalsModel", "Payments"),
+    QT_TRANSLATE_NOOP("window::YearTotalsModel", "Paid"),
+    QT_TRANSLATE_NOOP("window::YearTotalsModel", "Principal"),
+    QT_TRANSLATE_NOOP("window::YearTotalsModel", "Interest"),
+    QT_TRANSLATE_NOOP("window::YearTotalsModel", "Balance")};
 
 } // namespace
 
@@ -46,7 +52,9 @@ int YearTotalsModel::columnCount(const QModelIndex& parent) const
 QString YearTotalsModel::text(const calc::YearTotals& year, int column) const
 {
     const auto money = [this](long double amount) {
-        return QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings_));
+        return withCurrencySymbol(
+            QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings_)),
+            QLocale());
     };
     switch (column) {
     case yearColumn:
@@ -80,7 +88,7 @@ QVariant YearTotalsModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= columnCount())
         return {};
-    return QString::fromLatin1(titles[static_cast<std::size_t>(section)]);
+    return tr(titles[static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags YearTotalsModel::flags(const QModelIndex& index) const

@@ -35,6 +35,31 @@ private slots:
         QCOMPARE(QString::fromStdString(settings.dateSeparator), date);
         QCOMPARE(window::datePickerFormat(locale), pickerFormat);
     }
+
+    void putsTheCurrencySymbolWhereTheLocaleDoes_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("shown");
+        const QString space(QChar(0xA0));
+        addRow("en_US", QLocale(QLocale::English, QLocale::UnitedStates), "1,234.56", "$1,234.56");
+        addRow("en_US, negative in brackets", QLocale(QLocale::English, QLocale::UnitedStates),
+               "-5.00", "($5.00)");
+        addRow("es_ES, after", QLocale(QLocale::Spanish, QLocale::Spain), "1.234,56",
+               "1.234,56" + space + "€");
+        addRow("es_ES, negative", QLocale(QLocale::Spanish, QLocale::Spain), "-0,01",
+               "-0,01" + space + "€");
+        addRow("nl_NL, before", QLocale(QLocale::Dutch, QLocale::Netherlands), "17,00",
+               "€" + space + "17,00");
+        addRow("C, no symbol", QLocale::c(), "1,234.56", "1,234.56");
+    }
+    void putsTheCurrencySymbolWhereTheLocaleDoes()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        QCOMPARE(window::withCurrencySymbol(amount, locale), shown);
+    }
 };
 
 QTEST_APPLESS_MAIN(LocaleFormatsTest)

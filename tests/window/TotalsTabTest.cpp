@@ -23,19 +23,19 @@ namespace {
 
 const QString notNumeric = "ADVISORY : Not a valid numeric value.";
 
-// A number as the window shows it ("1,234.56"), or as the grid does.
+// A number as the window shows it ("$1,234.56"), or as the grid does.
 long double numberIn(const QString& text)
 {
-    return QString(text).remove(',').toDouble();
+    return QString(text).remove(',').remove('$').toDouble();
 }
 
 // An amount that is a whole number of thousandths, rounded to cents with
-// halves away from zero, grouped.
+// halves away from zero, grouped, after the dollar sign.
 QString money(long double amount)
 {
     const long long thousandths = std::llround(amount * 1000);
     const long long cents = (thousandths + (thousandths < 0 ? -5 : 5)) / 10;
-    return QLocale().toString(static_cast<double>(cents) / 100, 'f', 2);
+    return '$' + QLocale().toString(static_cast<double>(cents) / 100, 'f', 2);
 }
 
 // The sum of one column of the schedule's grid, added as the grid shows it.
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(qAbs(yearsPaid - paid) < 0.005L * years + 1e-9L);
         QVERIFY(qAbs(yearsInterest - interest) < 0.005L * years + 1e-9L);
         QCOMPARE(yearCell(0, 1), QString::number(4)); // September to December
-        QCOMPARE(yearCell(years - 1, 5), "0.00");
+        QCOMPARE(yearCell(years - 1, 5), "$0.00");
     }
 
     void theFiguresStayOnAFailedComputation()
@@ -282,7 +282,8 @@ private slots:
         findAffordable(budget);
         QCOMPARE(boxes->messages, QStringList());
         QVERIFY(totals->useAmountButton->isEnabled());
-        const QString amount = totals->affordableAmountValue->text();
+        // As the summary shows it: without the currency symbol.
+        const QString amount = QString(totals->affordableAmountValue->text()).remove('$');
         const QString financed = totals->affordableFinancedValue->text();
         QVERIFY(!amount.isEmpty());
 
@@ -483,7 +484,7 @@ private slots:
         totals->budgetEdit->setFocus();
         QTest::keyClicks(totals->budgetEdit, "300");
         QTest::keyClick(totals->budgetEdit, Qt::Key_Return);
-        QCOMPARE(totals->affordableAmountValue->text(), "12,062.17");
+        QCOMPARE(totals->affordableAmountValue->text(), "$12,062.17");
         QCOMPARE(form->schedule().recordCount(), 0);
     }
 

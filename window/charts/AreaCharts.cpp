@@ -26,6 +26,11 @@ StackedAreaChart* fillPage(QWidget* page, const char* name, const QString& spoke
     return chart;
 }
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("window::AreaCharts", text);
+}
+
 // What a chart shows, and over which payments, for a screen reader: the
 // plotted points are only some of the rows, the last of which is the last
 // payment.
@@ -36,9 +41,10 @@ QString description(const QString& shown, const std::vector<PlottedRow>& rows,
         return {};
     const int payments = rows.back().row + 1;
     const QString count =
-        payments == 1 ? QCoreApplication::translate("AreaCharts", "1 payment")
-                      : QCoreApplication::translate("AreaCharts", "%1 payments").arg(payments);
-    return QCoreApplication::translate("AreaCharts", "%1, %2, %3 to %4")
+        payments == 1
+            ? translated(QT_TRANSLATE_NOOP("window::AreaCharts", "1 payment"))
+            : translated(QT_TRANSLATE_NOOP("window::AreaCharts", "%1 payments")).arg(payments);
+    return translated(QT_TRANSLATE_NOOP("window::AreaCharts", "%1, %2, %3 to %4"))
         .arg(shown, count, labels.month(rows.front().x), labels.month(rows.back().x));
 }
 
@@ -46,11 +52,16 @@ QString description(const QString& shown, const std::vector<PlottedRow>& rows,
 
 AreaCharts::AreaCharts(QWidget* amortizationPage, QWidget* repaymentPage, const AxisLabels& labels)
     : labels_(labels),
-      amortization_(fillPage(amortizationPage, "amortizationChart",
-                             QStringLiteral("Amortization chart"),
-                             {{"Principal", chartRed}, {"Interest", chartGreen}}, labels)),
-      repayment_(fillPage(repaymentPage, "repaymentChart", QStringLiteral("Repayment chart"),
-                          {{"Repayment", chartGreen}}, labels))
+      amortization_(
+          fillPage(amortizationPage, "amortizationChart",
+                   translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Amortization chart")),
+                   {{translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Principal")), chartRed},
+                    {translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Interest")), chartGreen}},
+                   labels)),
+      repayment_(fillPage(
+          repaymentPage, "repaymentChart",
+          translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Repayment chart")),
+          {{translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Repayment")), chartGreen}}, labels))
 {
     repayment_->chart()->legend()->hide();
 }
@@ -67,10 +78,12 @@ void AreaCharts::plot(const std::vector<PlottedRow>& rows)
     }
     amortization_->setPoints({principal, interest});
     repayment_->setPoints({remaining});
-    amortization_->setAccessibleDescription(description(
-        QCoreApplication::translate("AreaCharts", "Principal and interest"), rows, labels_));
-    repayment_->setAccessibleDescription(description(
-        QCoreApplication::translate("AreaCharts", "Interest still to pay"), rows, labels_));
+    amortization_->setAccessibleDescription(
+        description(translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Principal and interest")),
+                    rows, labels_));
+    repayment_->setAccessibleDescription(
+        description(translated(QT_TRANSLATE_NOOP("window::AreaCharts", "Interest still to pay")),
+                    rows, labels_));
 }
 
 } // namespace window

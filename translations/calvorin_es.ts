@@ -1,0 +1,871 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>calc</name>
+    <message>
+        <source>ADVISORY : Not a valid numeric value.</source>
+        <translation>AVISO : No es un valor numérico válido.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to convert term to numeric.</source>
+        <translation>AVISO : No se puede convertir el plazo en un número.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Loan amount resulted to zero.</source>
+        <translation>AVISO : El importe del préstamo resultó ser cero.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : The payments never pay off the loan.</source>
+        <translation>AVISO : Los pagos nunca saldan el préstamo.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : The schedule would run past December 9999.</source>
+        <translation>AVISO : El calendario iría más allá de diciembre de 9999.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : The monthly budget must be more than zero.</source>
+        <translation>AVISO : El presupuesto mensual debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : No loan amount has a monthly payment within this budget.</source>
+        <translation>AVISO : Ningún importe de préstamo tiene una cuota mensual dentro de este presupuesto.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : This budget reaches beyond the largest loan amount that can be computed.</source>
+        <translation>AVISO : Este presupuesto supera el mayor importe de préstamo que se puede calcular.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : No records to process</source>
+        <translation>AVISO : No hay registros que procesar</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Montly Payment</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Specified Month</source>
+        <translation>Mes indicado</translation>
+    </message>
+    <message>
+        <source>Specified Date</source>
+        <translation>Fecha indicada</translation>
+    </message>
+    <message>
+        <source>Down Payment</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Trade-in Value</source>
+        <translation>Valor del usado</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Impuesto (%)</translation>
+    </message>
+    <message>
+        <source>per Month</source>
+        <translation>en meses</translation>
+    </message>
+    <message>
+        <source>per Year</source>
+        <translation>en años</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>may</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source>Rebate</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Trade-in Owed</source>
+        <translation>Deuda del usado</translation>
+    </message>
+    <message>
+        <source>Taxable Fees</source>
+        <translation>Gastos con imp.</translation>
+    </message>
+    <message>
+        <source>Other Fees</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Loan Fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Tax Base</source>
+        <translation>Base imp.</translation>
+    </message>
+    <message>
+        <source>Tax and Fees</source>
+        <translation>Imp. y gastos</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Less Trade-in</source>
+        <translation>Menos el usado</translation>
+    </message>
+    <message>
+        <source>Less Trade-in and Rebate</source>
+        <translation>Menos el usado y el descuento</translation>
+    </message>
+    <message>
+        <source> months to pay</source>
+        <translation> meses a pagar</translation>
+    </message>
+</context>
+<context>
+    <name>output::DesignerCanvas</name>
+    <message>
+        <source>Band Height</source>
+        <translation>Altura de la banda</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>output::PropertyPanel</name>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>as the table shows it</source>
+        <translation>como lo muestra la tabla</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Display format</source>
+        <translation>Formato de presentación</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Formato de presentación</translation>
+    </message>
+    <message>
+        <source>(none selected)</source>
+        <translation>(ninguno seleccionado)</translation>
+    </message>
+</context>
+<context>
+    <name>output::ReportDesigner</name>
+    <message>
+        <source>Report Designer</source>
+        <translation>Diseñador de informes</translation>
+    </message>
+    <message>
+        <source>The report layout has changes that are not saved.
+Save them to %1?</source>
+        <translation>El diseño del informe tiene cambios sin guardar.
+¿Guardarlos en %1?</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Diseñador</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Revert to Shipped Layout</source>
+        <translation>Volver al diseño original</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Add Label</source>
+        <translation>Añadir etiqueta</translation>
+    </message>
+    <message>
+        <source>Add Data Text</source>
+        <translation>Añadir texto de datos</translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Añadir línea</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 - not saved</source>
+        <translation>%1 - sin guardar</translation>
+    </message>
+    <message>
+        <source>A report holds at most %1 components.</source>
+        <translation>Un informe admite como máximo %1 componentes.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Añadir %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, so your layout is saved in %2. &quot;Show Report&quot; and &quot;Design Report&quot; use it from now on; &quot;Revert to Shipped Layout&quot; in the designer brings the shipped layout back.</source>
+        <translation>No se puede escribir en %1, así que su diseño se guarda en %2. «Ver informe» y «Diseñar informe» lo usan a partir de ahora; «Volver al diseño original» en el diseñador recupera el diseño original.</translation>
+    </message>
+    <message>
+        <source>Discard your layout in %1 and use the shipped layout again?</source>
+        <translation>¿Descartar su diseño en %1 y volver a usar el diseño original?</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>No se pudo eliminar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>output::ReportLayout</name>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie</translation>
+    </message>
+</context>
+<context>
+    <name>output::ReportPreview</name>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Preparando el informe...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>output::SpreadsheetExport</name>
+    <message>
+        <source>The workbook could not be saved as &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar el libro como «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No application could open the workbook. It was saved as &quot;%1&quot;.</source>
+        <translation>Ninguna aplicación pudo abrir el libro. Se guardó como «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>output::TemplateError</name>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>línea %1, columna %2: </translation>
+    </message>
+</context>
+<context>
+    <name>output::message</name>
+    <message>
+        <source>ADVISORY : Unable to find amortization report file.</source>
+        <translation>AVISO : No se encuentra el archivo del informe de amortización.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to load amortization report file </source>
+        <translation>AVISO : No se puede cargar el archivo del informe de amortización </translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to save amortization report file </source>
+        <translation>AVISO : No se puede guardar el archivo del informe de amortización </translation>
+    </message>
+</context>
+<context>
+    <name>window::AboutBox</name>
+    <message>
+        <source>About Calvorin</source>
+        <translation>Acerca de Calvorin</translation>
+    </message>
+    <message>
+        <source>Calvorin %1</source>
+        <translation>Calvorin %1</translation>
+    </message>
+    <message>
+        <source>Works out the monthly payment, the interest and the month-by-month schedule of a vehicle loan, and compares loans side by side.</source>
+        <translation>Calcula la cuota mensual, los intereses y el cuadro de amortización mes a mes de un préstamo para un vehículo, y compara préstamos uno al lado del otro.</translation>
+    </message>
+</context>
+<context>
+    <name>window::AreaCharts</name>
+    <message>
+        <source>Amortization chart</source>
+        <translation>Gráfico de amortización</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Repayment chart</source>
+        <translation>Gráfico de pagos</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Pagos</translation>
+    </message>
+</context>
+<context>
+    <name>window::CalculatorWindow</name>
+    <message>
+        <source>Compute Amortization</source>
+        <translation>Calcular amortización</translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>¿Eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Compare Loan</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Additional Payments</source>
+        <translation>Pagos adicionales</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Amortization</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Repayment</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>The charts cannot be shown: </source>
+        <translation>No se pueden mostrar los gráficos: </translation>
+    </message>
+    <message>
+        <source>Ads Headline</source>
+        <translation>Titular del anuncio</translation>
+    </message>
+    <message>
+        <source>Ads Description</source>
+        <translation>Descripción del anuncio</translation>
+    </message>
+    <message>
+        <source>Ads URL</source>
+        <translation>Dirección del anuncio</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Excel Format</source>
+        <translation>Libro Excel</translation>
+    </message>
+    <message>
+        <source>Show Report</source>
+        <translation>Ver informe</translation>
+    </message>
+    <message>
+        <source>Design Report</source>
+        <translation>Diseñar informe</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Software Brought To You By:</source>
+        <translation>Software ofrecido por:</translation>
+    </message>
+    <message>
+        <source>Loan Ammount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Loan Term</source>
+        <translation>Plazo del préstamo</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Monthly Payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Total Interest To Be Paid</source>
+        <translation>Total de intereses a pagar</translation>
+    </message>
+    <message>
+        <source>Total Payment</source>
+        <translation>Pago total</translation>
+    </message>
+    <message>
+        <source>Down Payment</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Trade In Value</source>
+        <translation>Valor del usado</translation>
+    </message>
+    <message>
+        <source>Sales Tax</source>
+        <translation>Impuesto sobre la venta</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>At Signing</source>
+        <translation>Al firmar</translation>
+    </message>
+    <message>
+        <source>Tax and fees paid at signing</source>
+        <translation>Impuestos y gastos pagados al firmar</translation>
+    </message>
+</context>
+<context>
+    <name>window::GridCopy</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>window::LoanDocument</name>
+    <message>
+        <source>Calvorin loans (*.loan)</source>
+        <translation>Préstamos de Calvorin (*.loan)</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Abrir préstamo</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to open loan file %1: %2</source>
+        <translation>AVISO : No se puede abrir el archivo de préstamo %1: %2</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Guardar préstamo como</translation>
+    </message>
+    <message>
+        <source>
+The loan was not saved.</source>
+        <translation>
+El préstamo no se guardó.</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to save loan file %1: %2</source>
+        <translation>AVISO : No se puede guardar el archivo de préstamo %1: %2</translation>
+    </message>
+    <message>
+        <source>The loan has changes that are not saved.
+Save them?</source>
+        <translation>El préstamo tiene cambios sin guardar.
+¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>The loan has changes that are not saved.
+Save them to %1?</source>
+        <translation>El préstamo tiene cambios sin guardar.
+¿Guardarlos en %1?</translation>
+    </message>
+</context>
+<context>
+    <name>window::ModalBoxes</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>window::ScheduleCsv</name>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Exportar cuadro como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>ADVISORY : Unable to write %1: %2</source>
+        <translation>AVISO : No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>window::ShortcutsBox</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+</context>
+<context>
+    <name>window::TotalsPage</name>
+    <message>
+        <source>Amount financed</source>
+        <translation>Importe financiado</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Saldado en</translation>
+    </message>
+    <message>
+        <source>All payments</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total de intereses</translation>
+    </message>
+    <message>
+        <source>Total cost of the vehicle</source>
+        <translation>Coste total del vehículo</translation>
+    </message>
+    <message>
+        <source>Extra payments save</source>
+        <translation>Ahorro por pagos extra</translation>
+    </message>
+    <message>
+        <source>Rows were deleted from the grid: these figures are still those of the computation.</source>
+        <translation>Se eliminaron filas de la cuadrícula: estas cifras siguen siendo las del cálculo.</translation>
+    </message>
+    <message>
+        <source>What can I afford?</source>
+        <translation>¿Cuánto me puedo permitir?</translation>
+    </message>
+    <message>
+        <source>Monthly budget</source>
+        <translation>Cuota máxima</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Use this amount</source>
+        <translation>Usar este importe</translation>
+    </message>
+    <message>
+        <source>Totals by year</source>
+        <translation>Totales por año</translation>
+    </message>
+    <message>
+        <source>cannot be told: without them the loan cannot be computed</source>
+        <translation>no se puede saber: sin ellos el préstamo no se puede calcular</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1 in interest and %2 month</source>
+        <translation>%1 en intereses y %2 mes</translation>
+    </message>
+    <message>
+        <source>%1 in interest and %2 months</source>
+        <translation>%1 en intereses y %2 meses</translation>
+    </message>
+</context>
+<context>
+    <name>window::WindowFields</name>
+    <message>
+        <source>&quot;%1&quot; lies outside the dates the window shows, %2 to %3</source>
+        <translation>«%1» queda fuera de las fechas que muestra la ventana, de %2 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>window::WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Open Loan...</source>
+        <translation>&amp;Abrir préstamo...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save Loan</source>
+        <translation>&amp;Guardar préstamo</translation>
+    </message>
+    <message>
+        <source>Save Loan &amp;As...</source>
+        <translation>Guardar préstamo &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Schedule as CSV...</source>
+        <translation>&amp;Exportar cuadro como CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Workbook</source>
+        <translation>Exportar &amp;libro</translation>
+    </message>
+    <message>
+        <source>Show &amp;Report</source>
+        <translation>&amp;Ver informe</translation>
+    </message>
+    <message>
+        <source>&amp;Design Report</source>
+        <translation>&amp;Diseñar informe</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Cerrar ven&amp;tana</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Schedule</source>
+        <translation>&amp;Copiar cuadro</translation>
+    </message>
+    <message>
+        <source>C&amp;ompute</source>
+        <translation>Ca&amp;lcular</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Calvorin</source>
+        <translation>&amp;Acerca de Calvorin</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>No Recent Loans</source>
+        <translation>No hay préstamos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Loans</source>
+        <translation>&amp;Borrar préstamos recientes</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the schedule</source>
+        <translation>Copiar las filas seleccionadas del cuadro</translation>
+    </message>
+    <message>
+        <source>Delete the selected row of the schedule</source>
+        <translation>Eliminar la fila seleccionada del cuadro</translation>
+    </message>
+</context>
+<context>
+    <name>window::YearTotalsModel</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+</context>
+</TS>
