@@ -455,6 +455,26 @@ Save them to %1?</source>
         <source>Repayment</source>
         <translation>Pagos</translation>
     </message>
+    <message>
+        <source>1 payment</source>
+        <translation>1 pago</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 pagos</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 to %4</source>
+        <translation>%1, %2, de %3 a %4</translation>
+    </message>
+    <message>
+        <source>Principal and interest</source>
+        <translation>Capital e intereses</translation>
+    </message>
+    <message>
+        <source>Interest still to pay</source>
+        <translation>Intereses pendientes de pago</translation>
+    </message>
 </context>
 <context>
     <name>window::CalculatorWindow</name>
@@ -583,8 +603,264 @@ Save them to %1?</source>
         <translation>Al firmar</translation>
     </message>
     <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Amortization graph</source>
+        <translation>Gráfico de amortización</translation>
+    </message>
+    <message>
+        <source>Repayment graph</source>
+        <translation>Gráfico de pagos</translation>
+    </message>
+    <message>
+        <source>The inputs changed: these results are out of date</source>
+        <translation>Los datos cambiaron: estos resultados están desfasados</translation>
+    </message>
+    <message>
+        <source>Loan inputs</source>
+        <translation>Datos del préstamo</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Additional payments</source>
+        <translation>Pagos adicionales</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>%1 panel</source>
+        <translation>Panel %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Loan term</source>
+        <translation>Plazo del préstamo</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Total interest to be paid</source>
+        <translation>Total de intereses a pagar</translation>
+    </message>
+    <message>
+        <source>Total payment</source>
+        <translation>Pago total</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Trade-in value</source>
+        <translation>Valor del usado</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>Impuesto sobre la venta</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Term unit</source>
+        <translation>Unidad del plazo</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Additional monthly payment</source>
+        <translation>Pago adicional mensual</translation>
+    </message>
+    <message>
+        <source>Yearly extra payment</source>
+        <translation>Pago adicional anual</translation>
+    </message>
+    <message>
+        <source>Yearly extra payment month</source>
+        <translation>Mes del pago adicional anual</translation>
+    </message>
+    <message>
+        <source>One-time extra payment</source>
+        <translation>Pago adicional único</translation>
+    </message>
+    <message>
+        <source>One-time extra payment date</source>
+        <translation>Fecha del pago adicional único</translation>
+    </message>
+    <message>
+        <source>Trade-in Value</source>
+        <translation>Valor del usado</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Impuesto sobre la venta (%)</translation>
+    </message>
+    <message>
+        <source>Rebate</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Amount owed on the trade-in</source>
+        <translation>Deuda pendiente del usado</translation>
+    </message>
+    <message>
+        <source>Taxable fees</source>
+        <translation>Gastos sujetos a impuesto</translation>
+    </message>
+    <message>
+        <source>Other fees</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Loan fee</source>
+        <translation>Comisión del préstamo</translation>
+    </message>
+    <message>
+        <source>Sales tax charged on</source>
+        <translation>Impuesto calculado sobre</translation>
+    </message>
+    <message>
         <source>Tax and fees paid at signing</source>
-        <translation>Impuestos y gastos pagados al firmar</translation>
+        <translation>Impuesto y gastos pagados al firmar</translation>
+    </message>
+</context>
+<context>
+    <name>window::CompareDealsWindow</name>
+    <message>
+        <source>Loan %1</source>
+        <translation>Préstamo %1</translation>
+    </message>
+    <message>
+        <source>%1
+(out of date)</source>
+        <translation>%1
+(desfasado)</translation>
+    </message>
+    <message>
+        <source>No calculator window has computed a loan yet.</source>
+        <translation>Ninguna ventana de cálculo ha calculado aún un préstamo.</translation>
+    </message>
+    <message>
+        <source>Compare Deals</source>
+        <translation>Comparar ofertas</translation>
+    </message>
+    <message>
+        <source>Deals side by side</source>
+        <translation>Ofertas una al lado de otra</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copiar tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export Deals as CSV</source>
+        <translation>Exportar ofertas como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Print Deals</source>
+        <translation>Imprimir ofertas</translation>
+    </message>
+</context>
+<context>
+    <name>window::DealTableModel</name>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Rebate</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Importe financiado</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>Term (months)</source>
+        <translation>Plazo (meses)</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Número de pagos</translation>
+    </message>
+    <message>
+        <source>Payoff month</source>
+        <translation>Mes del último pago</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total de intereses</translation>
+    </message>
+    <message>
+        <source>Cash at signing</source>
+        <translation>Pago al firmar</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <source>Costs more than the cheapest by</source>
+        <translation>Cuesta más que la más barata en</translation>
+    </message>
+    <message>
+        <source>Break-even rate</source>
+        <translation>Tipo de equilibrio</translation>
     </message>
 </context>
 <context>
@@ -742,6 +1018,46 @@ Save them to %1?</source>
         <source>%1 in interest and %2 months</source>
         <translation>%1 en intereses y %2 meses</translation>
     </message>
+    <message>
+        <source>The amount found leaves out the extra payments: with them, the monthly payment is higher.</source>
+        <translation>El importe hallado no tiene en cuenta los pagos adicionales: con ellos, la cuota mensual es mayor.</translation>
+    </message>
+    <message>
+        <source>The Summary&apos;s &quot;Total Payment&quot; is the loan amount plus interest, not the amount financed.</source>
+        <translation>El «Pago total» del Resumen es el importe del préstamo más los intereses, no el importe financiado.</translation>
+    </message>
+    <message>
+        <source>What is borrowed: the loan amount with its sales tax, less the down payment and the trade-in</source>
+        <translation>Lo que se pide prestado: el importe con su impuesto, menos la entrada y el usado</translation>
+    </message>
+    <message>
+        <source>The sales tax, borrowed with the loan amount</source>
+        <translation>El impuesto sobre la venta, financiado con el importe</translation>
+    </message>
+    <message>
+        <source>How many monthly payments repay the loan</source>
+        <translation>Cuántas cuotas mensuales saldan el préstamo</translation>
+    </message>
+    <message>
+        <source>The month of the last payment</source>
+        <translation>El mes del último pago</translation>
+    </message>
+    <message>
+        <source>Every payment made, extra payments included: the amount financed plus all the interest</source>
+        <translation>Todos los pagos, incluidos los adicionales: el importe financiado más todos los intereses</translation>
+    </message>
+    <message>
+        <source>The interest in all the payments</source>
+        <translation>Los intereses de todos los pagos</translation>
+    </message>
+    <message>
+        <source>The down payment, the trade-in and all the payments</source>
+        <translation>La entrada, el usado y todos los pagos</translation>
+    </message>
+    <message>
+        <source>The interest and the months the extra payments save, against the same loan without them</source>
+        <translation>Los intereses y los meses que ahorran los pagos adicionales, frente al mismo préstamo sin ellos</translation>
+    </message>
 </context>
 <context>
     <name>window::WindowFields</name>
@@ -839,6 +1155,14 @@ Save them to %1?</source>
     <message>
         <source>Delete the selected row of the schedule</source>
         <translation>Eliminar la fila seleccionada del cuadro</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate Loan</source>
+        <translation>D&amp;uplicar préstamo</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Deals</source>
+        <translation>Co&amp;mparar ofertas</translation>
     </message>
 </context>
 <context>

@@ -62,19 +62,27 @@ struct FigureCounts {
 };
 constexpr FigureCounts figureCounts[] = {
     {"amountFinancedValue",
-     QT_TR_NOOP("What is borrowed: the loan amount with its sales tax, less the down payment "
-                "and the trade-in")},
-    {"salesTaxAmountValue", QT_TR_NOOP("The sales tax, borrowed with the loan amount")},
-    {"paymentCountValue", QT_TR_NOOP("How many monthly payments repay the loan")},
-    {"payoffValue", QT_TR_NOOP("The month of the last payment")},
+     QT_TRANSLATE_NOOP(
+         "window::TotalsPage",
+         "What is borrowed: the loan amount with its sales tax, less the down payment "
+         "and the trade-in")},
+    {"salesTaxAmountValue",
+     QT_TRANSLATE_NOOP("window::TotalsPage", "The sales tax, borrowed with the loan amount")},
+    {"paymentCountValue",
+     QT_TRANSLATE_NOOP("window::TotalsPage", "How many monthly payments repay the loan")},
+    {"payoffValue", QT_TRANSLATE_NOOP("window::TotalsPage", "The month of the last payment")},
     {"totalPaidValue",
-     QT_TR_NOOP("Every payment made, extra payments included: the amount financed plus all "
-                "the interest")},
-    {"totalInterestPaidValue", QT_TR_NOOP("The interest in all the payments")},
-    {"totalCostValue", QT_TR_NOOP("The down payment, the trade-in and all the payments")},
+     QT_TRANSLATE_NOOP("window::TotalsPage",
+                       "Every payment made, extra payments included: the amount financed plus all "
+                       "the interest")},
+    {"totalInterestPaidValue",
+     QT_TRANSLATE_NOOP("window::TotalsPage", "The interest in all the payments")},
+    {"totalCostValue", QT_TRANSLATE_NOOP("window::TotalsPage",
+                                         "The down payment, the trade-in and all the payments")},
     {"extrasSaveValue",
-     QT_TR_NOOP("The interest and the months the extra payments save, against the same loan "
-                "without them")},
+     QT_TRANSLATE_NOOP("window::TotalsPage",
+                       "The interest and the months the extra payments save, against the same loan "
+                       "without them")},
 };
 
 // A value beside its caption, in the window's regular font; what it shows
