@@ -212,6 +212,13 @@
     </message>
 </context>
 <context>
+    <name>output::Printing</name>
+    <message>
+        <source>Printing cannot be loaded: %1</source>
+        <translation>No se puede cargar la impresión: %1</translation>
+    </message>
+</context>
+<context>
     <name>output::PropertyPanel</name>
     <message>
         <source> pt</source>

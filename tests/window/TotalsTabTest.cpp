@@ -428,7 +428,7 @@ private slots:
         QFETCH(bool, said);
         child<QLineEdit>(*form, field)->setText(amount);
         findAffordable("300");
-        QCOMPARE(totals->affordableAmountValue->text(), "12,062.17");
+        QCOMPARE(totals->affordableAmountValue->text(), "$12,062.17");
         QCOMPARE(totals->extrasLeftOutNote->isVisible(), said);
         QCOMPARE(totals->extrasLeftOutNote->text(),
                  "The amount found leaves out the extra payments: with them, the monthly "
