@@ -7,6 +7,7 @@
 #include "ChartsModule.h"
 #include "CompareDealsWindow.h"
 #include "Controls.h"
+#include "FieldTips.h"
 #include "GridCopy.h"
 #include "LazyPage.h"
 #include "OutOfDate.h"
@@ -215,6 +216,7 @@ void CalculatorWindow::buildControls()
     buildOutOfDateNote();
     orderTabStops();
     nameControls();
+    FieldTips::apply(ui_);
 }
 
 void CalculatorWindow::buildMainTab()
