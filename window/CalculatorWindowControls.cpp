@@ -483,7 +483,8 @@ void CalculatorWindow::buildMenus()
     commands.openCompanyLink = [this] { openCompanyLink(); };
     commands.duplicateLoan = [this] { duplicateLoan(); };
     commands.compareDeals = [this] { CompareDealsWindow::showFrom(*this); };
-    menus_ = std::make_unique<WindowMenus>(*this, *loan_, std::move(commands));
+    menus_ = std::make_unique<WindowMenus>(*this, *loan_, std::move(commands),
+                                           dependencies_.manualFolder);
 }
 
 void CalculatorWindow::orderTabStops()
