@@ -118,7 +118,9 @@ void FieldTips::apply(const WindowFields& fields)
     for (const calc::LoanFieldRow& row : calc::loanFields()) {
         QWidget* control = fields.control(row.field);
         const QString text = tip(row.field);
-        control->setToolTip(text);
+        // As rich text, a tip wraps to a paragraph; plain, it would run in
+        // one line as wide as the screen.
+        control->setToolTip(QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()));
         if (control->accessibleDescription().isEmpty())
             control->setAccessibleDescription(text);
     }

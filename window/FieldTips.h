@@ -18,8 +18,9 @@ class FieldTips {
 public:
     // The sentence of a field, in the window's language.
     static QString tip(calc::LoanField field);
-    // Gives every field's control its sentence as its tooltip, and as its
-    // accessible description unless it has one already.
+    // Gives every field's control its sentence as its tooltip, wrapped to a
+    // paragraph, and as its accessible description unless it has one
+    // already.
     static void apply(const WindowFields& fields);
 };
 

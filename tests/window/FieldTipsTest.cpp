@@ -15,7 +15,9 @@
 #include <QLibraryInfo>
 #include <QSet>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
+#include <algorithm>
 #include <memory>
 
 using calc::LoanField;
@@ -23,6 +25,16 @@ using window::CalculatorWindow;
 using window::FieldTips;
 
 Q_DECLARE_METATYPE(LoanField)
+
+namespace {
+
+// The words a tooltip shows, without its markup.
+QString shownText(const QString& toolTip)
+{
+    return QTextDocumentFragment::fromHtml(toolTip).toPlainText();
+}
+
+} // namespace
 
 class FieldTipsTest : public QObject {
     Q_OBJECT
@@ -57,7 +69,7 @@ private slots:
     void everyInputHasATip()
     {
         QFETCH(LoanField, field);
-        const QString tip = control(field)->toolTip();
+        const QString tip = shownText(control(field)->toolTip());
         QVERIFY(!tip.isEmpty());
         QCOMPARE(tip, FieldTips::tip(field));
         // A sentence, not a caption.
@@ -70,7 +82,7 @@ private slots:
         QFETCH(LoanField, field);
         QWidget* input = control(field);
         QCOMPARE(QAccessible::queryAccessibleInterface(input)->text(QAccessible::Description),
-                 input->toolTip());
+                 FieldTips::tip(field));
         QVERIFY(!input->accessibleName().isEmpty());
     }
 
@@ -100,7 +112,14 @@ private slots:
                          input->mapToGlobal(middle));
         QApplication::sendEvent(under, &event);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), FieldTips::tip(field));
+        QCOMPARE(QToolTip::text(), input->toolTip());
+        // A paragraph of a sensible width, not one line across the screen.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto shown = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
+            return window->inherits("QTipLabel") && window->isVisible();
+        });
+        QVERIFY(shown != windows.end());
+        QVERIFY2((*shown)->width() <= 700, qPrintable(QString::number((*shown)->width())));
         QToolTip::hideText();
     }
 
@@ -118,7 +137,7 @@ private slots:
         spanish.install();
         CalculatorWindow translated;
         for (const calc::LoanFieldRow& row : calc::loanFields()) {
-            const QString shown = control(translated, row.field)->toolTip();
+            const QString shown = shownText(control(translated, row.field)->toolTip());
             const QString source = english[static_cast<qsizetype>(row.field)];
             QVERIFY2(!shown.isEmpty() && shown != source, qPrintable(source));
         }
