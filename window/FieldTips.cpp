@@ -4,6 +4,7 @@
 #include "calc/LoanFields.h"
 
 #include <QWidget>
+#include <iterator>
 
 namespace window {
 
@@ -103,14 +104,20 @@ constexpr FieldTip fieldTips[] = {
                        "signing; unchecked, they are added to the amount financed.")},
 };
 
+constexpr bool eachFieldInItsPlace()
+{
+    for (std::size_t i = 0; i < std::size(fieldTips); ++i)
+        if (static_cast<std::size_t>(fieldTips[i].field) != i)
+            return false;
+    return std::size(fieldTips) == calc::loanFieldCount;
+}
+static_assert(eachFieldInItsPlace(), "one sentence per LoanField, in the enumeration's order");
+
 } // namespace
 
 QString FieldTips::tip(LoanField field)
 {
-    for (const FieldTip& tip : fieldTips)
-        if (tip.field == field)
-            return tr(tip.text);
-    return {};
+    return tr(fieldTips[static_cast<std::size_t>(field)].text);
 }
 
 void FieldTips::apply(const WindowFields& fields)
