@@ -27,6 +27,15 @@ bool chartsLibraryLoaded()
     return libraryLoaded("libQt6Charts.so");
 }
 
+// Workbooks go to folder, and no application opens them.
+window::WindowDependencies exportingTo(const QTemporaryDir& folder)
+{
+    window::WindowDependencies dependencies;
+    dependencies.exportFolder = folder.path();
+    dependencies.openWorkbook = [](const QString&) { return true; };
+    return dependencies;
+}
+
 } // namespace
 
 class ProgramModulesTest : public QObject {
@@ -71,10 +80,7 @@ private slots:
     {
         shipped::ProgramModule::setFolder("/nonexistent");
         QTemporaryDir folder;
-        window::WindowDependencies dependencies;
-        dependencies.exportFolder = folder.path();
-        dependencies.openWorkbook = [](const QString&) { return true; };
-        CalculatorWindow form(dependencies);
+        CalculatorWindow form(exportingTo(folder));
         form.compute();
         form.exportWorkbook();
         QCOMPARE(boxes.messages.size(), 1);
@@ -108,10 +114,7 @@ private slots:
     void libxlsxwriterLoadsOnlyWhenAWorkbookIsWritten()
     {
         QTemporaryDir folder;
-        window::WindowDependencies dependencies;
-        dependencies.exportFolder = folder.path();
-        dependencies.openWorkbook = [](const QString&) { return true; };
-        CalculatorWindow form(dependencies);
+        CalculatorWindow form(exportingTo(folder));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.compute();
