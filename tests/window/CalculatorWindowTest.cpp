@@ -4,6 +4,7 @@
 #include "DataRows.h"
 #include "FormReadings.h"
 #include "FormSteps.h"
+#include "StartingForm.h"
 #include "window/charts/StackedAreaChart.h"
 
 #include <QApplication>
@@ -62,14 +63,7 @@ class CalculatorWindowTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void init()
-    {
-        boxes = std::make_unique<BoxRecorder>();
-        form = std::make_unique<CalculatorWindow>();
-        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2011, 8, 15));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(openStartingForm(boxes, form)); }
 
     void cleanup()
     {

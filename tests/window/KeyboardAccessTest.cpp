@@ -3,6 +3,7 @@
 #include "DataRows.h"
 #include "FormReadings.h"
 #include "FormSteps.h"
+#include "StartingForm.h"
 #include "window/CalculatorWindow.h"
 
 #include <QAbstractScrollArea>
@@ -65,14 +66,7 @@ class KeyboardAccessTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void init()
-    {
-        boxes = std::make_unique<BoxRecorder>();
-        form = std::make_unique<CalculatorWindow>();
-        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2011, 8, 15));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(openStartingForm(boxes, form)); }
 
     void cleanup()
     {

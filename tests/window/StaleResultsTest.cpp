@@ -1,6 +1,7 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormReadings.h"
+#include "StartingForm.h"
 #include "window/CalculatorWindow.h"
 #include "window/TotalsPage.h"
 
@@ -82,14 +83,7 @@ class StaleResultsTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void init()
-    {
-        boxes = std::make_unique<BoxRecorder>();
-        form = std::make_unique<CalculatorWindow>();
-        child<QDateEdit>(*form, "startDatePicker")->setDate(QDate(2011, 8, 15));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(openStartingForm(boxes, form)); }
 
     void cleanup()
     {
