@@ -869,6 +869,14 @@ Save them to %1?</source>
         <source>Break-even rate</source>
         <translation>Tipo de equilibrio</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1, the best of its row</source>
+        <translation>%1, el mejor de su fila</translation>
+    </message>
 </context>
 <context>
     <name>window::FieldTips</name>

@@ -1,5 +1,7 @@
 #include "DealTableModel.h"
 
+#include "LocaleFormats.h"
+
 #include <QCoreApplication>
 #include <QFont>
 
@@ -75,8 +77,18 @@ QString DealTableModel::figureText(int row, int column) const
     const calc::FigureRow& figures = rows_[static_cast<std::size_t>(row)];
     const auto& value = figures.values[static_cast<std::size_t>(column)];
     if (!value)
-        return QCoreApplication::translate(context, "none");
+        return QCoreApplication::translate("window::DealTableModel", "none");
     return QString::fromStdString(calc::figureText(figures.kind, *value, settings_));
+}
+
+QString DealTableModel::shownFigure(int row, int column) const
+{
+    const calc::FigureRow& figures = rows_[static_cast<std::size_t>(row)];
+    const QString text = figureText(row, column);
+    if (figures.kind != calc::FigureKind::money ||
+        !figures.values[static_cast<std::size_t>(column)])
+        return text;
+    return withCurrencySymbol(text, QLocale());
 }
 
 std::string DealTableModel::plainFigure(int row, int column) const
@@ -93,11 +105,12 @@ QVariant DealTableModel::data(const QModelIndex& index, int role) const
     const bool best = isBest(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return figureText(index.row(), index.column()) + (best ? bestMark : QString());
+        return shownFigure(index.row(), index.column()) + (best ? bestMark : QString());
     case Qt::AccessibleTextRole:
-        return best ? QCoreApplication::translate(context, "%1, the best of its row")
-                          .arg(figureText(index.row(), index.column()))
-                    : figureText(index.row(), index.column());
+        return best ? QCoreApplication::translate("window::DealTableModel",
+                                                  "%1, the best of its row")
+                          .arg(shownFigure(index.row(), index.column()))
+                    : shownFigure(index.row(), index.column());
     case Qt::FontRole:
         if (best) {
             QFont bold;

@@ -26,8 +26,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The figure as the table shows it, without the mark.
+    // The figure as the table copies it, without the mark.
     QString figureText(int row, int column) const;
+    // As the table shows and prints it: an amount with the locale's currency
+    // symbol.
+    QString shownFigure(int row, int column) const;
     bool isBest(int row, int column) const;
     // The figure as a CSV file takes it; empty where there is none.
     std::string plainFigure(int row, int column) const;

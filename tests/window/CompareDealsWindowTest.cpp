@@ -141,7 +141,8 @@ private slots:
         // Tied figures are all best; figures where more is not worse, none.
         QVERIFY(markedBest(model, "Cash at signing", 0) && markedBest(model, "Cash at signing", 1));
         QVERIFY(!markedBest(model, "Rate", 1));
-        QCOMPARE(cell(model, "Costs more than the cheapest by", 1), QStringLiteral("0.00"));
+        // Amounts with the locale's currency symbol, rates and months without.
+        QCOMPARE(cell(model, "Costs more than the cheapest by", 1), QStringLiteral("$0.00"));
         QCOMPARE(cell(model, "Break-even rate", 0), QStringLiteral("1.900%"));
         QCOMPARE(cell(model, "Break-even rate", 1), QStringLiteral("none"));
         // The dearer deal changes, the cheapest not: its rate is found anew.
