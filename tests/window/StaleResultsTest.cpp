@@ -2,6 +2,7 @@
 #include "DataRows.h"
 #include "FormReadings.h"
 #include "window/CalculatorWindow.h"
+#include "window/DisclosureBox.h"
 #include "window/TotalsPage.h"
 
 #include <QAccessible>
@@ -53,6 +54,9 @@ class StaleResultsTest : public QObject {
         shown << scheduleGrid(*form);
         auto* totals = onPage<window::TotalsPage>(*form, "totalsTab", "totalsPage");
         shown << totals->totalPaidValue << totals->extrasSaveValue << totals->yearGrid;
+        shown << totals->dealValues.front() << totals->dealValues.back();
+        for (QLabel* figure : totals->disclosureBox->figures)
+            shown << figure;
         return shown;
     }
     QList<QWidget*> chartPages()
