@@ -41,11 +41,16 @@ constexpr Shares under = {0, 1, 0, 0};
 constexpr Shares underRight = {1, 1, 0, 0};
 
 // A frameless scroll area whose widget takes all the room it gives, and
-// never less than the widget's minimum size.
-QScrollArea* addScrollArea(QWidget* parent, const char* name, QWidget* contents)
+// never less than the widget's minimum size. It takes no focus of its own:
+// a click on its contents leaves the focus where it was, and the focus
+// moving to a control scrolls the control into view.
+QScrollArea* addScrollArea(QWidget* parent, const char* name, const QString& spokenName,
+                           QWidget* contents)
 {
     auto* scroller = new QScrollArea(parent);
     scroller->setObjectName(QString::fromLatin1(name));
+    scroller->setAccessibleName(spokenName);
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(contents);
@@ -59,7 +64,7 @@ void CalculatorWindow::buildClientArea(QSize designSize)
     clientArea_ = new QWidget;
     clientArea_->setObjectName(QStringLiteral("clientArea"));
     clientArea_->setMinimumSize(designSize);
-    setCentralWidget(addScrollArea(this, "clientScrollArea", clientArea_));
+    setCentralWidget(addScrollArea(this, "clientScrollArea", tr("Calculator"), clientArea_));
     growth_ = new GrowingControls(this);
     growth_->addRoot(*clientArea_, designSize);
 }
@@ -103,7 +108,7 @@ void CalculatorWindow::buildTotalsPage(QWidget& page)
     totalsPage_->setObjectName(QStringLiteral("totalsPage"));
     auto* fill = new QVBoxLayout(&page);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(addScrollArea(&page, "totalsScrollArea", totalsPage_));
+    fill->addWidget(addScrollArea(&page, "totalsScrollArea", tr("Totals figures"), totalsPage_));
     schedulePage_->build();
     QWidget::setTabOrder(control<QPushButton>("excelFormatButton"), totalsPage_->budgetEdit);
     connect(totalsPage_->findButton, &QPushButton::clicked, this,

@@ -29,8 +29,16 @@ void GrowingControls::addRoot(QWidget& root, QSize designSize)
 void GrowingControls::add(QWidget& control, QWidget& reference, Shares shares)
 {
     followers_.push_back({&control, control.geometry(), &reference, shares});
-    reference.installEventFilter(this);
     place(followers_.back());
+}
+
+// The followers of a reference, and theirs in turn: a hidden widget hears of
+// its new size only when it shows, and its followers must not wait for it.
+void GrowingControls::placeFollowers(const QWidget& reference) const
+{
+    for (const Follower& follower : followers_)
+        if (follower.reference == &reference)
+            place(follower);
 }
 
 QSize GrowingControls::designSize(const QWidget& reference) const
@@ -56,14 +64,13 @@ void GrowingControls::place(const Follower& follower) const
                                   follower.design.y() + part(taller, shares.moveDown),
                                   follower.design.width() + part(wider, shares.widen),
                                   follower.design.height() + part(taller, shares.heighten));
+    placeFollowers(*follower.control);
 }
 
 bool GrowingControls::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize)
-        for (const Follower& follower : followers_)
-            if (follower.reference == watched)
-                place(follower);
+        placeFollowers(*static_cast<QWidget*>(watched));
     return QObject::eventFilter(watched, event);
 }
 

@@ -50,6 +50,7 @@ private:
     };
     QSize designSize(const QWidget& reference) const;
     void place(const Follower& follower) const;
+    void placeFollowers(const QWidget& reference) const;
 
     std::vector<std::pair<const QWidget*, QSize>> roots_;
     std::vector<Follower> followers_;
