@@ -346,6 +346,12 @@ void CalculatorWindow::noteDeletedRows()
 void CalculatorWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Polished for the screen, the menu bar may have grown since the window
+    // was made.
+    if (!event->spontaneous() && !shownBefore_) {
+        shownBefore_ = true;
+        sizeToClientArea();
+    }
     // The frame is known once the window is on the screen: it may take the
     // window past the screen's edge, or make it too large for the screen.
     if (!event->spontaneous())

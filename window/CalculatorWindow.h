@@ -194,6 +194,7 @@ private:
     std::optional<calc::Deal> deal_;
     bool rowsDeletedSinceTotals_ = false;
     bool resultsOutOfDate_ = false;
+    bool shownBefore_ = false;
     std::optional<calc::ComparedOffer> lastOffer_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -132,8 +133,12 @@ void CalculatorWindow::sizeToClientArea()
     const QSize client = clientArea_->minimumSize();
     QSize wanted(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     if (const QScreen* shownOn = screen()) {
-        const QSize frame = frameGeometry().size() - size();
-        wanted = wanted.boundedTo(shownOn->availableGeometry().size() - frame);
+        const QSize room = shownOn->availableGeometry().size() - (frameGeometry().size() - size());
+        // A window cut short takes the room of its vertical scroll bar too,
+        // so that where the screen is wide enough it scrolls only one way.
+        if (wanted.height() > room.height())
+            wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        wanted = wanted.boundedTo(room);
     }
     resize(wanted);
 }
@@ -144,10 +149,9 @@ void CalculatorWindow::sizeToClientArea()
 void CalculatorWindow::fitOnScreen()
 {
     if (const QScreen* shownOn = screen()) {
-        const QSize frame = frameGeometry().size() - size();
-        const QSize room = shownOn->availableGeometry().size() - frame;
+        const QSize room = shownOn->availableGeometry().size() - (frameGeometry().size() - size());
         if (room.expandedTo(size()) != room)
-            resize(size().boundedTo(room));
+            sizeToClientArea();
     }
     keepOnScreen(*this);
 }
