@@ -36,10 +36,9 @@ constexpr Shares inputs = {0, 0, 1, 0.5};
 constexpr Shares between = {0, 0.5, 1, 0};
 constexpr Shares besideBetween = {1, 0.5, 0, 0};
 constexpr Shares results = {0, 0.5, 1, 0.5};
-constexpr Shares footer = {0, 1, 0, 0};
 constexpr Shares fills = {0, 0, 1, 1};
-constexpr Shares under = {0, 1, 0, 0};
-constexpr Shares underRight = {1, 1, 0, 0};
+constexpr Shares toTheBottom = {0, 1, 0, 0};
+constexpr Shares toTheBottomRight = {1, 1, 0, 0};
 
 // A frameless scroll area whose widget takes all the room it gives, and
 // never less than the widget's minimum size. It takes no focus of its own:
@@ -83,8 +82,8 @@ void CalculatorWindow::growWithClientArea()
     growth_->add(*outOfDateNote_, *clientArea_, between);
     for (QLabel* value : summaryValues_)
         growth_->add(*value, *resultTabs_, spans);
-    growth_->add(*control<QLabel>("sponsorCreditLabel"), *clientArea_, footer);
-    growth_->add(*companyLinkLabel_, *clientArea_, footer);
+    growth_->add(*control<QLabel>("sponsorCreditLabel"), *clientArea_, toTheBottom);
+    growth_->add(*companyLinkLabel_, *clientArea_, toTheBottom);
 }
 
 void CalculatorWindow::growCharts(QTabWidget& chartTabs)
@@ -96,9 +95,9 @@ void CalculatorWindow::growSchedulePanel(QFrame& panel)
 {
     growth_->add(panel, *resultTabs_, fills);
     growth_->add(*scheduleGrid_, panel, fills);
-    growth_->add(*control<QPushButton>("excelFormatButton"), panel, under);
-    growth_->add(*control<QPushButton>("showReportButton"), panel, underRight);
-    growth_->add(*control<QPushButton>("designReportButton"), panel, underRight);
+    growth_->add(*control<QPushButton>("excelFormatButton"), panel, toTheBottom);
+    growth_->add(*control<QPushButton>("showReportButton"), panel, toTheBottomRight);
+    growth_->add(*control<QPushButton>("designReportButton"), panel, toTheBottomRight);
 }
 
 // The Totals tab's contents, with the last computation's figures; they

@@ -295,23 +295,14 @@ int TotalsPage::yearGridHeight() const
            2 * yearGrid->frameWidth();
 }
 
-// Where the grid starts at a width: below the notes (those that show, or
-// only the one that always shows), the deal and its box.
-int TotalsPage::contentsTop(int width, bool shownNotesOnly) const
-{
-    int top = notesTop;
-    for (const QLabel* note : {summaryTotalNote, deletedRowsNote, extrasLeftOutNote})
-        if (shownNotesOnly ? note->isVisibleTo(this) : note == summaryTotalNote)
-            top += note->heightForWidth(width - 2 * captionLeft) + 2;
-    top += heightAt(*dealBox, width) + gap;
-    return top + heightAt(*disclosureBox, width) + gap;
-}
-
 // The grid keeps its height whatever notes show: they take their room from
-// it, so that the page does not change height under the user.
+// it, so that the page does not change height under the user. Only the note
+// on the Summary's total always shows.
 int TotalsPage::heightForWidth(int width) const
 {
-    return contentsTop(width, false) + yearGridHeight();
+    const int notes = summaryTotalNote->heightForWidth(width - 2 * captionLeft) + 2;
+    return notesTop + notes + heightAt(*dealBox, width) + gap + heightAt(*disclosureBox, width) +
+           gap + yearGridHeight();
 }
 
 void TotalsPage::placeContents()

@@ -90,7 +90,6 @@ private:
     // The notes that show, the deal and its box stack under the figures; the
     // grid takes the room left.
     void placeContents();
-    int contentsTop(int width, bool shownNotesOnly) const;
     int yearGridHeight() const;
     void showDeal(const calc::Deal& deal);
     QString money(long double amount) const;
