@@ -2,7 +2,8 @@
 
 #include "calc/Messages.h"
 #include "output/files/SafeFile.h"
-#include "output/files/ScheduleWorkbook.h"
+#include "output/files/WorkbookModule.h"
+#include "shipped/ProgramModule.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -40,6 +41,24 @@ void show(calc::UserInterface& ui, const QString& text)
     ui.showMessage(text.toStdString());
 }
 
+// The workbook's writer, from its module; when the module cannot be loaded,
+// one that fails with the reason, which the export shows as any failure to
+// save.
+ContentWriter workbookWriter(const calc::ScheduleTable& table, const WorkbookFigures& figures,
+                             const calc::FormatSettings& settings)
+{
+    std::string error;
+    const auto make = reinterpret_cast<MakeWorkbookWriter>(
+        shipped::ProgramModule(workbookModuleLibrary).entry(makeWorkbookWriterSymbol, error));
+    if (!make)
+        return [error](const FileSink&) -> std::optional<std::string> {
+            return "the workbook writer cannot be loaded: " + error;
+        };
+    ContentWriter writer;
+    make(table, figures, settings, writer);
+    return writer;
+}
+
 } // namespace
 
 namespace detail {
@@ -69,9 +88,9 @@ std::optional<QString> exportWorkbook(calc::UserInterface& ui, calc::ScheduleTab
         ui.showMessage(calc::message::noRecords);
         return std::nullopt;
     }
-    const auto saved = saveAsNewFile(
-        nativePath(folder), nativePath(detail::workbookStem(QDateTime::currentDateTime())),
-        workbookSuffix, scheduleWorkbookWriter(table, figures, settings));
+    const auto saved = saveAsNewFile(nativePath(folder),
+                                     nativePath(detail::workbookStem(QDateTime::currentDateTime())),
+                                     workbookSuffix, workbookWriter(table, figures, settings));
     leaveCursorAtEnd(table);
     if (const auto* error = std::get_if<SaveError>(&saved)) {
         show(ui, QCoreApplication::translate("output::SpreadsheetExport",

@@ -14,6 +14,8 @@ namespace {
 // installs them.
 const fs::path programDir = CALVORIN_PROGRAM_DIR;
 const fs::path dataDir = CALVORIN_DATA_DIR;
+const fs::path docDir = CALVORIN_DOC_DIR;
+constexpr const char* manualName = "manual";
 const fs::path configDir = CALVORIN_CONFIG_DIR;
 constexpr const char* configName = "CONFIG.INI";
 
@@ -72,9 +74,11 @@ ShippedFiles::ShippedFiles(fs::path programFolder) : programFolder_(std::move(pr
     if (const auto prefix = installationPrefix(programFolder_)) {
         installed_ = true;
         dataFolder_ = *prefix / dataDir;
+        manualFolder_ = *prefix / docDir / manualName;
         configFile_ = configFolder(*prefix) / configName;
     } else {
         dataFolder_ = programFolder_;
+        manualFolder_ = programFolder_ / manualName;
         configFile_ = programFolder_ / configName;
     }
 }
@@ -91,7 +95,7 @@ bool ShippedFiles::owns(const fs::path& file) const
         return false;
     const fs::path real = resolved(file);
     return isWithin(real, resolved(programFolder_)) || isWithin(real, resolved(dataFolder_)) ||
-           real == resolved(configFile_);
+           isWithin(real, resolved(manualFolder_)) || real == resolved(configFile_);
 }
 
 } // namespace shipped

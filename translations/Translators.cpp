@@ -25,6 +25,14 @@ bool isUntranslated(const QString& language)
     return kind == QLocale::English || kind == QLocale::C;
 }
 
+// Whatever else shows texts in the user's language (the user guide) follows
+// the window's.
+QString& installedLanguage()
+{
+    static QString language;
+    return language;
+}
+
 } // namespace
 
 QString shippedFolder()
@@ -54,12 +62,25 @@ Translators::Translators()
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))
 {}
 
+Translators::~Translators()
+{
+    if (installed_)
+        installedLanguage().clear();
+}
+
 void Translators::install()
 {
     if (!calvorin_.isEmpty())
         QCoreApplication::installTranslator(&calvorin_);
     if (!qt_.isEmpty())
         QCoreApplication::installTranslator(&qt_);
+    installed_ = true;
+    installedLanguage() = language_;
+}
+
+QString Translators::languageInForce()
+{
+    return installedLanguage();
 }
 
 } // namespace translations

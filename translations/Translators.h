@@ -23,6 +23,7 @@ public:
     // For the user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), the
     // shipped translations and Qt's installed ones.
     Translators();
+    ~Translators();
 
     Translators(const Translators&) = delete;
     Translators& operator=(const Translators&) = delete;
@@ -35,8 +36,13 @@ public:
     // Translators are destroyed.
     void install();
 
+    // The language of the translations in force, as language() names it;
+    // empty for English, when none is installed.
+    static QString languageInForce();
+
 private:
     QString language_;
+    bool installed_ = false;
     QTranslator calvorin_;
     QTranslator qt_;
 };

@@ -212,6 +212,13 @@
     </message>
 </context>
 <context>
+    <name>output::Printing</name>
+    <message>
+        <source>Printing cannot be loaded: %1</source>
+        <translation>No se puede cargar la impresión: %1</translation>
+    </message>
+</context>
+<context>
     <name>output::PropertyPanel</name>
     <message>
         <source> pt</source>
@@ -911,6 +918,89 @@ Save them to %1?</source>
     </message>
 </context>
 <context>
+    <name>window::FieldTips</name>
+    <message>
+        <source>The vehicle&apos;s price: the amount financed is this price less the rebate, the down payment and the trade-in, plus what is still owed on the trade-in and, unless paid at signing, the sales tax and the fees.</source>
+        <translation>El precio del vehículo: el importe financiado es este precio menos el descuento, la entrada y el valor del usado, más lo que aún se debe del usado y, salvo que se paguen al firmar, el impuesto y los gastos.</translation>
+    </message>
+    <message>
+        <source>The yearly interest rate in percent (6 for 6%): each month&apos;s interest is what is still owed times a twelfth of it.</source>
+        <translation>El tipo de interés anual en porcentaje (6 para un 6 %): los intereses de cada mes son lo que aún se debe por la doceava parte de él.</translation>
+    </message>
+    <message>
+        <source>How long the loan runs, in months or in years as the list beside it says: the level monthly payment repays the amount financed in that many months.</source>
+        <translation>Cuánto dura el préstamo, en meses o en años según la lista de al lado: la cuota mensual constante devuelve el importe financiado en ese número de meses.</translation>
+    </message>
+    <message>
+        <source>Whether the term counts months or years: a term of 4 &quot;per Year&quot; is 48 monthly payments.</source>
+        <translation>Si el plazo cuenta meses o años: un plazo de 4 «en años» son 48 cuotas mensuales.</translation>
+    </message>
+    <message>
+        <source>The day the loan starts: the first payment falls one month later, and another every month after it.</source>
+        <translation>El día en que empieza el préstamo: el primer pago cae un mes después, y otro cada mes a partir de entonces.</translation>
+    </message>
+    <message>
+        <source>An extra amount added to every monthly payment, which pays the loan off sooner and saves interest.</source>
+        <translation>Un importe extra que se suma a cada cuota mensual, con el que el préstamo se salda antes y se ahorran intereses.</translation>
+    </message>
+    <message>
+        <source>An extra amount paid once a year: it is added to the payment that falls in the month chosen beside it, every year of the loan.</source>
+        <translation>Un importe extra que se paga una vez al año: se suma a la cuota que cae en el mes elegido al lado, todos los años del préstamo.</translation>
+    </message>
+    <message>
+        <source>The month of the year whose payment takes the yearly extra amount.</source>
+        <translation>El mes del año cuya cuota recibe el importe extra anual.</translation>
+    </message>
+    <message>
+        <source>A one-time extra amount, added to the single payment that falls in the month and year of the date beside it.</source>
+        <translation>Un importe extra único, que se suma a la única cuota que cae en el mes y el año de la fecha de al lado.</translation>
+    </message>
+    <message>
+        <source>When the one-time extra amount is paid: only the month and year count, and a month with no payment of the loan adds nothing.</source>
+        <translation>Cuándo se paga el importe extra único: solo cuentan el mes y el año, y un mes sin cuota del préstamo no suma nada.</translation>
+    </message>
+    <message>
+        <source>Cash paid towards the vehicle at signing, taken off the amount financed.</source>
+        <translation>El dinero que se paga por el vehículo al firmar, restado del importe financiado.</translation>
+    </message>
+    <message>
+        <source>What the dealer pays for the vehicle you trade in, taken off the amount financed (and off the taxed amount when &quot;Tax Base&quot; says so).</source>
+        <translation>Lo que el concesionario paga por el vehículo usado que entrega, restado del importe financiado (y de la base del impuesto cuando «Base imp.» lo indica).</translation>
+    </message>
+    <message>
+        <source>The sales tax rate in percent, charged on the price (less what &quot;Tax Base&quot; on the Deal page takes off) plus the taxable fees, and financed unless paid at signing.</source>
+        <translation>El tipo del impuesto sobre la venta en porcentaje, aplicado al precio (menos lo que resta «Base imp.» en la página Operación) más los gastos con impuesto, y financiado salvo que se pague al firmar.</translation>
+    </message>
+    <message>
+        <source>A cash incentive from the maker or the dealer, taken off the price and so off the amount financed.</source>
+        <translation>Un descuento en efectivo del fabricante o del concesionario, restado del precio y, con él, del importe financiado.</translation>
+    </message>
+    <message>
+        <source>What is still owed on the loan of the vehicle you trade in: it is paid off with the new loan, so it is added to the amount financed.</source>
+        <translation>Lo que aún se debe del préstamo del vehículo usado que entrega: se salda con el nuevo préstamo, así que se suma al importe financiado.</translation>
+    </message>
+    <message>
+        <source>Documentation and other fees that the sales tax is charged on, added to the taxed amount; financed unless paid at signing.</source>
+        <translation>Gastos de documentación y otros sobre los que se cobra el impuesto, sumados a la base imponible; financiados salvo que se paguen al firmar.</translation>
+    </message>
+    <message>
+        <source>Title, registration and other fees that bear no sales tax; financed unless paid at signing.</source>
+        <translation>Matriculación, transferencia y otros gastos que no llevan impuesto; financiados salvo que se paguen al firmar.</translation>
+    </message>
+    <message>
+        <source>The lender&apos;s fee for making the loan, financed unless paid at signing; the contract&apos;s box counts it in the finance charge and the APR.</source>
+        <translation>La comisión del prestamista por conceder el préstamo, financiada salvo que se pague al firmar; el recuadro del contrato la cuenta en el cargo financiero y en la TAE.</translation>
+    </message>
+    <message>
+        <source>What the sales tax is charged on: the whole price, the price less the trade-in, or the price less the trade-in and the rebate (the taxable fees are added to each).</source>
+        <translation>Sobre qué se cobra el impuesto: todo el precio, el precio menos el usado, o el precio menos el usado y el descuento (los gastos con impuesto se suman en todos los casos).</translation>
+    </message>
+    <message>
+        <source>Checked, the sales tax, the fees and the loan fee are paid in cash at signing; unchecked, they are added to the amount financed.</source>
+        <translation>Marcado, el impuesto, los gastos y la comisión se pagan en efectivo al firmar; sin marcar, se suman al importe financiado.</translation>
+    </message>
+</context>
+<context>
     <name>window::GridCopy</name>
     <message>
         <source>Copy</source>
@@ -1278,6 +1368,18 @@ Save them to %1?</source>
     <message>
         <source>Co&amp;mpare Deals</source>
         <translation>Co&amp;mparar ofertas</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>The user guide cannot be found: it should be in the folder %1.</source>
+        <translation>No se encuentra la guía del usuario: debería estar en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open the user guide %1.</source>
+        <translation>Ningún programa del escritorio pudo abrir la guía del usuario %1.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "ChartsModule.h"
 #include "CompareDealsWindow.h"
 #include "Controls.h"
+#include "FieldTips.h"
 #include "GridCopy.h"
 #include "LazyPage.h"
 #include "OutOfDate.h"
@@ -215,6 +216,7 @@ void CalculatorWindow::buildControls()
     buildOutOfDateNote();
     orderTabStops();
     nameControls();
+    FieldTips::apply(ui_);
     growWithClientArea();
 }
 
@@ -463,7 +465,8 @@ void CalculatorWindow::buildMenus()
     commands.openCompanyLink = [this] { openCompanyLink(); };
     commands.duplicateLoan = [this] { duplicateLoan(); };
     commands.compareDeals = [this] { CompareDealsWindow::showFrom(*this); };
-    menus_ = std::make_unique<WindowMenus>(*this, *loan_, std::move(commands));
+    menus_ = std::make_unique<WindowMenus>(*this, *loan_, std::move(commands),
+                                           dependencies_.manualFolder);
 }
 
 void CalculatorWindow::orderTabStops()

@@ -2,10 +2,11 @@
 // designer, the workbook and the CSV file.
 #include "CalculatorWindow.h"
 #include "LoanDocument.h"
+#include "ModalBoxes.h"
 #include "ScheduleCsv.h"
+#include "output/Printing.h"
 #include "output/Report.h"
 #include "output/ReportDesigner.h"
-#include "output/ReportPreview.h"
 #include "sponsor/Settings.h"
 
 #include <QDir>
@@ -43,8 +44,8 @@ void CalculatorWindow::preview(const output::FilledReport& report, QWidget* pare
 {
     if (dependencies_.previewReport)
         dependencies_.previewReport(report, parent);
-    else
-        output::previewReport(report, parent);
+    else if (const auto why = output::previewReport(report, parent))
+        ModalBoxes::showMessage(parent, *why);
 }
 
 void CalculatorWindow::showReport()

@@ -13,10 +13,6 @@ class ChartsModule {
 public:
     // The entry point, or null with the reason in error.
     static MakeScheduleCharts entry(QString& error);
-
-    // Where the module is looked for, for programs that run outside the
-    // program's folder (tests and benchmarks of the build).
-    static void setFolder(const QString& folder);
 };
 
 } // namespace window

@@ -8,6 +8,7 @@
 #include "ModalBoxes.h"
 #include "TextSave.h"
 #include "calc/CsvField.h"
+#include "output/Printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -20,8 +21,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -297,11 +296,10 @@ void CompareDealsWindow::printTable()
         ModalBoxes::showMessage(this, emptyNote_->text());
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print Deals"));
-    if (dialog.exec() == QDialog::Accepted)
-        paintTable(printer);
+    const auto why = output::printPages(this, tr("Print Deals"),
+                                        [this](QPagedPaintDevice& device) { paintTable(device); });
+    if (why)
+        ModalBoxes::showMessage(this, *why);
 }
 
 } // namespace window

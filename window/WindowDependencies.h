@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecentFiles.h"
+#include "WindowMenus.h"
 #include "output/FilledReport.h"
 #include "output/ReportActions.h"
 #include "output/ReportDesigner.h"
@@ -39,6 +40,8 @@ struct WindowDependencies {
     QString designerSettingsFile = output::ReportDesigner::defaultSettingsFile();
     // Where Open Recent keeps its list.
     QString recentFilesSettings = RecentFiles::defaultSettingsFile();
+    // Where Help > User Guide looks for the user guide.
+    QString manualFolder = WindowMenus::shippedManualFolder();
 };
 
 } // namespace window

@@ -3,16 +3,22 @@
 #include "AboutBox.h"
 #include "CalculatorWindow.h"
 #include "LoanDocument.h"
+#include "ModalBoxes.h"
 #include "RecentFiles.h"
 #include "ShortcutsBox.h"
+#include "shipped/ShippedFiles.h"
 #include "sponsor/Settings.h"
+#include "translations/Translators.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
 
 namespace window {
 
@@ -58,10 +64,33 @@ QString recentItemText(int number, const QString& path, const QFontMetrics& metr
     return QStringLiteral("&%1 %2 (%3)").arg(number).arg(literal(file.fileName()), literal(folder));
 }
 
+// The user guide in the window's language ("es_MX" falls back on "es"), else
+// the English one; empty when the folder holds neither.
+QString userGuidePage(const QDir& folder)
+{
+    const QString language = translations::Translators::languageInForce();
+    QStringList pages;
+    if (!language.isEmpty())
+        pages << language + QStringLiteral("/index.html")
+              << language.section(u'_', 0, 0) + QStringLiteral("/index.html");
+    pages << QStringLiteral("index.html");
+    for (const QString& page : pages)
+        if (QFileInfo(folder.filePath(page)).isFile())
+            return folder.filePath(page);
+    return {};
+}
+
 } // namespace
 
-WindowMenus::WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands)
-    : window_(window), loan_(loan), commands_(std::move(commands))
+QString WindowMenus::shippedManualFolder()
+{
+    return QFile::decodeName(shipped::ShippedFiles::running().manualFolder().c_str());
+}
+
+WindowMenus::WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands,
+                         QString manualFolder)
+    : window_(window), loan_(loan), commands_(std::move(commands)),
+      manualFolder_(std::move(manualFolder))
 {
     QMenuBar* bar = window.menuBar();
     // Menus use the desktop's menu font, not the window's small form font.
@@ -131,6 +160,9 @@ void WindowMenus::buildEditMenu()
 void WindowMenus::buildHelpMenu()
 {
     helpMenu_ = window_.menuBar()->addMenu(tr("&Help"));
+    runOnTrigger(addItem(helpMenu_, "userGuideAction", tr("&User Guide"),
+                         {QKeySequence(QKeySequence::HelpContents)}),
+                 &window_, [this] { openUserGuide(); });
     runOnTrigger(addItem(helpMenu_, "aboutAction", tr("&About Calvorin")), &window_,
                  [this] { showAbout(); });
     runOnTrigger(addItem(helpMenu_, "keyboardShortcutsAction", tr("&Keyboard Shortcuts")), &window_,
@@ -164,6 +196,22 @@ void WindowMenus::showAbout()
     auto* box = new AboutBox(&window_, sponsor::Settings::process().CompanyCaption,
                              commands_.openCompanyLink);
     box->open();
+}
+
+// The guide opens in the desktop's browser, as a file: it needs no network.
+void WindowMenus::openUserGuide()
+{
+    const QString page = userGuidePage(QDir(manualFolder_));
+    if (page.isEmpty()) {
+        ModalBoxes::showMessage(&window_,
+                                tr("The user guide cannot be found: it should be in the folder %1.")
+                                    .arg(QDir::toNativeSeparators(manualFolder_)));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        ModalBoxes::showMessage(&window_,
+                                tr("No program of the desktop could open the user guide %1.")
+                                    .arg(QDir::toNativeSeparators(page)));
 }
 
 void WindowMenus::showKeyboardShortcuts()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QString>
 #include <functional>
 
 class QAction;
@@ -32,7 +33,13 @@ public:
         std::function<void()> openCompanyLink;
     };
 
-    WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands);
+    // The user guide is looked for in `manualFolder`: index.html, or
+    // LANGUAGE/index.html in the window's language.
+    WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands, QString manualFolder);
+
+    // Where the program's user guide is: beside the programs in a build
+    // folder, with the package's documents once installed.
+    static QString shippedManualFolder();
 
 private:
     void buildFileMenu();
@@ -41,10 +48,12 @@ private:
     void fillOpenRecent();
     void showAbout();
     void showKeyboardShortcuts();
+    void openUserGuide();
 
     QMainWindow& window_;
     LoanDocument& loan_;
     Commands commands_;
+    QString manualFolder_;
     QMenu* fileMenu_;
     QMenu* openRecent_;
     QMenu* editMenu_;

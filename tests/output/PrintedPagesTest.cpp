@@ -6,9 +6,9 @@
 #include "output/PageChoice.h"
 #include "output/ReportActions.h"
 #include "output/ReportPdf.h"
-#include "output/ReportPreview.h"
 #include "output/ReportRenderer.h"
 #include "output/ReportTemplate.h"
+#include "output/print/ReportPreview.h"
 
 #include <QPrintPreviewWidget>
 #include <QPrinter>

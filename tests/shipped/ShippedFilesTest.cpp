@@ -22,6 +22,7 @@ struct Layout {
     const char* programFolder;
     bool installed;
     const char* dataFolder;
+    const char* manualFolder;
     const char* configFile;
 };
 
@@ -43,39 +44,48 @@ TEST_P(Layouts, FindTheFilesWhereTheLayoutPutsThem)
     EXPECT_EQ(files.installed(), layout.installed);
     EXPECT_EQ(files.programFolder(), root / layout.programFolder);
     EXPECT_EQ(files.dataFolder().lexically_normal(), root / layout.dataFolder);
+    EXPECT_EQ(files.manualFolder().lexically_normal(), root / layout.manualFolder);
     EXPECT_EQ(files.configFile().lexically_normal(), root / layout.configFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, Layouts,
-    testing::Values(
-        Layout{
-            "buildFolder", {"build/app"}, "build/app", false, "build/app", "build/app/CONFIG.INI"},
-        // DESTDIR=root cmake --install --prefix /usr, or the package.
-        Layout{"systemPrefix",
-               {"usr/libexec/calvorin", "usr/share/calvorin"},
-               "usr/libexec/calvorin",
-               true,
-               "usr/share/calvorin",
-               "etc/calvorin/CONFIG.INI"},
-        Layout{"otherPrefix",
-               {"usr/local/libexec/calvorin", "usr/local/share/calvorin"},
-               "usr/local/libexec/calvorin",
-               true,
-               "usr/local/share/calvorin",
-               "usr/local/etc/calvorin/CONFIG.INI"},
-        Layout{"folderNamedAsInstalledWithoutData",
-               {"copy/libexec/calvorin"},
-               "copy/libexec/calvorin",
-               false,
-               "copy/libexec/calvorin",
-               "copy/libexec/calvorin/CONFIG.INI"},
-        Layout{"programFolderWithATrailingSlash",
-               {"opt/libexec/calvorin", "opt/share/calvorin"},
-               "opt/libexec/calvorin/",
-               true,
-               "opt/share/calvorin",
-               "opt/etc/calvorin/CONFIG.INI"}),
+    testing::Values(Layout{"buildFolder",
+                           {"build/app"},
+                           "build/app",
+                           false,
+                           "build/app",
+                           "build/app/manual",
+                           "build/app/CONFIG.INI"},
+                    // DESTDIR=root cmake --install --prefix /usr, or the package.
+                    Layout{"systemPrefix",
+                           {"usr/libexec/calvorin", "usr/share/calvorin"},
+                           "usr/libexec/calvorin",
+                           true,
+                           "usr/share/calvorin",
+                           "usr/share/doc/calvorin/manual",
+                           "etc/calvorin/CONFIG.INI"},
+                    Layout{"otherPrefix",
+                           {"usr/local/libexec/calvorin", "usr/local/share/calvorin"},
+                           "usr/local/libexec/calvorin",
+                           true,
+                           "usr/local/share/calvorin",
+                           "usr/local/share/doc/calvorin/manual",
+                           "usr/local/etc/calvorin/CONFIG.INI"},
+                    Layout{"folderNamedAsInstalledWithoutData",
+                           {"copy/libexec/calvorin"},
+                           "copy/libexec/calvorin",
+                           false,
+                           "copy/libexec/calvorin",
+                           "copy/libexec/calvorin/manual",
+                           "copy/libexec/calvorin/CONFIG.INI"},
+                    Layout{"programFolderWithATrailingSlash",
+                           {"opt/libexec/calvorin", "opt/share/calvorin"},
+                           "opt/libexec/calvorin/",
+                           true,
+                           "opt/share/calvorin",
+                           "opt/share/doc/calvorin/manual",
+                           "opt/etc/calvorin/CONFIG.INI"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunningProgram, IsFoundThroughItsRealPath)
@@ -115,6 +125,7 @@ TEST_F(Installation, OwnsItsProgramsDataAndConfiguration)
     EXPECT_TRUE(files().owns(data / "new.rtm"));
     EXPECT_TRUE(files().owns(root / "etc/calvorin/CONFIG.INI"));
     EXPECT_TRUE(files().owns(root / "usr/bin/../share/calvorin/Amortization.rtm"));
+    EXPECT_TRUE(files().owns(root / "usr/share/doc/calvorin/manual/index.html"));
 }
 
 TEST_F(Installation, OwnsNoFileOfTheUser)
@@ -122,6 +133,7 @@ TEST_F(Installation, OwnsNoFileOfTheUser)
     EXPECT_FALSE(files().owns(user / "Amortization.rtm"));
     EXPECT_FALSE(files().owns(root / "etc/calvorin.rtm"));
     EXPECT_FALSE(files().owns(root / "usr/share/calvorin-old/Amortization.rtm"));
+    EXPECT_FALSE(files().owns(root / "usr/share/doc/calvorin-notes/index.html"));
 }
 
 TEST_F(Installation, OwnsWhatALinkLeadsTo)

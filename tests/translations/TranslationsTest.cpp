@@ -168,12 +168,15 @@ TEST(Translators, PutCalvorinsAndQtsSpanishInForceWhileTheyLast)
     {
         translations::Translators spanish({"es-ES", "es"}, builtFolder,
                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        EXPECT_EQ(translations::Translators::languageInForce(), QString());
         spanish.install();
         EXPECT_EQ(designer(), QStringLiteral("Diseñador de informes"));
         EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
+        EXPECT_EQ(translations::Translators::languageInForce(), QStringLiteral("es"));
     }
     EXPECT_EQ(designer(), QStringLiteral("Report Designer"));
     EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    EXPECT_EQ(translations::Translators::languageInForce(), QString());
 }
 
 // calc writes its texts without Qt; each one the window shows is in the list

@@ -25,10 +25,13 @@ using window::CalculatorWindow;
 namespace {
 
 // The texts of a window's controls, in the order it made them: each label,
-// button, tab, group box and menu item.
+// button, tab, group box and menu item, and each tooltip.
 QStringList controlTexts(const QWidget& window)
 {
     QStringList texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (!widget->toolTip().isEmpty())
+            texts << widget->toolTip();
     for (const QLabel* label : window.findChildren<QLabel*>())
         texts << label->text();
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())

@@ -3,6 +3,7 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormSteps.h"
+#include "translations/Translators.h"
 #include "window/AboutBox.h"
 #include "window/CalculatorWindow.h"
 #include "window/ProgramIcon.h"
@@ -10,7 +11,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,8 +22,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using window::CalculatorWindow;
 
@@ -33,7 +39,24 @@ QStringList labelTexts(const QWidget* box)
     return texts;
 }
 
+// The user guide as the build lays it out beside the programs.
+const QString builtManual = QStringLiteral(CALVORIN_BIN_DIR "/manual");
+
 } // namespace
+
+// Stands in for the desktop's browser: keeps the addresses it is asked to
+// open.
+class DesktopBrowser : public QObject {
+    Q_OBJECT
+public:
+    DesktopBrowser() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~DesktopBrowser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 class WindowMenusTest : public QObject {
     Q_OBJECT
@@ -59,6 +82,7 @@ private slots:
         });
         // A report shows no modal preview here.
         dependencies.previewReport = [](const output::FilledReport&, QWidget*) {};
+        dependencies.manualFolder = builtManual;
         form = std::make_unique<CalculatorWindow>(dependencies);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -280,9 +304,66 @@ private slots:
         const QStringList texts = labelTexts(box);
         for (const char* expected :
              {"Ctrl+O", "Open Loan", "Ctrl+Shift+S", "Save Loan As", "F5, Ctrl+Return, Ctrl+Enter",
-              "Compute", "Ctrl+Q", "Quit", "Ctrl+Del", "Delete the selected row of the schedule"})
+              "Compute", "Ctrl+Q", "Quit", "F1", "User Guide", "Ctrl+Del",
+              "Delete the selected row of the schedule"})
             QVERIFY2(texts.contains(expected), qPrintable(expected));
         box->close();
+    }
+
+    // The guide in the window's language opens in the desktop's browser, as
+    // a file, from the menu or with F1.
+    void theUserGuideOpensInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("htmlLanguage");
+        addRow("English", QStringList{"en-US"}, false, "index.html", "en");
+        addRow("Spanish", QStringList{"es-ES", "es"}, false, "es/index.html", "es");
+        addRow("Mexican Spanish, F1", QStringList{"es-MX"}, true, "es/index.html", "es");
+        addRow("German, untranslated", QStringList{"de-DE"}, true, "index.html", "en");
+    }
+    void theUserGuideOpensInTheWindowsLanguage()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(bool, byKey);
+        QFETCH(QString, page);
+        QFETCH(QString, htmlLanguage);
+        translations::Translators translators(languages,
+                                              QStringLiteral(CALVORIN_BIN_DIR "/translations"),
+                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        translators.install();
+        DesktopBrowser browser;
+        QVERIFY(action("userGuideAction")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+        if (byKey)
+            QTest::keyClick(child<QLineEdit>(*form, "loanAmountEdit"), Qt::Key_F1);
+        else
+            action("userGuideAction")->trigger();
+        QCOMPARE(boxes->messages, QStringList());
+        QCOMPARE(browser.opened.size(), 1);
+        const QUrl opened = browser.opened.front();
+        QVERIFY(opened.isLocalFile());
+        QCOMPARE(QFileInfo(opened.toLocalFile()).canonicalFilePath(),
+                 QFileInfo(builtManual + u'/' + page).canonicalFilePath());
+        QFile file(opened.toLocalFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<html lang=\"" + htmlLanguage.toLatin1() + '"'));
+    }
+
+    // A copy without its guide (a package installed without documents)
+    // says so and where it looked, rather than doing nothing.
+    void aMissingUserGuideIsSaidToBeMissing()
+    {
+        QTemporaryDir empty;
+        window::WindowDependencies dependencies;
+        dependencies.manualFolder = empty.path() + QStringLiteral("/manual");
+        CalculatorWindow window(dependencies);
+        DesktopBrowser browser;
+        child<QAction>(window, "userGuideAction")->trigger();
+        QCOMPARE(browser.opened, QList<QUrl>());
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY(boxes->messages.front().startsWith("The user guide cannot be found"));
+        QVERIFY(boxes->messages.front().contains(dependencies.manualFolder));
     }
 
     // Runs the application's event loop, so it comes last.

@@ -1,7 +1,7 @@
 #include "ReportPreview.h"
 
-#include "PageChoice.h"
-#include "ReportRenderer.h"
+#include "output/PageChoice.h"
+#include "output/ReportRenderer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -37,7 +37,7 @@ void paintOnPrinter(const FilledReport& report, QPrinter& printer, QWidget* pare
     });
 }
 
-void previewReport(const FilledReport& report, QWidget* parent)
+void showPrintPreview(const FilledReport& report, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, report.layout.page);

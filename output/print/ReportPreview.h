@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FilledReport.h"
+#include "output/FilledReport.h"
 
 class QPrinter;
 class QWidget;
@@ -10,7 +10,7 @@ namespace output {
 // The modal print preview: maximised, zoomed to the page width, printing
 // through the print dialog. Long reports show their progress while pages
 // are laid out and can be cancelled.
-void previewReport(const FilledReport& report, QWidget* parent);
+void showPrintPreview(const FilledReport& report, QWidget* parent);
 
 // The printer as the preview starts it: the template's paper, orientation
 // and margins, its document name and copies.
