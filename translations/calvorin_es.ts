@@ -757,6 +757,14 @@ Save them to %1?</source>
         <source>Tax and fees paid at signing</source>
         <translation>Impuesto y gastos pagados al firmar</translation>
     </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Totals figures</source>
+        <translation>Cifras de los totales</translation>
+    </message>
 </context>
 <context>
     <name>window::CompareDealsWindow</name>
@@ -876,6 +884,45 @@ Save them to %1?</source>
     <message>
         <source>%1, the best of its row</source>
         <translation>%1, el mejor de su fila</translation>
+    </message>
+</context>
+<context>
+    <name>window::DisclosureBox</name>
+    <message>
+        <source>ANNUAL PERCENTAGE RATE</source>
+        <translation>TASA ANUAL EQUIVALENTE</translation>
+    </message>
+    <message>
+        <source>The cost of your credit as a yearly rate.</source>
+        <translation>El coste de su crédito como tasa anual.</translation>
+    </message>
+    <message>
+        <source>FINANCE CHARGE</source>
+        <translation>COSTE FINANCIERO</translation>
+    </message>
+    <message>
+        <source>The amount the credit will cost you.</source>
+        <translation>Lo que le costará el crédito.</translation>
+    </message>
+    <message>
+        <source>Amount Financed</source>
+        <translation>Importe financiado</translation>
+    </message>
+    <message>
+        <source>The amount of credit provided to you or on your behalf.</source>
+        <translation>El crédito concedido a usted o en su nombre.</translation>
+    </message>
+    <message>
+        <source>Total of Payments</source>
+        <translation>Total de los pagos</translation>
+    </message>
+    <message>
+        <source>The amount you will have paid after you have made all payments as scheduled.</source>
+        <translation>Lo que habrá pagado tras hacer todos los pagos según el calendario.</translation>
+    </message>
+    <message>
+        <source>As on the contract, for the payments as scheduled, without extra payments</source>
+        <translation>Como en el contrato, para los pagos del calendario, sin pagos adicionales</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1202,74 @@ Save them to %1?</source>
     <message>
         <source>The interest and the months the extra payments save, against the same loan without them</source>
         <translation>Los intereses y los meses que ahorran los pagos adicionales, frente al mismo préstamo sin ellos</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Rebate</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Trade-in value</source>
+        <translation>Valor del usado</translation>
+    </message>
+    <message>
+        <source>Owed on the trade-in</source>
+        <translation>Deuda del usado</translation>
+    </message>
+    <message>
+        <source>Tax base</source>
+        <translation>Base imponible</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Importe gravado</translation>
+    </message>
+    <message>
+        <source>Taxable fees</source>
+        <translation>Gastos gravados</translation>
+    </message>
+    <message>
+        <source>Other fees</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Loan fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Tax and fees</source>
+        <translation>Impuesto y gastos</translation>
+    </message>
+    <message>
+        <source>Out-the-door price</source>
+        <translation>Precio final</translation>
+    </message>
+    <message>
+        <source>Cash at signing</source>
+        <translation>Pago al firmar</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <source>financed</source>
+        <translation>financiados</translation>
+    </message>
+    <message>
+        <source>paid at signing</source>
+        <translation>pagados al firmar</translation>
+    </message>
+    <message>
+        <source>The deal</source>
+        <translation>La operación</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -103,9 +102,7 @@ CalculatorWindow::CalculatorWindow(WindowDependencies dependencies, QWidget* par
     setDateDefaults();
     loan_ = std::make_unique<LoanDocument>(*this, dependencies_.recentFilesSettings);
     buildMenus();
-    const QSize client = clientArea_->size();
-    // The window grows by the menu bar, so that the client area keeps its size.
-    resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
+    sizeToClientArea();
     placeOnScreen(*this, {414, 77}, frameGeometry().size());
     computeButton_->setFocus();
     setCaption(tr("Compute Amortization"));
@@ -239,7 +236,7 @@ void CalculatorWindow::compute()
     deal_ = results->deal;
     rowsDeletedSinceTotals_ = false;
     if (totalsPage_)
-        totalsPage_->showTotals(*totals_);
+        totalsPage_->showTotals(*totals_, *deal_);
     showResultsOutOfDate(false);
     lastOffer_ = std::move(results->offer);
     emit computed();
@@ -349,10 +346,16 @@ void CalculatorWindow::noteDeletedRows()
 void CalculatorWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Polished for the screen, the menu bar may have grown since the window
+    // was made.
+    if (!event->spontaneous() && !shownBefore_) {
+        shownBefore_ = true;
+        sizeToClientArea();
+    }
     // The frame is known once the window is on the screen: it may take the
-    // window past the screen's edge.
+    // window past the screen's edge, or make it too large for the screen.
     if (!event->spontaneous())
-        QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
+        QTimer::singleShot(0, this, &CalculatorWindow::fitOnScreen);
 }
 
 } // namespace window

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,7 @@ struct ReportContext;
 
 namespace window {
 
+class GrowingControls;
 class LazyPage;
 class LoanDocument;
 class ScheduleCharts;
@@ -132,6 +134,13 @@ private:
     void buildTotalsPage(QWidget& page);
     void buildFooter();
     void buildOutOfDateNote();
+    // The room the window has, in CalculatorWindowLayout.cpp.
+    void buildClientArea(QSize designSize);
+    void growWithClientArea();
+    void growCharts(QTabWidget& chartTabs);
+    void growSchedulePanel(QFrame& panel);
+    void sizeToClientArea();
+    void fitOnScreen();
     void buildMenus();
     void orderTabStops();
     void nameControls();
@@ -185,6 +194,7 @@ private:
     std::optional<calc::Deal> deal_;
     bool rowsDeletedSinceTotals_ = false;
     bool resultsOutOfDate_ = false;
+    bool shownBefore_ = false;
     std::optional<calc::ComparedOffer> lastOffer_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
@@ -201,6 +211,7 @@ private:
     // The controls the window's own code works with; those of a page built
     // on first show are null until then.
     QWidget* clientArea_ = nullptr;
+    GrowingControls* growth_ = nullptr;
     QTabWidget* inputTabs_ = nullptr;
     QTabWidget* resultTabs_ = nullptr;
     QPushButton* computeButton_ = nullptr;

@@ -28,7 +28,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace window {
 
@@ -193,13 +192,14 @@ template <class Control> Control* CalculatorWindow::control(const char* name) co
     return found;
 }
 
+// The layout's code looks these up too.
+template QFrame* CalculatorWindow::control<QFrame>(const char* name) const;
+template QLabel* CalculatorWindow::control<QLabel>(const char* name) const;
+
 void CalculatorWindow::buildControls()
 {
     setFont(formFont());
-    clientArea_ = new QWidget(this);
-    clientArea_->setObjectName(QStringLiteral("clientArea"));
-    clientArea_->resize(clientSize);
-    setCentralWidget(clientArea_);
+    buildClientArea(clientSize);
     inputTabs_ = addTabs(clientArea_, "inputTabs", {8, 8, 505, 171});
     buildMainTab();
     buildGraphTab();
@@ -217,6 +217,7 @@ void CalculatorWindow::buildControls()
     orderTabStops();
     nameControls();
     FieldTips::apply(ui_);
+    growWithClientArea();
 }
 
 void CalculatorWindow::buildMainTab()
@@ -288,6 +289,7 @@ void CalculatorWindow::buildGraphTab()
         nameTabs(charts, tr("Charts"), {tr("Amortization graph"), tr("Repayment graph")});
         QWidget::setTabOrder(ui_.control(LoanField::tax), charts);
         buildCharts(page);
+        growCharts(*charts);
     });
 }
 
@@ -389,6 +391,7 @@ void CalculatorWindow::buildSchedulePage(QWidget& page)
     connect(showReport, &QPushButton::clicked, this, &CalculatorWindow::showReport);
     connect(designReport, &QPushButton::clicked, this, &CalculatorWindow::designReport);
     scheduleGrid_->installEventFilter(this);
+    growSchedulePanel(*panel);
     connect(scheduleGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 // The grid moves off a deleted row on its own; the table's
@@ -408,27 +411,6 @@ void CalculatorWindow::buildTotalsTab()
                               [this](QWidget& page) { buildTotalsPage(page); });
     connect(model_.get(), &QAbstractItemModel::rowsRemoved, this,
             &CalculatorWindow::noteDeletedRows);
-}
-
-// The Totals tab's contents, with the last computation's figures.
-void CalculatorWindow::buildTotalsPage(QWidget& page)
-{
-    totalsPage_ = new TotalsPage(settings_, &page);
-    totalsPage_->setObjectName(QStringLiteral("totalsPage"));
-    auto* fill = new QVBoxLayout(&page);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(totalsPage_);
-    schedulePage_->build();
-    QWidget::setTabOrder(control<QPushButton>("excelFormatButton"), totalsPage_->budgetEdit);
-    connect(totalsPage_->findButton, &QPushButton::clicked, this,
-            &CalculatorWindow::findAffordableAmount);
-    connect(totalsPage_->useAmountButton, &QPushButton::clicked, this,
-            &CalculatorWindow::useAffordableAmount);
-    if (totals_)
-        totalsPage_->showTotals(*totals_);
-    if (rowsDeletedSinceTotals_)
-        totalsPage_->noteDeletedRows();
-    totalsPage_->showOutOfDate(resultsOutOfDate_);
 }
 
 void CalculatorWindow::buildFooter()

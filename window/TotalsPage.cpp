@@ -1,14 +1,21 @@
 #include "TotalsPage.h"
 
 #include "Controls.h"
+#include "DisclosureBox.h"
 #include "GridCopy.h"
 #include "LocaleFormats.h"
 #include "OutOfDate.h"
 #include "SingleField.h"
 #include "YearTotalsModel.h"
+#include "calc/DealLines.h"
 #include "calc/InputChecks.h"
+#include "calc/LoanFields.h"
 #include "calc/NumberFormat.h"
+#include "calc/OfferFigures.h"
+#include "translations/CalcTexts.h"
 
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,20 +23,29 @@
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
+#include <string>
+#include <variant>
 
 namespace window {
 
 namespace {
 
-constexpr int pageWidth = 497;
+// The narrowest the page gets before it scrolls sideways: the tab's width
+// at the window's design size, less a vertical scroll bar.
+constexpr int narrowestWidth = 483;
 constexpr int lineHeight = 14;
 constexpr int captionLeft = 6;
 constexpr int valueLeft = 146;
-constexpr int valueWidth = 116;
-// The figures take eight lines; the grid comes below them, one line lower
-// while the note about deleted rows shows.
+constexpr int valueWidth = 100;
+constexpr QSize affordabilitySize(227, 4 + 7 * lineHeight - 2);
+// The figures take eight lines; the notes, the deal and the grid come below
+// them.
 constexpr int figuresBottom = 4 + 8 * lineHeight;
-constexpr int gridTop = figuresBottom + 2;
+constexpr int notesTop = figuresBottom + 2;
+// The by-year grid shows every year of a seven-year loan, which may touch
+// eight calendar years.
+constexpr int yearsShown = 8;
+constexpr int gap = 4;
 
 struct Figure {
     const char* caption;
@@ -85,6 +101,50 @@ constexpr FigureCounts figureCounts[] = {
                        "without them")},
 };
 
+// The deal's captions as calc gives them and the texts of its two choices,
+// listed for the translators.
+[[maybe_unused]] constexpr const char* dealTexts[] = {
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Price"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Rebate"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Trade-in value"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Owed on the trade-in"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Tax base"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Taxable amount"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Sales tax"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Taxable fees"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Other fees"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Loan fee"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Tax and fees"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Out-the-door price"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Cash at signing"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Amount financed"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Total cost"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "financed"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "paid at signing"),
+};
+
+QString translated(std::string_view text)
+{
+    return QCoreApplication::translate("window::TotalsPage", std::string(text).c_str());
+}
+
+// The tax base as the Deal page's list shows it.
+QString taxBaseItem(std::string_view fileText)
+{
+    const calc::LoanFieldRow& row = calc::fieldRow(calc::LoanField::taxBase);
+    for (std::size_t i = 0; i < row.values.size(); ++i)
+        if (row.values[i] == fileText)
+            return translations::calcText(row.items[i]);
+    return translations::calcText(fileText);
+}
+
+// A widget's height at a width: its layout's answer, or its size hint's.
+int heightAt(const QWidget& widget, int width)
+{
+    const int height = widget.heightForWidth(width);
+    return height >= 0 ? height : widget.sizeHint().height();
+}
+
 // A value beside its caption, in the window's regular font; what it shows
 // never reads as markup.
 QLabel* addValue(QWidget* parent, const char* name, QPoint at, int width)
@@ -103,7 +163,15 @@ TotalsPage::TotalsPage(const calc::FormatSettings& settings, QWidget* parent)
 {
     buildFigures();
     buildAffordability();
+    buildDeal();
     buildYearGrid();
+    for (QLabel* note : {summaryTotalNote, deletedRowsNote, extrasLeftOutNote})
+        note->setWordWrap(true);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setMinimumWidth(std::max({narrowestWidth, dealBox->minimumSizeHint().width(),
+                              disclosureBox->minimumSizeHint().width()}));
 }
 
 TotalsPage::~TotalsPage() = default;
@@ -114,19 +182,15 @@ void TotalsPage::buildFigures()
     for (const Figure& figure : figures) {
         addLabel(this, tr(figure.caption), {captionLeft, top});
         // The last figure has the page's whole width beside it.
-        const bool last = &figure == std::end(figures) - 1;
-        this->*figure.value = addValue(this, figure.valueName, {valueLeft, top},
-                                       last ? pageWidth - valueLeft - 4 : valueWidth);
+        this->*figure.value = addValue(this, figure.valueName, {valueLeft, top}, valueWidth);
         top += lineHeight;
     }
     explainFigures();
-    deletedRowsNote =
-        addValue(this, "deletedRowsNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
+    deletedRowsNote = addValue(this, "deletedRowsNote", {captionLeft, notesTop}, valueWidth);
     deletedRowsNote->setText(
         tr("Rows were deleted from the grid: these figures are still those of the computation."));
     deletedRowsNote->hide();
-    extrasLeftOutNote =
-        addValue(this, "extrasLeftOutNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
+    extrasLeftOutNote = addValue(this, "extrasLeftOutNote", {captionLeft, notesTop}, valueWidth);
     extrasLeftOutNote->setText(tr("The amount found leaves out the extra payments: with them, "
                                   "the monthly payment is higher."));
     extrasLeftOutNote->hide();
@@ -142,8 +206,7 @@ void TotalsPage::explainFigures()
         value->setToolTip(counts);
         value->setAccessibleDescription(counts);
     }
-    summaryTotalNote =
-        addValue(this, "summaryTotalNote", {captionLeft, gridTop}, pageWidth - 2 * captionLeft);
+    summaryTotalNote = addValue(this, "summaryTotalNote", {captionLeft, notesTop}, valueWidth);
     summaryTotalNote->setText(tr("The Summary's \"Total Payment\" is the loan amount plus "
                                  "interest, not the amount financed."));
 }
@@ -151,10 +214,12 @@ void TotalsPage::explainFigures()
 void TotalsPage::buildAffordability()
 {
     auto* box = new QGroupBox(tr("What can I afford?"), this);
+    affordabilityBox = box;
     box->setObjectName(QStringLiteral("affordabilityBox"));
     box->setFont(formFont(11, true));
-    // Above the last figure, which has the page's whole width.
-    box->setGeometry(266, 0, 227, 4 + 7 * lineHeight - 2);
+    // At the page's right edge, above the last figure, which has the page's
+    // whole width.
+    box->resize(affordabilitySize);
     QLabel* budgetCaption = addLabel(box, tr("Monthly budget"), {8, 22});
     budgetEdit = addEdit(box, "budgetEdit", QString(), {104, 18, 66, 21});
     budgetEdit->setFont(formFont());
@@ -167,6 +232,36 @@ void TotalsPage::buildAffordability()
     useAmountButton = addButton(box, "useAmountButton", tr("Use this amount"), {8, 74, 110, 23});
     useAmountButton->setEnabled(false);
     connect(budgetEdit, &QLineEdit::returnPressed, findButton, &QPushButton::click);
+}
+
+// The deal's lines in two columns, in the order a dealer's worksheet has
+// them, and the contract's box below them.
+void TotalsPage::buildDeal()
+{
+    dealBox = new QGroupBox(tr("The deal"), this);
+    dealBox->setObjectName(QStringLiteral("dealBox"));
+    dealBox->setFont(formFont(11, true));
+    auto* grid = new QGridLayout(dealBox);
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(0);
+    const auto lines = calc::dealLines(calc::Deal{});
+    const int rows = int(lines.size() + 1) / 2;
+    for (int line = 0; line < int(lines.size()); ++line) {
+        const QString caption = translated(lines[static_cast<std::size_t>(line)].caption);
+        QLabel* captionLabel = addLabel(dealBox, caption, {0, 0});
+        QLabel* value = addValue(dealBox, "dealValue", {0, 0}, valueWidth);
+        value->setAccessibleName(caption);
+        captionLabel->setBuddy(value);
+        const int column = 3 * (line / rows);
+        grid->addWidget(captionLabel, line % rows, column);
+        grid->addWidget(value, line % rows, column + 1);
+        dealValues.push_back(value);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(2, 8);
+    grid->setColumnStretch(4, 1);
+    disclosureBox = new DisclosureBox(this);
 }
 
 void TotalsPage::buildYearGrid()
@@ -193,23 +288,47 @@ void TotalsPage::buildYearGrid()
     QWidget::setTabOrder(useAmountButton, yearGrid);
 }
 
-// The notes that show stack above the grid, which takes the room left.
-void TotalsPage::placeYearGrid()
+int TotalsPage::yearGridHeight() const
 {
-    int top = gridTop;
+    return yearGrid->horizontalHeader()->sizeHint().height() +
+           yearsShown * yearGrid->verticalHeader()->defaultSectionSize() +
+           2 * yearGrid->frameWidth();
+}
+
+// The grid keeps its height whatever notes show: they take their room from
+// it, so that the page does not change height under the user. Only the note
+// on the Summary's total always shows.
+int TotalsPage::heightForWidth(int width) const
+{
+    const int notes = summaryTotalNote->heightForWidth(width - 2 * captionLeft) + 2;
+    return notesTop + notes + heightAt(*dealBox, width) + gap + heightAt(*disclosureBox, width) +
+           gap + yearGridHeight();
+}
+
+void TotalsPage::placeContents()
+{
+    const int width = this->width();
+    affordabilityBox->move(width - gap - affordabilitySize.width(), 0);
+    extrasSaveValue->resize(width - valueLeft - gap, extrasSaveValue->height());
+    int top = notesTop;
     for (QLabel* note : {summaryTotalNote, deletedRowsNote, extrasLeftOutNote}) {
         if (!note->isVisibleTo(this))
             continue;
-        note->move(captionLeft, top);
+        const int noteWidth = width - 2 * captionLeft;
+        note->setGeometry(captionLeft, top, noteWidth, note->heightForWidth(noteWidth));
         top += note->height() + 2;
     }
-    yearGrid->setGeometry(0, top, pageWidth, std::max(0, height() - top));
+    dealBox->setGeometry(0, top, width, heightAt(*dealBox, width));
+    top += dealBox->height() + gap;
+    disclosureBox->setGeometry(0, top, width, heightAt(*disclosureBox, width));
+    top += disclosureBox->height() + gap;
+    yearGrid->setGeometry(0, top, width, std::max(0, height() - top));
 }
 
 void TotalsPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    placeYearGrid();
+    placeContents();
 }
 
 QString TotalsPage::money(long double amount) const
@@ -225,6 +344,11 @@ QString TotalsPage::count(std::int64_t number) const
         calc::formatFloat("#,0", static_cast<long double>(number), settings_));
 }
 
+QString TotalsPage::rate(long double percent) const
+{
+    return QString::fromStdString(calc::figureText(calc::FigureKind::rate, percent, settings_));
+}
+
 QString TotalsPage::extrasSaving(const calc::LoanTotals& totals) const
 {
     if (!totals.withoutExtras)
@@ -237,8 +361,9 @@ QString TotalsPage::extrasSaving(const calc::LoanTotals& totals) const
     return saving.arg(money(totals.interestSaved), count(months));
 }
 
-void TotalsPage::showTotals(const calc::LoanTotals& totals)
+void TotalsPage::showTotals(const calc::LoanTotals& totals, const calc::Deal& deal)
 {
+    showDeal(deal);
     amountFinancedValue->setText(money(totals.amountFinanced));
     salesTaxValue->setText(money(totals.salesTax));
     paymentCountValue->setText(count(totals.end.payments));
@@ -249,7 +374,34 @@ void TotalsPage::showTotals(const calc::LoanTotals& totals)
     extrasSaveValue->setText(extrasSaving(totals));
     years_->setYears(totals.years);
     deletedRowsNote->hide();
-    placeYearGrid();
+    placeContents();
+}
+
+// A figure the deal does not have (the box of a loan that cannot be computed
+// without its extra payments, an APR no rate gives) reads "n/a".
+void TotalsPage::showDeal(const calc::Deal& deal)
+{
+    struct LineText {
+        const TotalsPage& page;
+        QString operator()(long double amount) const { return page.money(amount); }
+        // The tax base as the list shows it; who pays the tax and fees.
+        QString operator()(std::string_view text) const
+        {
+            return calc::taxBaseFromText(text) ? taxBaseItem(text) : translated(text);
+        }
+    };
+    const auto lines = calc::dealLines(deal);
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        dealValues[line]->setText(std::visit(LineText{*this}, lines[line].value));
+    std::array<QString, 4> box;
+    box.fill(tr("n/a"));
+    if (deal.disclosure) {
+        const auto columns = calc::boxColumns(*deal.disclosure);
+        for (std::size_t cell = 0; cell < columns.size(); ++cell)
+            if (const auto& figure = columns[cell].figure)
+                box[cell] = columns[cell].isRate ? rate(*figure) : money(*figure);
+    }
+    disclosureBox->showFigures(box);
 }
 
 void TotalsPage::noteDeletedRows()
@@ -257,7 +409,7 @@ void TotalsPage::noteDeletedRows()
     if (years_->rowCount() == 0 || deletedRowsNote->isVisibleTo(this))
         return;
     deletedRowsNote->show();
-    placeYearGrid();
+    placeContents();
 }
 
 void TotalsPage::showOutOfDate(bool outOfDate)
@@ -265,6 +417,9 @@ void TotalsPage::showOutOfDate(bool outOfDate)
     for (const Figure& figure : figures)
         greyOutOfDate(*(this->*figure.value), outOfDate);
     greyOutOfDate(*yearGrid, outOfDate);
+    for (QLabel* value : dealValues)
+        greyOutOfDate(*value, outOfDate);
+    disclosureBox->showOutOfDate(outOfDate);
 }
 
 std::optional<long double> TotalsPage::readBudget(QWidget* form)
@@ -284,7 +439,7 @@ void TotalsPage::showAffordability(const calc::Affordability& answer, bool leave
     affordableFinancedValue->setText(money(answer.amountFinanced));
     useAmountButton->setEnabled(true);
     extrasLeftOutNote->setVisible(leavesOutExtras);
-    placeYearGrid();
+    placeContents();
 }
 
 void TotalsPage::clearAffordability()
@@ -294,7 +449,7 @@ void TotalsPage::clearAffordability()
     affordableFinancedValue->clear();
     useAmountButton->setEnabled(false);
     extrasLeftOutNote->hide();
-    placeYearGrid();
+    placeContents();
 }
 
 QString TotalsPage::affordableAmountText() const

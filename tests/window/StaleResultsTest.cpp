@@ -3,6 +3,7 @@
 #include "FormReadings.h"
 #include "StartingForm.h"
 #include "window/CalculatorWindow.h"
+#include "window/DisclosureBox.h"
 #include "window/TotalsPage.h"
 
 #include <QAccessible>
@@ -54,6 +55,9 @@ class StaleResultsTest : public QObject {
         shown << scheduleGrid(*form);
         auto* totals = onPage<window::TotalsPage>(*form, "totalsTab", "totalsPage");
         shown << totals->totalPaidValue << totals->extrasSaveValue << totals->yearGrid;
+        shown << totals->dealValues.front() << totals->dealValues.back();
+        for (QLabel* figure : totals->disclosureBox->figures)
+            shown << figure;
         return shown;
     }
     QList<QWidget*> chartPages()

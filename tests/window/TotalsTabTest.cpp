@@ -2,16 +2,20 @@
 #include "DataRows.h"
 #include "FormReadings.h"
 #include "window/CalculatorWindow.h"
+#include "window/DisclosureBox.h"
 #include "window/TotalsPage.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -486,6 +490,139 @@ private slots:
         QTest::keyClick(totals->budgetEdit, Qt::Key_Return);
         QCOMPARE(totals->affordableAmountValue->text(), "$12,062.17");
         QCOMPARE(form->schedule().recordCount(), 0);
+    }
+
+    // The deal's figure under a caption.
+    QString dealFigure(const QString& caption) const
+    {
+        for (const QLabel* value : totals->dealValues)
+            if (value->accessibleName() == caption)
+                return value->text();
+        return "no figure " + caption;
+    }
+    QString boxFigure(int cell) const { return totals->disclosureBox->figures[cell]->text(); }
+
+    // The deal as a dealer's worksheet has it and the contract's box, worked
+    // by hand; the box is that of the schedule without extra payments.
+    void theDealAndTheBoxAreThoseOfTheComputation_data()
+    {
+        QTest::addColumn<QStringList>("fields"); // object name, text, ...
+        QTest::addColumn<QStringList>("deal");   // caption, figure, ...
+        QTest::addColumn<QStringList>("box");
+        addRow("the defaults: the price is the loan amount", QStringList(),
+               QStringList{"Price",
+                           "$10,000.00",
+                           "Rebate",
+                           "$0.00",
+                           "Tax base",
+                           "Price",
+                           "Taxable amount",
+                           "$10,000.00",
+                           "Sales tax",
+                           "$0.00",
+                           "Tax and fees",
+                           "financed",
+                           "Out-the-door price",
+                           "$10,000.00",
+                           "Cash at signing",
+                           "$0.00",
+                           "Amount financed",
+                           "$10,000.00",
+                           "Total cost",
+                           "$11,192.02"},
+               QStringList{"6.000%", "$1,192.02", "$10,000.00", "$11,192.02"});
+        addRow("rebate, fees and a loan fee, financed",
+               QStringList{"rebateEdit", "1000", "taxableFeesEdit", "500", "otherFeesEdit", "250",
+                           "loanFeeEdit", "300", "salesTaxEdit", "5", "downPaymentEdit", "2000"},
+               QStringList{"Price",           "$10,000.00",      "Rebate",
+                           "$1,000.00",       "Taxable amount",  "$10,500.00",
+                           "Sales tax",       "$525.00",         "Taxable fees",
+                           "$500.00",         "Other fees",      "$250.00",
+                           "Loan fee",        "$300.00",         "Out-the-door price",
+                           "$10,275.00",      "Cash at signing", "$2,000.00",
+                           "Amount financed", "$8,575.00"},
+               QStringList());
+        addRow("tax and fees paid at signing, taxed after the trade-in",
+               QStringList{"tradeInEdit", "3000", "salesTaxEdit", "10", "otherFeesEdit", "200",
+                           "upfront", "", "taxBase", "1"},
+               QStringList{"Trade-in value", "$3,000.00", "Tax base", "Less Trade-in",
+                           "Taxable amount", "$7,000.00", "Sales tax", "$700.00", "Tax and fees",
+                           "paid at signing", "Cash at signing", "$900.00", "Amount financed",
+                           "$7,000.00"},
+               QStringList());
+    }
+    void theDealAndTheBoxAreThoseOfTheComputation()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, deal);
+        QFETCH(QStringList, box);
+        for (qsizetype i = 0; i < fields.size(); i += 2) {
+            if (fields[i] == "upfront")
+                child<QCheckBox>(*form, "upfrontCheckBox")->setChecked(true);
+            else if (fields[i] == "taxBase")
+                child<QComboBox>(*form, "taxBaseList")->setCurrentIndex(fields[i + 1].toInt());
+            else
+                child<QLineEdit>(*form, fields[i])->setText(fields[i + 1]);
+        }
+        compute();
+        QCOMPARE(boxes->messages, QStringList());
+        for (qsizetype i = 0; i < deal.size(); i += 2)
+            QCOMPARE(dealFigure(deal[i]), deal[i + 1]);
+        for (int cell = 0; cell < box.size(); ++cell)
+            QCOMPARE(boxFigure(cell), box[cell]);
+        // The deal's amount financed and total cost are the totals' own; the
+        // box adds up to its total of payments to the cent.
+        QCOMPARE(dealFigure("Amount financed"), totals->amountFinancedValue->text());
+        QCOMPARE(dealFigure("Total cost"), totals->totalCostValue->text());
+        QVERIFY(std::abs(numberIn(boxFigure(1)) + numberIn(boxFigure(2)) - numberIn(boxFigure(3))) <
+                0.005);
+        QVERIFY(std::abs(numberIn(boxFigure(2)) + numberIn(dealFigure("Loan fee")) -
+                         numberIn(dealFigure("Amount financed"))) < 0.005);
+    }
+
+    // The box describes the payments as scheduled: extra payments leave it
+    // as it is; rows deleted from the grid change neither it nor the deal.
+    void theBoxLeavesOutExtraAndDeletedPayments()
+    {
+        compute();
+        const QStringList plain = {boxFigure(0), boxFigure(1), boxFigure(2), boxFigure(3),
+                                   dealFigure("Out-the-door price")};
+        child<QLineEdit>(*form, "extraMonthlyEdit")->setText("100");
+        compute();
+        const QStringList withExtras = {boxFigure(0), boxFigure(1), boxFigure(2), boxFigure(3),
+                                        dealFigure("Out-the-door price")};
+        QCOMPARE(withExtras, plain);
+        QVERIFY(boxFigure(3) != totals->totalPaidValue->text());
+        const int rows = form->schedule().recordCount();
+        scheduleGrid(*form)->setCurrentIndex(scheduleGrid(*form)->model()->index(3, 0));
+        QTest::keyClick(scheduleGrid(*form), Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(form->schedule().recordCount(), rows - 1);
+        const QStringList afterDelete = {boxFigure(0), boxFigure(1), boxFigure(2), boxFigure(3),
+                                         dealFigure("Out-the-door price")};
+        QCOMPARE(afterDelete, plain);
+    }
+
+    // At the window's size the page scrolls down rather than crowd: the
+    // by-year grid of a seven-year loan that touches eight calendar years
+    // shows every year once the page is scrolled to it.
+    void theYearsOfASevenYearLoanShowWhole()
+    {
+        child<QLineEdit>(*form, "termEdit")->setText("84");
+        compute();
+        QCOMPARE(totals->yearGrid->model()->rowCount(), 8);
+        auto* scroller = child<QScrollArea>(*form, "totalsScrollArea");
+        QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+        scroller->ensureWidgetVisible(totals->yearGrid, 0, 0);
+        const QRect grid(totals->yearGrid->mapTo(scroller->viewport(), QPoint(0, 0)),
+                         totals->yearGrid->size());
+        QVERIFY2(scroller->viewport()->rect().contains(grid),
+                 qPrintable(QString::number(grid.top())));
+        QCOMPARE(totals->yearGrid->verticalScrollBar()->maximum(), 0);
+        const QAbstractItemModel* years = totals->yearGrid->model();
+        const int lastRow = years->rowCount() - 1;
+        QVERIFY(totals->yearGrid->visualRect(years->index(lastRow, 0)).bottom() <
+                totals->yearGrid->viewport()->height());
     }
 
     // Every caption shows whole and no control covers another, even with

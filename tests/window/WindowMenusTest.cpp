@@ -99,8 +99,11 @@ private slots:
         const int bar = form->menuBar()->height();
         QVERIFY(bar > 0);
         QCOMPARE(form->size(), QSize(517, 533 + bar));
-        QCOMPARE(child<QWidget>(*form, "clientArea")->geometry(), QRect(0, bar, 517, 533));
-        QVERIFY(form->menuBar()->geometry().bottom() < child<QWidget>(*form, "clientArea")->y());
+        // Seen from the window: the client area lies in a scroll area.
+        const auto* clientArea = child<QWidget>(*form, "clientArea");
+        const QRect placed(clientArea->mapTo(form.get(), QPoint(0, 0)), clientArea->size());
+        QCOMPARE(placed, QRect(0, bar, 517, 533));
+        QVERIFY(form->menuBar()->geometry().bottom() < placed.y());
     }
 
     void everyControlKeepsItsPlaceInItsParent_data()
