@@ -1172,12 +1172,12 @@ Save them to %1?</source>
         <translation>El «Pago total» del Resumen es el importe del préstamo más los intereses, no el importe financiado.</translation>
     </message>
     <message>
-        <source>What is borrowed: the loan amount with its sales tax, less the down payment and the trade-in</source>
-        <translation>Lo que se pide prestado: el importe con su impuesto, menos la entrada y el usado</translation>
+        <source>What is borrowed: the price less the rebate, the down payment and the trade-in, plus what is owed on the trade-in and the tax and fees not paid at signing</source>
+        <translation>Lo que se pide prestado: el precio menos el descuento, la entrada y el usado, más la deuda del usado y el impuesto y los gastos no pagados al firmar</translation>
     </message>
     <message>
-        <source>The sales tax, borrowed with the loan amount</source>
-        <translation>El impuesto sobre la venta, financiado con el importe</translation>
+        <source>The sales tax, borrowed with the loan unless paid at signing</source>
+        <translation>El impuesto sobre la venta, financiado con el préstamo salvo que se pague al firmar</translation>
     </message>
     <message>
         <source>How many monthly payments repay the loan</source>
@@ -1196,8 +1196,8 @@ Save them to %1?</source>
         <translation>Los intereses de todos los pagos</translation>
     </message>
     <message>
-        <source>The down payment, the trade-in and all the payments</source>
-        <translation>La entrada, el usado y todos los pagos</translation>
+        <source>What is paid at signing, the trade-in&apos;s equity and all the payments</source>
+        <translation>Lo pagado al firmar, el valor neto del usado y todos los pagos</translation>
     </message>
     <message>
         <source>The interest and the months the extra payments save, against the same loan without them</source>

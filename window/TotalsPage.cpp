@@ -80,25 +80,26 @@ constexpr FigureCounts figureCounts[] = {
     {"amountFinancedValue",
      QT_TRANSLATE_NOOP(
          "window::TotalsPage",
-         "What is borrowed: the loan amount with its sales tax, less the down payment "
-         "and the trade-in")},
+         "What is borrowed: the price less the rebate, the down payment and the trade-in, plus "
+         "what is owed on the trade-in and the tax and fees not paid at signing")},
     {"salesTaxAmountValue",
-     QT_TRANSLATE_NOOP("window::TotalsPage", "The sales tax, borrowed with the loan amount")},
+     QT_TRANSLATE_NOOP("window::TotalsPage",
+                       "The sales tax, borrowed with the loan unless paid at signing")},
     {"paymentCountValue",
      QT_TRANSLATE_NOOP("window::TotalsPage", "How many monthly payments repay the loan")},
     {"payoffValue", QT_TRANSLATE_NOOP("window::TotalsPage", "The month of the last payment")},
     {"totalPaidValue",
-     QT_TRANSLATE_NOOP("window::TotalsPage",
-                       "Every payment made, extra payments included: the amount financed plus all "
-                       "the interest")},
+     QT_TRANSLATE_NOOP(
+         "window::TotalsPage",
+         "Every payment made, extra payments included: the amount financed plus all the interest")},
     {"totalInterestPaidValue",
      QT_TRANSLATE_NOOP("window::TotalsPage", "The interest in all the payments")},
-    {"totalCostValue", QT_TRANSLATE_NOOP("window::TotalsPage",
-                                         "The down payment, the trade-in and all the payments")},
-    {"extrasSaveValue",
+    {"totalCostValue",
      QT_TRANSLATE_NOOP("window::TotalsPage",
-                       "The interest and the months the extra payments save, against the same loan "
-                       "without them")},
+                       "What is paid at signing, the trade-in's equity and all the payments")},
+    {"extrasSaveValue",
+     QT_TRANSLATE_NOOP("window::TotalsPage", "The interest and the months the extra payments save, "
+                                             "against the same loan without them")},
 };
 
 // The deal's captions as calc gives them and the texts of its two choices,
@@ -191,8 +192,8 @@ void TotalsPage::buildFigures()
         tr("Rows were deleted from the grid: these figures are still those of the computation."));
     deletedRowsNote->hide();
     extrasLeftOutNote = addValue(this, "extrasLeftOutNote", {captionLeft, notesTop}, valueWidth);
-    extrasLeftOutNote->setText(tr("The amount found leaves out the extra payments: with them, "
-                                  "the monthly payment is higher."));
+    extrasLeftOutNote->setText(tr("The amount found leaves out the extra payments: with them, the "
+                                  "monthly payment is higher."));
     extrasLeftOutNote->hide();
 }
 

@@ -365,9 +365,10 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("counts");
         addRow("amount financed", "amountFinancedValue",
-               "What is borrowed: the loan amount with its sales tax, less the down payment and "
-               "the trade-in");
-        addRow("sales tax", "salesTaxAmountValue", "The sales tax, borrowed with the loan amount");
+               "What is borrowed: the price less the rebate, the down payment and the trade-in, "
+               "plus what is owed on the trade-in and the tax and fees not paid at signing");
+        addRow("sales tax", "salesTaxAmountValue",
+               "The sales tax, borrowed with the loan unless paid at signing");
         addRow("payments", "paymentCountValue", "How many monthly payments repay the loan");
         addRow("paid off", "payoffValue", "The month of the last payment");
         addRow("all payments", "totalPaidValue",
@@ -375,10 +376,10 @@ private slots:
                "interest");
         addRow("interest", "totalInterestPaidValue", "The interest in all the payments");
         addRow("total cost", "totalCostValue",
-               "The down payment, the trade-in and all the payments");
+               "What is paid at signing, the trade-in's equity and all the payments");
         addRow("savings", "extrasSaveValue",
-               "The interest and the months the extra payments save, against the same loan "
-               "without them");
+               "The interest and the months the extra payments save, against the same loan without "
+               "them");
     }
     void eachFigureSaysWhatItCounts()
     {
@@ -400,8 +401,8 @@ private slots:
         compute();
         QVERIFY(totals->summaryTotalNote->isVisible());
         QCOMPARE(totals->summaryTotalNote->text(),
-                 "The Summary's \"Total Payment\" is the loan amount plus interest, not the "
-                 "amount financed.");
+                 "The Summary's \"Total Payment\" is the loan amount plus interest, not the amount "
+                 "financed.");
         const long double interest = numberIn(totals->totalInterestValue->text());
         QVERIFY(std::abs(numberIn(child<QLabel>(*form, "totalPaymentValue")->text()) -
                          numberIn(child<QLabel>(*form, "loanAmountValue")->text()) - interest) <
@@ -435,8 +436,8 @@ private slots:
         QCOMPARE(totals->affordableAmountValue->text(), "$12,062.17");
         QCOMPARE(totals->extrasLeftOutNote->isVisible(), said);
         QCOMPARE(totals->extrasLeftOutNote->text(),
-                 "The amount found leaves out the extra payments: with them, the monthly "
-                 "payment is higher.");
+                 "The amount found leaves out the extra payments: with them, the monthly payment "
+                 "is higher.");
         // The note pushes the grid down rather than covering it.
         if (said)
             QVERIFY(totals->extrasLeftOutNote->geometry().bottom() < totals->yearGrid->y());
