@@ -11,11 +11,11 @@ namespace {
 template <typename Entry> Entry printEntry(const char* symbol, std::optional<QString>& error)
 {
     std::string why;
-    void* found = shipped::ProgramModule(printModuleLibrary).entry(symbol, why);
+    const auto found = shipped::ProgramModule(printModuleLibrary).entryAs<Entry>(symbol, why);
     if (!found)
         error = QCoreApplication::translate("output::Printing", "Printing cannot be loaded: %1")
                     .arg(QString::fromStdString(why));
-    return reinterpret_cast<Entry>(found);
+    return found;
 }
 
 } // namespace

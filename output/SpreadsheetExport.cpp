@@ -48,8 +48,8 @@ ContentWriter workbookWriter(const calc::ScheduleTable& table, const WorkbookFig
                              const calc::FormatSettings& settings)
 {
     std::string error;
-    const auto make = reinterpret_cast<MakeWorkbookWriter>(
-        shipped::ProgramModule(workbookModuleLibrary).entry(makeWorkbookWriterSymbol, error));
+    const auto make = shipped::ProgramModule(workbookModuleLibrary)
+                          .entryAs<MakeWorkbookWriter>(makeWorkbookWriterSymbol, error);
     if (!make)
         return [error](const FileSink&) -> std::optional<std::string> {
             return "the workbook writer cannot be loaded: " + error;

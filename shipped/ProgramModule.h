@@ -18,6 +18,11 @@ public:
     // folder, loaded then and kept until the program ends. Null, with the
     // reason in error, when neither has it.
     void* entry(const char* symbol, std::string& error) const;
+    // The same, as the function it is.
+    template <class Function> Function entryAs(const char* symbol, std::string& error) const
+    {
+        return reinterpret_cast<Function>(entry(symbol, error));
+    }
 
     // Where every module is looked for in place of the program's folder, for
     // tests that make a module missing; empty goes back to the program's

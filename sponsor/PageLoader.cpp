@@ -83,8 +83,8 @@ void PageLoader::loadFile(const QString& path)
 void PageLoader::fetch(const QUrl& url)
 {
     std::string error;
-    const auto start = reinterpret_cast<StartPageFetch>(
-        shipped::ProgramModule(networkModuleLibrary).entry(startPageFetchSymbol, error));
+    const auto start = shipped::ProgramModule(networkModuleLibrary)
+                           .entryAs<StartPageFetch>(startPageFetchSymbol, error);
     if (!start) {
         failSoon_.start();
         return;

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace window {
 
@@ -55,6 +56,17 @@ QScrollArea* addScrollArea(QWidget* parent, const char* name, const QString& spo
     scroller->setWidgetResizable(true);
     scroller->setWidget(contents);
     return scroller;
+}
+
+// The room the screen a window shows on gives its client area: the screen's
+// available area less the window's frame. None before the window has a
+// screen.
+std::optional<QSize> roomOnScreen(const QWidget& window)
+{
+    const QScreen* shownOn = window.screen();
+    if (!shownOn)
+        return std::nullopt;
+    return shownOn->availableGeometry().size() - (window.frameGeometry().size() - window.size());
 }
 
 } // namespace
@@ -131,13 +143,12 @@ void CalculatorWindow::sizeToClientArea()
     ensurePolished();
     const QSize client = clientArea_->minimumSize();
     QSize wanted(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
-    if (const QScreen* shownOn = screen()) {
-        const QSize room = shownOn->availableGeometry().size() - (frameGeometry().size() - size());
+    if (const auto room = roomOnScreen(*this)) {
         // A window cut short takes the room of its vertical scroll bar too,
         // so that where the screen is wide enough it scrolls only one way.
-        if (wanted.height() > room.height())
+        if (wanted.height() > room->height())
             wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        wanted = wanted.boundedTo(room);
+        wanted = wanted.boundedTo(*room);
     }
     resize(wanted);
 }
@@ -147,11 +158,8 @@ void CalculatorWindow::sizeToClientArea()
 // the screen. A window that fits keeps its size.
 void CalculatorWindow::fitOnScreen()
 {
-    if (const QScreen* shownOn = screen()) {
-        const QSize room = shownOn->availableGeometry().size() - (frameGeometry().size() - size());
-        if (room.expandedTo(size()) != room)
-            sizeToClientArea();
-    }
+    if (const auto room = roomOnScreen(*this); room && room->expandedTo(size()) != *room)
+        sizeToClientArea();
     keepOnScreen(*this);
 }
 

@@ -7,11 +7,11 @@ namespace window {
 MakeScheduleCharts ChartsModule::entry(QString& error)
 {
     std::string why;
-    void* found =
-        shipped::ProgramModule("libcalvorin-charts.so").entry(makeScheduleChartsSymbol, why);
-    if (!found)
+    const auto make = shipped::ProgramModule("libcalvorin-charts.so")
+                          .entryAs<MakeScheduleCharts>(makeScheduleChartsSymbol, why);
+    if (!make)
         error = QString::fromStdString(why);
-    return reinterpret_cast<MakeScheduleCharts>(found);
+    return make;
 }
 
 } // namespace window
