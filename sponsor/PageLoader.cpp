@@ -1,12 +1,12 @@
 #include "PageLoader.h"
 
 #include "PageText.h"
-#include "shipped/ProgramModule.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 #include <utility>
@@ -30,6 +30,8 @@ bool isLoadable(const QUrl& url)
 PageLoader::PageLoader(QString baseFolder, PageLimits limits, QObject* parent)
     : QObject(parent), baseFolder_(std::move(baseFolder)), limits_(limits), converter_(pageText)
 {
+    // An https page must not be sent on to plain http.
+    manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &PageLoader::fail);
     // Addresses that cannot be loaded still complete, but never before
@@ -56,80 +58,53 @@ void PageLoader::navigate(const QString& address)
 {
     dropLoad();
     const QUrl url = address.isEmpty() ? QUrl() : resolve(address);
-    if (!isLoadable(url))
-        failSoon_.start();
-    else if (url.isLocalFile())
-        loadFile(url.toLocalFile());
-    else
-        fetch(url);
-}
-
-// A local page is read, never more than one byte past the limit, and turned
-// into text on a worker thread, as a fetched page is.
-void PageLoader::loadFile(const QString& path)
-{
-    startConversion(
-        [path, maxBytes = limits_.maxBytes, converter = converter_]() -> std::optional<QString> {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                return std::nullopt;
-            const QByteArray body = file.read(maxBytes + 1);
-            if (file.error() != QFileDevice::NoError || body.size() > maxBytes)
-                return std::nullopt;
-            return converter(body, QMimeDatabase().mimeTypeForFileNameAndData(path, body).name());
-        });
-}
-
-void PageLoader::fetch(const QUrl& url)
-{
-    std::string error;
-    const auto start = shipped::ProgramModule(networkModuleLibrary)
-                           .entryAs<StartPageFetch>(startPageFetchSymbol, error);
-    if (!start) {
+    if (!isLoadable(url)) {
         failSoon_.start();
         return;
     }
-    // The fetch holds at most one byte past the limit, so that a huge page
-    // is not taken in whole before it is refused.
-    fetch_.reset(start(url, limits_.maxRedirects, limits_.maxBytes + 1,
-                       {[this] { readBody(); }, [this] { finishFetch(); }}));
+    QNetworkRequest request(url);
+    request.setMaximumRedirectsAllowed(limits_.maxRedirects);
+    reply_ = manager_.get(request);
+    // Without a bound the network thread takes a flooding page in as fast as
+    // it comes, far past the cap, before readBody gets to refuse it.
+    reply_->setReadBufferSize(limits_.maxBytes + 1);
+    connect(reply_, &QNetworkReply::readyRead, this, &PageLoader::readBody);
+    connect(reply_, &QNetworkReply::finished, this, &PageLoader::finishReply);
     deadline_.start(limits_.timeout);
 }
 
 void PageLoader::readBody()
 {
-    body_ += fetch_->read(limits_.maxBytes + 1 - body_.size());
+    // Never more than one byte past the limit, so that a huge file is not
+    // read whole before it is refused.
+    body_ += reply_->read(limits_.maxBytes + 1 - body_.size());
     if (body_.size() > limits_.maxBytes)
         fail();
 }
 
-void PageLoader::finishFetch()
+void PageLoader::finishReply()
 {
     readBody();
-    if (!fetch_)
+    if (!reply_)
         return;
-    if (fetch_->failed()) {
+    if (reply_->error() != QNetworkReply::NoError) {
         fail();
         return;
     }
-    const QString mimeType = fetch_->mimeType();
+    const QString mimeType = mimeTypeOf(*reply_);
     convert(std::exchange(body_, {}), mimeType);
 }
 
 void PageLoader::convert(QByteArray body, QString mimeType)
 {
-    startConversion([converter = converter_, body = std::move(body),
-                     mimeType = std::move(mimeType)] { return converter(body, mimeType); });
-}
-
-// A hostile page may take a while even to a linear converter; the window
-// goes on meanwhile and gets the text through a queued signal.
-void PageLoader::startConversion(std::function<std::optional<QString>()> work)
-{
     dropLoad();
+    // A hostile page may take a while even to a linear converter; the
+    // window goes on meanwhile and gets the text through a queued signal.
     conversion_ = new Conversion(this);
     connect(conversion_, &Conversion::finished, this, &PageLoader::finishConversion);
-    conversion_->setFuture(QtConcurrent::run(std::move(work)));
+    conversion_->setFuture(
+        QtConcurrent::run([converter = converter_, body = std::move(body),
+                           mimeType = std::move(mimeType)] { return converter(body, mimeType); }));
 }
 
 void PageLoader::finishConversion()
@@ -140,6 +115,14 @@ void PageLoader::finishConversion()
         return;
     }
     complete(*text);
+}
+
+QString PageLoader::mimeTypeOf(const QNetworkReply& reply) const
+{
+    if (reply.url().isLocalFile())
+        return QMimeDatabase().mimeTypeForFileNameAndData(reply.url().toLocalFile(), body_).name();
+    const QString header = reply.header(QNetworkRequest::ContentTypeHeader).toString();
+    return header.section(u';', 0, 0).trimmed();
 }
 
 void PageLoader::fail()
@@ -164,7 +147,12 @@ void PageLoader::dropLoad()
         conversion->disconnect(this);
         conversion->deleteLater();
     }
-    fetch_.reset();
+    if (QNetworkReply* reply = reply_.data()) {
+        reply_ = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
 }
 
 } // namespace sponsor

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "PageFetch.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFutureWatcher>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,8 +11,9 @@
 #include <QUrl>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
+
+class QNetworkReply;
 
 namespace sponsor {
 
@@ -56,20 +56,19 @@ signals:
 private:
     using Conversion = QFutureWatcher<std::optional<QString>>;
 
-    void loadFile(const QString& path);
-    void fetch(const QUrl& url);
     void readBody();
-    void finishFetch();
+    void finishReply();
     void convert(QByteArray body, QString mimeType);
-    void startConversion(std::function<std::optional<QString>()> work);
     void finishConversion();
     void fail();
     void complete(const QString& pageText);
     void dropLoad();
+    QString mimeTypeOf(const QNetworkReply& reply) const;
 
     QString baseFolder_;
     PageLimits limits_;
-    std::unique_ptr<PageFetch> fetch_;
+    QNetworkAccessManager manager_;
+    QPointer<QNetworkReply> reply_;
     TextConverter converter_;
     // The page of the last navigation, being turned into text.
     QPointer<Conversion> conversion_;
