@@ -1,12 +1,12 @@
 #include "PageLoader.h"
 
 #include "PageText.h"
+#include "shipped/ProgramModule.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 #include <utility>
@@ -30,8 +30,6 @@ bool isLoadable(const QUrl& url)
 PageLoader::PageLoader(QString baseFolder, PageLimits limits, QObject* parent)
     : QObject(parent), baseFolder_(std::move(baseFolder)), limits_(limits), converter_(pageText)
 {
-    // An https page must not be sent on to plain http.
-    manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &PageLoader::fail);
     // Addresses that cannot be loaded still complete, but never before
@@ -58,53 +56,83 @@ void PageLoader::navigate(const QString& address)
 {
     dropLoad();
     const QUrl url = address.isEmpty() ? QUrl() : resolve(address);
-    if (!isLoadable(url)) {
+    if (!isLoadable(url))
         failSoon_.start();
-        return;
+    else if (url.isLocalFile())
+        loadFile(url.toLocalFile());
+    else
+        fetch(url);
+}
+
+// A local page is read, never more than one byte past the limit, and turned
+// into text on a worker thread, as a fetched page is.
+void PageLoader::loadFile(const QString& path)
+{
+    startConversion(
+        [path, maxBytes = limits_.maxBytes, converter = converter_]() -> std::optional<QString> {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            const QByteArray body = file.read(maxBytes + 1);
+            if (file.error() != QFileDevice::NoError || body.size() > maxBytes)
+                return std::nullopt;
+            return converter(body, QMimeDatabase().mimeTypeForFileNameAndData(path, body).name());
+        });
+}
+
+void PageLoader::fetch(const QUrl& url)
+{
+    if (!fetcher_) {
+        std::string error;
+        const auto makeFetcher = shipped::ProgramModule(networkModuleLibrary)
+                                     .entryAs<MakePageFetcher>(makePageFetcherSymbol, error);
+        if (!makeFetcher) {
+            failSoon_.start();
+            return;
+        }
+        fetcher_.reset(makeFetcher());
     }
-    QNetworkRequest request(url);
-    request.setMaximumRedirectsAllowed(limits_.maxRedirects);
-    reply_ = manager_.get(request);
-    // Without a bound the network thread takes a flooding page in as fast as
-    // it comes, far past the cap, before readBody gets to refuse it.
-    reply_->setReadBufferSize(limits_.maxBytes + 1);
-    connect(reply_, &QNetworkReply::readyRead, this, &PageLoader::readBody);
-    connect(reply_, &QNetworkReply::finished, this, &PageLoader::finishReply);
+    // The fetch holds at most one byte past the limit, so that a huge page
+    // is not taken in whole before it is refused.
+    fetch_ = fetcher_->start(url, limits_.maxRedirects, limits_.maxBytes + 1,
+                             {[this] { readBody(); }, [this] { finishFetch(); }});
     deadline_.start(limits_.timeout);
 }
 
 void PageLoader::readBody()
 {
-    // Never more than one byte past the limit, so that a huge file is not
-    // read whole before it is refused.
-    body_ += reply_->read(limits_.maxBytes + 1 - body_.size());
+    body_ += fetch_->read(limits_.maxBytes + 1 - body_.size());
     if (body_.size() > limits_.maxBytes)
         fail();
 }
 
-void PageLoader::finishReply()
+void PageLoader::finishFetch()
 {
     readBody();
-    if (!reply_)
+    if (!fetch_)
         return;
-    if (reply_->error() != QNetworkReply::NoError) {
+    if (fetch_->failed()) {
         fail();
         return;
     }
-    const QString mimeType = mimeTypeOf(*reply_);
+    const QString mimeType = fetch_->mimeType();
     convert(std::exchange(body_, {}), mimeType);
 }
 
 void PageLoader::convert(QByteArray body, QString mimeType)
 {
+    startConversion([converter = converter_, body = std::move(body),
+                     mimeType = std::move(mimeType)] { return converter(body, mimeType); });
+}
+
+// A hostile page may take a while even to a linear converter; the window
+// goes on meanwhile and gets the text through a queued signal.
+void PageLoader::startConversion(std::function<std::optional<QString>()> work)
+{
     dropLoad();
-    // A hostile page may take a while even to a linear converter; the
-    // window goes on meanwhile and gets the text through a queued signal.
     conversion_ = new Conversion(this);
     connect(conversion_, &Conversion::finished, this, &PageLoader::finishConversion);
-    conversion_->setFuture(
-        QtConcurrent::run([converter = converter_, body = std::move(body),
-                           mimeType = std::move(mimeType)] { return converter(body, mimeType); }));
+    conversion_->setFuture(QtConcurrent::run(std::move(work)));
 }
 
 void PageLoader::finishConversion()
@@ -115,14 +143,6 @@ void PageLoader::finishConversion()
         return;
     }
     complete(*text);
-}
-
-QString PageLoader::mimeTypeOf(const QNetworkReply& reply) const
-{
-    if (reply.url().isLocalFile())
-        return QMimeDatabase().mimeTypeForFileNameAndData(reply.url().toLocalFile(), body_).name();
-    const QString header = reply.header(QNetworkRequest::ContentTypeHeader).toString();
-    return header.section(u';', 0, 0).trimmed();
 }
 
 void PageLoader::fail()
@@ -147,12 +167,7 @@ void PageLoader::dropLoad()
         conversion->disconnect(this);
         conversion->deleteLater();
     }
-    if (QNetworkReply* reply = reply_.data()) {
-        reply_ = nullptr;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
+    fetch_.reset();
 }
 
 } // namespace sponsor

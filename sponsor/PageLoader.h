@@ -1,9 +1,10 @@
 #pragma once
 
+#include "PageFetch.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFutureWatcher>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,9 +12,8 @@
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
-
-class QNetworkReply;
 
 namespace sponsor {
 
@@ -56,19 +56,22 @@ signals:
 private:
     using Conversion = QFutureWatcher<std::optional<QString>>;
 
+    void loadFile(const QString& path);
+    void fetch(const QUrl& url);
     void readBody();
-    void finishReply();
+    void finishFetch();
     void convert(QByteArray body, QString mimeType);
+    void startConversion(std::function<std::optional<QString>()> work);
     void finishConversion();
     void fail();
     void complete(const QString& pageText);
     void dropLoad();
-    QString mimeTypeOf(const QNetworkReply& reply) const;
 
     QString baseFolder_;
     PageLimits limits_;
-    QNetworkAccessManager manager_;
-    QPointer<QNetworkReply> reply_;
+    // Made on the first page from the network.
+    std::unique_ptr<PageFetcher> fetcher_;
+    std::unique_ptr<PageFetch> fetch_;
     TextConverter converter_;
     // The page of the last navigation, being turned into text.
     QPointer<Conversion> conversion_;

@@ -46,7 +46,8 @@ class ProgramModulesTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // Runs first: once loaded, a module stays.
+    // Runs first: once loaded, a module stays. The shipped sponsor's page is
+    // a local file, which the panel reads without the network.
     void theWindowStartsWithoutWhatOnlySomeActionsNeed()
     {
         CalculatorWindow form;
@@ -54,8 +55,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.compute();
         QTest::qWait(200);
-        for (const char* library :
-             {"libQt6Charts.so", "libxlsxwriter.so", "libQt6PrintSupport.so", "libcalvorin-"})
+        for (const char* library : {"libQt6Charts.so", "libxlsxwriter.so", "libQt6PrintSupport.so",
+                                    "libQt6Network.so", "libcalvorin-"})
             QVERIFY2(!libraryLoaded(library), library);
     }
 
