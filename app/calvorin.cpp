@@ -1,6 +1,7 @@
 // Calvorin: the loan calculator's window.
 #include "CalvorinVersion.h"
 #include "translations/Translators.h"
+#include "window/ApplicationStyle.h"
 #include "window/CalculatorWindow.h"
 #include "window/LoanDocument.h"
 #include "window/ProgramIcon.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(calvorin::version));
     QApplication::setDesktopFileName(QStringLiteral("org.calvorin.Calvorin"));
     QApplication::setWindowIcon(window::programIcon());
+    window::ApplicationStyle::install();
     // Before the first window: its texts are translated as it builds them.
     translations::Translators translators;
     translators.install();

@@ -5,6 +5,7 @@
 // closes COUNT comparison windows from it, one after another, and prints the
 // resident memory left in use instead of the peak.
 #include "FirstFrame.h"
+#include "window/ApplicationStyle.h"
 #include "window/CalculatorWindow.h"
 #include "window/ProgramIcon.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(window::programIcon());
+    window::ApplicationStyle::install();
     const bool cycles = argc > 1 && std::strcmp(argv[1], "cycles") == 0;
     const int count = argc > (cycles ? 2 : 1) ? std::atoi(argv[cycles ? 2 : 1]) : 1;
     window::CalculatorWindow calculator;

@@ -1,8 +1,11 @@
 // The charts and the workbook writer are modules loaded the first time they
-// are needed: this test links neither, as calvorin does not.
+// are needed: this test links neither, as calvorin does not. Nor does the
+// window read an image file at start, which would load every image format
+// plugin.
 #include "BoxRecorder.h"
 #include "FormSteps.h"
 #include "shipped/ProgramModule.h"
+#include "window/ApplicationStyle.h"
 #include "window/CalculatorWindow.h"
 
 #include <QDir>
@@ -44,7 +47,11 @@ class ProgramModulesTest : public QObject {
     BoxRecorder boxes;
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        window::ApplicationStyle::install();
+    }
 
     // Runs first: once loaded, a module stays. The shipped sponsor's page is
     // a local file, which the panel reads without the network.
@@ -56,8 +63,25 @@ private slots:
         form.compute();
         QTest::qWait(200);
         for (const char* library : {"libQt6Charts.so", "libxlsxwriter.so", "libQt6PrintSupport.so",
-                                    "libQt6Network.so", "libcalvorin-"})
+                                    "libQt6Network.so", "libcalvorin-", "/imageformats/"})
             QVERIFY2(!libraryLoaded(library), library);
+    }
+
+    // The menu bar's overflow button, read on first use, shows the icon of
+    // the style Qt chose.
+    void theMenuBarsOverflowIconIsTheStylesOwn()
+    {
+        const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        const auto which = QStyle::SP_ToolBarHorizontalExtensionButton;
+        const QIcon shown = style->standardIcon(which);
+        const QIcon own = style->baseStyle()->standardIcon(which);
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.availableSizes(), own.availableSizes());
+        for (const int side : {8, 16, 32})
+            QCOMPARE(shown.pixmap(side).toImage(), own.pixmap(side).toImage());
+        QCOMPARE(shown.pixmap(QSize(16, 16), 2.0).toImage(),
+                 own.pixmap(QSize(16, 16), 2.0).toImage());
     }
 
     // Once loaded, the module stays.
