@@ -274,8 +274,8 @@ void CalculatorWindow::buildDeal(QTabWidget* extras)
     addEditColumn(LoanField::fees, 0, 42);
     addEditColumn(LoanField::loanFee, 1, 42);
     addFieldCaption(page, LoanField::payTaxAndFeesUpfront, {columns[2], 42});
-    QCheckBox* upfront = addFieldCheckBox(page, LoanField::payTaxAndFeesUpfront, tr("At Signing"),
-                                          {columns[2], 56, 84, 21});
+    addFieldCheckBox(page, LoanField::payTaxAndFeesUpfront, tr("At Signing"),
+                     {columns[2], 56, 84, 21});
     addFieldCaption(page, LoanField::taxBase, {2, 88});
     addFieldList(page, LoanField::taxBase, {60, 83, 160, 21});
 }
