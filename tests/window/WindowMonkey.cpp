@@ -8,6 +8,7 @@
 // Usage: WindowMonkey [--seed N] [--seconds S] [--verbose]
 // Without --seed the seed comes from the clock; it is printed first, so
 // that a finding can be replayed.
+#include "window/ApplicationStyle.h"
 #include "window/CalculatorWindow.h"
 
 #include <QAbstractButton>
@@ -465,6 +466,8 @@ int main(int argc, char* argv[])
 
     qInstallMessageHandler(quietPlatform);
     QApplication app(argc, argv);
+    // The style calvorin runs with.
+    window::ApplicationStyle::install();
     QApplication::setQuitOnLastWindowClosed(false);
     NoDesktop desktop;
     for (const char* scheme : {"file", "http", "https", "mailto"})
