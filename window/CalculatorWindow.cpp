@@ -99,7 +99,6 @@ CalculatorWindow::CalculatorWindow(WindowDependencies dependencies, QWidget* par
       report_(new output::Report(this))
 {
     buildControls();
-    setDateDefaults();
     loan_ = std::make_unique<LoanDocument>(*this, dependencies_.recentFilesSettings);
     buildMenus();
     sizeToClientArea();
@@ -117,8 +116,8 @@ bool CalculatorWindow::isLoanInput(const QWidget* widget) const
     const auto fields = calc::loanFields();
     // A date picker's focus is on the edit inside it.
     return widget && std::any_of(fields.begin(), fields.end(), [&](const calc::LoanFieldRow& row) {
-               const QWidget* input = ui_.control(row.field);
-               return input == widget || input->isAncestorOf(widget);
+               const QWidget* input = ui_.builtControl(row.field);
+               return input && (input == widget || input->isAncestorOf(widget));
            });
 }
 
@@ -170,13 +169,12 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 
 // The fields the user picks rather than types take their defaults: both
 // dates today.
-void CalculatorWindow::setDateDefaults()
+void CalculatorWindow::setPickedDefault(const calc::LoanFieldRow& row)
 {
     const QDate today = QDate::currentDate();
-    for (const calc::LoanFieldRow& row : calc::loanFields())
-        if (row.kind != calc::FieldKind::real && row.kind != calc::FieldKind::integer)
-            ui_.setFieldText(row.field,
-                             calc::defaultText(row, {today.year(), today.month(), today.day()}));
+    if (row.kind != calc::FieldKind::real && row.kind != calc::FieldKind::integer)
+        ui_.setFieldText(row.field,
+                         calc::defaultText(row, {today.year(), today.month(), today.day()}));
 }
 
 void CalculatorWindow::applyConfiguration()

@@ -17,6 +17,10 @@
 #include <optional>
 #include <vector>
 
+namespace calc {
+struct LoanFieldRow;
+}
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -122,8 +126,10 @@ private:
     void buildControls();
     void buildMainTab();
     void buildAdditionalPayments(QTabWidget* extras);
-    void buildMiscellaneous(QTabWidget* extras);
-    void buildDeal(QTabWidget* extras);
+    void buildMiscellaneous(QWidget& page);
+    void buildDeal(QWidget& page);
+    void setUpBuiltPage(QWidget& page);
+    void setUpFields(const QWidget& within);
     void buildGraphTab();
     void buildCharts(QWidget& page);
     void buildSponsorPanel();
@@ -143,14 +149,14 @@ private:
     void fitOnScreen();
     void buildMenus();
     void orderTabStops();
-    void nameControls();
+    void nameAllTabs();
     void nameTabs(QTabWidget* tabs, const QString& name, const QStringList& pages);
     void nameSummaryValue(QLabel& value);
     template <class Control> Control* control(const char* name) const;
 
     // The window's events and the engine's steps.
     void connectEvents();
-    void setDateDefaults();
+    void setPickedDefault(const calc::LoanFieldRow& row);
     bool isLoanInput(const QWidget* widget) const;
     void checkTermOnExit();
     void checkTermOnListChange();
@@ -225,6 +231,8 @@ private:
     QTableView* scheduleGrid_ = nullptr;
     TotalsPage* totalsPage_ = nullptr;
     // The pages of tabs that are built when they first show.
+    LazyPage* miscellaneousPage_ = nullptr;
+    LazyPage* dealPage_ = nullptr;
     LazyPage* graphPage_ = nullptr;
     LazyPage* schedulePage_ = nullptr;
     LazyPage* totalsTab_ = nullptr;

@@ -1,7 +1,7 @@
 // The controls of the calculator window: its tabs and pages as designed, one
 // builder per page, the pages that do not show at first built when they
-// first show (graph, schedule, totals), the tab order and the names a
-// screen reader announces.
+// first show (the extras behind Additional Payments, graph, schedule,
+// totals), the tab order and the names a screen reader announces.
 #include "CalculatorWindow.h"
 #include "ChartLabels.h"
 #include "ChartsModule.h"
@@ -174,11 +174,18 @@ QLineEdit* addExtrasRow(QWidget* page, LoanField field, int row)
     return addFieldEdit(page, field, {106, editTop, 70, 21});
 }
 
-// Each control after the one before it when Tab is pressed.
+// Each control after the one before it when Tab is pressed; those of pages
+// not built yet join when they are.
 void chainTabStops(std::initializer_list<QWidget*> order)
 {
-    for (auto next = order.begin() + 1; next < order.end(); ++next)
-        QWidget::setTabOrder(*(next - 1), *next);
+    QWidget* previous = nullptr;
+    for (QWidget* next : order) {
+        if (!next)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 } // namespace
@@ -215,8 +222,12 @@ void CalculatorWindow::buildControls()
     buildFooter();
     buildOutOfDateNote();
     orderTabStops();
-    nameControls();
-    FieldTips::apply(ui_);
+    nameAllTabs();
+    setUpFields(*this);
+    ui_.setPageBuilder([this] {
+        miscellaneousPage_->build();
+        dealPage_->build();
+    });
     growWithClientArea();
 }
 
@@ -235,8 +246,17 @@ void CalculatorWindow::buildMainTab()
     addFieldDatePicker(page, LoanField::start, {82, 114, 90, 21});
     QTabWidget* extras = addTabs(page, "extrasTabs", {224, 8, 272, 132}, TabStyle::flatButtons);
     buildAdditionalPayments(extras);
-    buildMiscellaneous(extras);
-    buildDeal(extras);
+    // The pages behind Additional Payments come when they first show, or
+    // when one of their fields is first set, focused or looked at.
+    miscellaneousPage_ =
+        new LazyPage(*extras, "miscellaneousPage", tr("Miscellaneous"), [this](QWidget& page) {
+            buildMiscellaneous(page);
+            setUpBuiltPage(page);
+        });
+    dealPage_ = new LazyPage(*extras, "dealPage", tr("Deal"), [this](QWidget& page) {
+        buildDeal(page);
+        setUpBuiltPage(page);
+    });
 }
 
 void CalculatorWindow::buildAdditionalPayments(QTabWidget* extras)
@@ -249,35 +269,33 @@ void CalculatorWindow::buildAdditionalPayments(QTabWidget* extras)
     addFieldDatePicker(page, LoanField::extraOnceDate, {179, 57, 84, 21});
 }
 
-void CalculatorWindow::buildMiscellaneous(QTabWidget* extras)
+void CalculatorWindow::buildMiscellaneous(QWidget& page)
 {
-    QWidget* page = addPage(extras, "miscellaneousPage", tr("Miscellaneous"));
-    addExtrasRow(page, LoanField::down, 0);
-    addExtrasRow(page, LoanField::tradeIn, 1);
-    addExtrasRow(page, LoanField::tax, 2);
+    addExtrasRow(&page, LoanField::down, 0);
+    addExtrasRow(&page, LoanField::tradeIn, 1);
+    addExtrasRow(&page, LoanField::tax, 2);
 }
 
 // The deal's page: its seven fields in three rows, the captions of the
 // first two over their controls so that three fit side by side, the tax
 // base's list wide enough for its longest choice.
-void CalculatorWindow::buildDeal(QTabWidget* extras)
+void CalculatorWindow::buildDeal(QWidget& page)
 {
-    QWidget* page = addPage(extras, "dealPage", tr("Deal"));
     static constexpr int columns[] = {2, 92, 182};
-    const auto addEditColumn = [page](LoanField field, int column, int top) {
-        addFieldCaption(page, field, {columns[column], top});
-        addFieldEdit(page, field, {columns[column], top + 14, 70, 21});
+    const auto addEditColumn = [&page](LoanField field, int column, int top) {
+        addFieldCaption(&page, field, {columns[column], top});
+        addFieldEdit(&page, field, {columns[column], top + 14, 70, 21});
     };
     addEditColumn(LoanField::rebate, 0, 2);
     addEditColumn(LoanField::tradeInOwed, 1, 2);
     addEditColumn(LoanField::feesTaxable, 2, 2);
     addEditColumn(LoanField::fees, 0, 42);
     addEditColumn(LoanField::loanFee, 1, 42);
-    addFieldCaption(page, LoanField::payTaxAndFeesUpfront, {columns[2], 42});
-    addFieldCheckBox(page, LoanField::payTaxAndFeesUpfront, tr("At Signing"),
+    addFieldCaption(&page, LoanField::payTaxAndFeesUpfront, {columns[2], 42});
+    addFieldCheckBox(&page, LoanField::payTaxAndFeesUpfront, tr("At Signing"),
                      {columns[2], 56, 84, 21});
-    addFieldCaption(page, LoanField::taxBase, {2, 88});
-    addFieldList(page, LoanField::taxBase, {60, 83, 160, 21});
+    addFieldCaption(&page, LoanField::taxBase, {2, 88});
+    addFieldList(&page, LoanField::taxBase, {60, 83, 160, 21});
 }
 
 void CalculatorWindow::buildGraphTab()
@@ -287,7 +305,7 @@ void CalculatorWindow::buildGraphTab()
         addPage(charts, "amortizationChartPage", tr("Amortization"));
         addPage(charts, "repaymentChartPage", tr("Repayment"));
         nameTabs(charts, tr("Charts"), {tr("Amortization graph"), tr("Repayment graph")});
-        QWidget::setTabOrder(ui_.control(LoanField::tax), charts);
+        orderTabStops();
         buildCharts(page);
         growCharts(*charts);
     });
@@ -471,7 +489,7 @@ void CalculatorWindow::buildMenus()
 
 void CalculatorWindow::orderTabStops()
 {
-    const auto field = [this](LoanField field) { return ui_.control(field); };
+    const auto field = [this](LoanField field) { return ui_.builtControl(field); };
     chainTabStops({computeButton_,
                    inputTabs_,
                    field(LoanField::amount),
@@ -488,6 +506,7 @@ void CalculatorWindow::orderTabStops()
                    field(LoanField::down),
                    field(LoanField::tradeIn),
                    field(LoanField::tax),
+                   findChild<QTabWidget*>(QStringLiteral("chartTabs")),
                    field(LoanField::rebate),
                    field(LoanField::tradeInOwed),
                    field(LoanField::feesTaxable),
@@ -499,20 +518,38 @@ void CalculatorWindow::orderTabStops()
                    resultTabs_});
 }
 
-// What a screen reader announces: each input by a name of its own after the
-// caption beside it (which labels the first input of its row in the table
-// of fields), each tab and tab panel; the grid and the charts name
-// themselves when built.
-void CalculatorWindow::nameControls()
+// What each input gets once built: its tooltip, what a screen reader
+// announces (a name of its own after the caption beside it, which labels the
+// first input of its row in the table of fields), and the default of a field
+// the user picks rather than types.
+void CalculatorWindow::setUpFields(const QWidget& within)
 {
     for (const calc::LoanFieldRow& row : calc::loanFields()) {
-        QWidget* control = ui_.control(row.field);
-        const QString caption = translations::calcText(row.caption);
-        QLabel* label = captionLabel(control->parentWidget(), caption);
+        QWidget* control = ui_.builtControl(row.field);
+        if (!control || !within.isAncestorOf(control))
+            continue;
+        FieldTips::apply(*control, row.field);
+        QLabel* label = captionLabel(control->parentWidget(), translations::calcText(row.caption));
         if (label && !label->buddy())
             label->setBuddy(control);
         control->setAccessibleName(tr(spokenName(row.field)));
+        setPickedDefault(row);
     }
+}
+
+// A page of inputs built after the window: its fields set up, then watched
+// and put in the tab order.
+void CalculatorWindow::setUpBuiltPage(QWidget& page)
+{
+    setUpFields(page);
+    ui_.fieldsBuilt(page);
+    orderTabStops();
+}
+
+// Each tab and tab panel has a name a screen reader announces; the grid and
+// the charts name themselves when built.
+void CalculatorWindow::nameAllTabs()
+{
     nameTabs(inputTabs_, tr("Loan inputs"), {tr("Main"), tr("Graph")});
     nameTabs(control<QTabWidget>("extrasTabs"), tr("Extras"),
              {tr("Additional payments"), tr("Miscellaneous"), tr("Deal")});

@@ -1,6 +1,5 @@
 #include "FieldTips.h"
 
-#include "WindowFields.h"
 #include "calc/LoanFields.h"
 
 #include <QWidget>
@@ -120,17 +119,14 @@ QString FieldTips::tip(LoanField field)
     return tr(fieldTips[static_cast<std::size_t>(field)].text);
 }
 
-void FieldTips::apply(const WindowFields& fields)
+void FieldTips::apply(QWidget& control, calc::LoanField field)
 {
-    for (const calc::LoanFieldRow& row : calc::loanFields()) {
-        QWidget* control = fields.control(row.field);
-        const QString text = tip(row.field);
-        // As rich text, a tip wraps to a paragraph; plain, it would run in
-        // one line as wide as the screen.
-        control->setToolTip(QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()));
-        if (control->accessibleDescription().isEmpty())
-            control->setAccessibleDescription(text);
-    }
+    const QString text = tip(field);
+    // As rich text, a tip wraps to a paragraph; plain, it would run in one
+    // line as wide as the screen.
+    control.setToolTip(QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()));
+    if (control.accessibleDescription().isEmpty())
+        control.setAccessibleDescription(text);
 }
 
 } // namespace window

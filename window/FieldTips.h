@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-namespace window {
+class QWidget;
 
-class WindowFields;
+namespace window {
 
 // What each input of a loan is and how it enters the calculation, in one
 // sentence: the control's tooltip, and what a screen reader says of it after
@@ -18,10 +18,10 @@ class FieldTips {
 public:
     // The sentence of a field, in the window's language.
     static QString tip(calc::LoanField field);
-    // Gives every field's control its sentence as its tooltip, wrapped to a
+    // Gives a field's control its sentence as its tooltip, wrapped to a
     // paragraph, and as its accessible description unless it has one
     // already.
-    static void apply(const WindowFields& fields);
+    static void apply(QWidget& control, calc::LoanField field);
 };
 
 } // namespace window

@@ -39,6 +39,18 @@ calc::Date toDate(const QDate& date)
     return {date.year(), date.month(), date.day()};
 }
 
+void connectChange(QWidget& widget, QObject* context, const std::function<void()>& changed)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        QObject::connect(edit, &QLineEdit::textChanged, context, changed);
+    else if (auto* list = qobject_cast<QComboBox*>(&widget))
+        QObject::connect(list, &QComboBox::currentIndexChanged, context, changed);
+    else if (auto* picker = qobject_cast<QDateEdit*>(&widget))
+        QObject::connect(picker, &QDateEdit::dateChanged, context, changed);
+    else if (auto* box = qobject_cast<QCheckBox*>(&widget))
+        QObject::connect(box, &QCheckBox::toggled, context, changed);
+}
+
 // The list entry of a value: a month's number less one, a choice's place.
 int listIndex(const calc::LoanFieldRow& row, std::string_view text)
 {
@@ -56,13 +68,24 @@ int listIndex(const calc::LoanFieldRow& row, std::string_view text)
 
 } // namespace
 
-QWidget* WindowFields::control(calc::LoanField field) const
+QWidget* WindowFields::builtControl(calc::LoanField field) const
 {
     const std::string_view name = calc::fieldRow(field).control;
-    auto* control = form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
-    if (!control)
+    return form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
+}
+
+QWidget* WindowFields::control(calc::LoanField field) const
+{
+    QWidget* control = builtControl(field);
+    if (!control && buildPages_) {
+        buildPages_();
+        control = builtControl(field);
+    }
+    if (!control) {
+        const std::string_view name = calc::fieldRow(field).control;
         qFatal("The calculator window has no control %.*s", static_cast<int>(name.size()),
                name.data());
+    }
     return control;
 }
 
@@ -79,6 +102,8 @@ template <class Control> Control* WindowFields::controlAs(calc::LoanField field)
 std::string WindowFields::fieldText(calc::LoanField field) const
 {
     const calc::LoanFieldRow& row = calc::fieldRow(field);
+    if (buildPages_ && !builtControl(field))
+        return calc::defaultText(row, toDate(QDate::currentDate()));
     switch (row.kind) {
     case FieldKind::month:
         return std::to_string(controlAs<QComboBox>(field)->currentIndex() + 1);
@@ -121,19 +146,21 @@ void WindowFields::focusField(calc::LoanField field)
     focusControl(control(field));
 }
 
-void WindowFields::watch(QObject* context, const std::function<void()>& changed) const
+void WindowFields::watch(QObject* context, const std::function<void()>& changed)
 {
-    for (const calc::LoanFieldRow& row : calc::loanFields()) {
-        QWidget* widget = control(row.field);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            QObject::connect(edit, &QLineEdit::textChanged, context, changed);
-        else if (auto* list = qobject_cast<QComboBox*>(widget))
-            QObject::connect(list, &QComboBox::currentIndexChanged, context, changed);
-        else if (auto* picker = qobject_cast<QDateEdit*>(widget))
-            QObject::connect(picker, &QDateEdit::dateChanged, context, changed);
-        else if (auto* box = qobject_cast<QCheckBox*>(widget))
-            QObject::connect(box, &QCheckBox::toggled, context, changed);
-    }
+    watchers_.push_back({context, changed});
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        if (QWidget* widget = builtControl(row.field))
+            connectChange(*widget, context, changed);
+}
+
+void WindowFields::fieldsBuilt(const QWidget& page) const
+{
+    for (const calc::LoanFieldRow& row : calc::loanFields())
+        if (QWidget* widget = builtControl(row.field); widget && page.isAncestorOf(widget))
+            for (const Watcher& watcher : watchers_)
+                if (watcher.context)
+                    connectChange(*widget, watcher.context, watcher.changed);
 }
 
 std::optional<QString> WindowFields::cannotShow(calc::LoanField field, std::string_view text) const

@@ -2,9 +2,11 @@
 
 #include "calc/UserInterface.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QObject;
@@ -16,9 +18,16 @@ namespace window {
 // fields, found by the object names the table of fields gives them, and its
 // message boxes. A list, a date picker or a check box gives and takes its
 // value in a loan file's text form ("years", "3", "2027-01-15", "true").
+//
+// Some pages of fields may be built only when first needed: until then their
+// fields read as their defaults, and anything else done with one of them
+// builds them first.
 class WindowFields : public calc::UserInterface {
 public:
     explicit WindowFields(QWidget* form) : form_(form) {}
+
+    // What builds the pages of fields not built yet.
+    void setPageBuilder(std::function<void()> buildPages) { buildPages_ = std::move(buildPages); }
 
     std::string fieldText(calc::LoanField field) const override;
     // Ctrl+Z in an edit brings back the text it replaced. A list, a picker
@@ -29,11 +38,16 @@ public:
     void focusField(calc::LoanField field) override;
     void showMessage(std::string_view text) override;
 
-    // The control of a field. A window without it is a fault of the
-    // program, which stops naming the control.
+    // The control of a field, its page built first. A window without it is
+    // a fault of the program, which stops naming the control.
     QWidget* control(calc::LoanField field) const;
-    // Calls `changed` whenever the value of any field's control changes.
-    void watch(QObject* context, const std::function<void()>& changed) const;
+    // The control of a field, or none while its page is not built.
+    QWidget* builtControl(calc::LoanField field) const;
+    // Calls `changed` whenever the value of any field's control changes,
+    // those of pages built later included.
+    void watch(QObject* context, const std::function<void()>& changed);
+    // Tells the watchers of the fields that were just built on page.
+    void fieldsBuilt(const QWidget& page) const;
     // Why the window cannot show a field's value (a date beyond what its
     // picker holds), if it cannot.
     std::optional<QString> cannotShow(calc::LoanField field, std::string_view text) const;
@@ -47,7 +61,14 @@ public:
 private:
     template <class Control> Control* controlAs(calc::LoanField field) const;
 
+    struct Watcher {
+        QPointer<QObject> context;
+        std::function<void()> changed;
+    };
+
     QWidget* form_;
+    std::function<void()> buildPages_;
+    std::vector<Watcher> watchers_;
 };
 
 } // namespace window

@@ -5,6 +5,7 @@
 #include "FormReadings.h"
 #include "FormSteps.h"
 #include "StartingForm.h"
+#include "calc/LoanFields.h"
 #include "window/charts/StackedAreaChart.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ class CalculatorWindowTest : public QObject {
         QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
     }
 
-    QLineEdit* edit(const QString& name) const { return child<QLineEdit>(*form, name); }
+    QLineEdit* edit(const QString& name) const { return input<QLineEdit>(*form, name); }
 
     void clickRow(int row)
     {
@@ -91,6 +92,31 @@ private slots:
         QCOMPARE(principal.back().x(), principal[11].x());
         QCOMPARE(pointsOf(interestSeries(*form)).front().y(), 248.712); // stacked on the principal
         QCOMPARE(pointsOf(repaymentSeries(*form)).front().y(), 1192.024);
+    }
+
+    // The pages behind Additional Payments are built when they first show,
+    // or when one of their fields is set: until then their fields read as the
+    // defaults their controls then hold.
+    void theHiddenInputPagesComeWhenFirstNeeded()
+    {
+        QVERIFY(!form->findChild<QWidget*>("salesTaxEdit"));
+        QVERIFY(!form->findChild<QWidget*>("taxBaseList"));
+        std::vector<std::string> unbuilt;
+        for (const calc::LoanFieldRow& row : calc::loanFields())
+            unbuilt.push_back(form->userInterface().fieldText(row.field));
+        showPage(child(*form, "miscellaneousPage"));
+        QVERIFY(form->findChild<QWidget*>("salesTaxEdit"));
+        QVERIFY(!form->findChild<QWidget*>("taxBaseList"));
+        form->userInterface().setFieldText(calc::LoanField::taxBase, "trade-in");
+        QVERIFY(form->findChild<QWidget*>("taxBaseList"));
+        form->userInterface().setFieldText(calc::LoanField::taxBase,
+                                           unbuilt[std::size_t(calc::LoanField::taxBase)]);
+        std::vector<std::string> built;
+        for (const calc::LoanFieldRow& row : calc::loanFields())
+            built.push_back(form->userInterface().fieldText(row.field));
+        QCOMPARE(built, unbuilt);
+        QCOMPARE(child(*form, "salesTaxEdit")->toolTip().isEmpty(), false);
+        QCOMPARE(child(*form, "upfrontCheckBox")->accessibleName(), "Tax and fees paid at signing");
     }
 
     void gridTitlesAreTheFieldNames()
@@ -176,11 +202,11 @@ private slots:
     void onlyTheFirstOfTwoBadFieldsIsReported()
     {
         child<QLineEdit>(*form, "interestRateEdit")->setText("x");
-        child<QLineEdit>(*form, "downPaymentEdit")->setText("y");
+        input<QLineEdit>(*form, "downPaymentEdit")->setText("y");
         compute();
         QCOMPARE(boxes->messages, QStringList{notNumeric});
         QCOMPARE(child<QLineEdit>(*form, "interestRateEdit")->text(), "0");
-        QCOMPARE(child<QLineEdit>(*form, "downPaymentEdit")->text(), "y");
+        QCOMPARE(input<QLineEdit>(*form, "downPaymentEdit")->text(), "y");
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "interestRateEdit"));
     }
 
@@ -318,7 +344,7 @@ private slots:
         for (const char* name :
              {"loanAmountEdit", "termEdit", "interestRateEdit", "extraMonthlyEdit",
               "extraYearlyEdit", "extraOnceEdit", "downPaymentEdit", "tradeInEdit", "salesTaxEdit"})
-            texts << child<QLineEdit>(fresh, name)->text();
+            texts << input<QLineEdit>(fresh, name)->text();
         QCOMPARE(texts, (QStringList{"10000", "45", "6", "0", "0", "0", "0", "0", "0"}));
         QCOMPARE(child<QComboBox>(fresh, "termUnitList")->currentIndex(), 0);
         QCOMPARE(child<QDateEdit>(fresh, "startDatePicker")->date(), QDate::currentDate());

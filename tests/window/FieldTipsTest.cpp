@@ -41,10 +41,10 @@ class FieldTipsTest : public QObject {
 
     std::unique_ptr<CalculatorWindow> form;
 
-    static QWidget* control(const QWidget& window, LoanField field)
+    static QWidget* control(QWidget& window, LoanField field)
     {
         const std::string_view name = calc::fieldRow(field).control;
-        return child(window, QString::fromUtf8(name.data(), qsizetype(name.size())));
+        return input(window, QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
     QWidget* control(LoanField field) const { return control(*form, field); }
 

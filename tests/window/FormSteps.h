@@ -38,3 +38,21 @@ Child* onPage(QWidget& form, const QString& pageName, const QString& name,
     tabs->setCurrentWidget(shown);
     return child<Child>(form, name, where);
 }
+
+// A loan input. The pages behind Additional Payments are built the first
+// time they show: unless the input is there, each page of the extras is
+// shown in turn, then the one that showed before, as a user looks through
+// the tabs and comes back.
+template <class Child = QWidget>
+Child* input(QWidget& form, const QString& name,
+             const std::source_location where = std::source_location::current())
+{
+    if (auto* found = form.findChild<Child*>(name))
+        return found;
+    auto* extras = child<QTabWidget>(form, QStringLiteral("extrasTabs"), where);
+    QWidget* shown = extras->currentWidget();
+    for (int page = 0; page < extras->count(); ++page)
+        extras->setCurrentIndex(page);
+    extras->setCurrentWidget(shown);
+    return child<Child>(form, name, where);
+}

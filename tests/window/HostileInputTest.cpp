@@ -167,7 +167,7 @@ class HostileInputTest : public QObject {
         QTest::mouseClick(child<QPushButton>(*form, "computeButton"), Qt::LeftButton);
     }
 
-    QLineEdit* edit(const QString& name) const { return child<QLineEdit>(*form, name); }
+    QLineEdit* edit(const QString& name) const { return input<QLineEdit>(*form, name); }
 
     // A schedule that reads sensibly: the grid shows the table, the first
     // payment falls a month after the start, every figure is a number and

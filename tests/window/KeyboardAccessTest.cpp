@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, spoken);
         child<QDateEdit>(*form, "extraOnceDatePicker")->setDate(QDate(2011, 8, 15));
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(child(*form, control));
+            QAccessible::queryAccessibleInterface(input(*form, control));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name) + ", " + accessible->text(QAccessible::Value),
                  spoken);
@@ -251,7 +251,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, key);
         QFETCH(bool, computes);
-        QWidget* widget = onPage(*form, "schedulePage", control);
+        QWidget* widget = control == "scheduleGrid" ? onPage(*form, "schedulePage", control)
+                                                    : input(*form, control);
         for (QWidget* page = widget->parentWidget(); page; page = page->parentWidget())
             if (qobject_cast<QTabWidget*>(
                     page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
@@ -283,24 +284,60 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
-    void tabMovesThroughTheDesignOrder()
+    // Tab goes from the focused control through these, in turn.
+    void verifyTabOrder(const QStringList& order)
     {
-        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(*form, "computeButton"));
-        const char* const order[] = {"inputTabs",        "loanAmountEdit",      "termEdit",
-                                     "interestRateEdit", "startDatePicker",     "termUnitList",
-                                     "extrasTabs",       "extraMonthlyEdit",    "extraYearlyEdit",
-                                     "extraOnceEdit",    "extraOnceDatePicker", "extraMonthList",
-                                     "compareButton",    "resultTabs",          "computeButton"};
-        for (const char* name : order) {
+        for (const QString& name : order) {
             QWidget* expected = child(*form, name);
             // Tab first steps through a date picker's day, month and year.
             QWidget* left = QApplication::focusWidget();
             for (int press = 0; press < 3 && QApplication::focusWidget() == left; ++press)
                 QTest::keyClick(left, Qt::Key_Tab);
             QWidget* focused = QApplication::focusWidget();
-            QVERIFY2(focused == expected || focused == expected->focusProxy(),
-                     qPrintable(expected->objectName()));
+            QVERIFY2(focused == expected || focused == expected->focusProxy(), qPrintable(name));
         }
+    }
+
+    void tabMovesThroughTheDesignOrder()
+    {
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(*form, "computeButton"));
+        verifyTabOrder({"inputTabs", "loanAmountEdit", "termEdit", "interestRateEdit",
+                        "startDatePicker", "termUnitList", "extrasTabs", "extraMonthlyEdit",
+                        "extraYearlyEdit", "extraOnceEdit", "extraOnceDatePicker", "extraMonthList",
+                        "compareButton", "resultTabs", "computeButton"});
+    }
+
+    // Pages built when they first show take their places in the order,
+    // whichever shows first.
+    void tabMovesThroughThePagesBuiltLater_data()
+    {
+        QTest::addColumn<QStringList>("pagesShown");
+        QTest::addColumn<QStringList>("order");
+        const QStringList mainInputs = {"inputTabs",        "loanAmountEdit",  "termEdit",
+                                        "interestRateEdit", "startDatePicker", "termUnitList",
+                                        "extrasTabs"};
+        const QStringList results = {"compareButton", "resultTabs", "computeButton"};
+        addRow("Miscellaneous", QStringList{"miscellaneousPage"},
+               mainInputs + QStringList{"downPaymentEdit", "tradeInEdit", "salesTaxEdit"} +
+                   results);
+        addRow("Deal", QStringList{"dealPage"},
+               mainInputs +
+                   QStringList{"rebateEdit", "tradeInOwedEdit", "taxableFeesEdit", "otherFeesEdit",
+                               "loanFeeEdit", "upfrontCheckBox", "taxBaseList"} +
+                   results);
+        addRow("Graph, after Miscellaneous, before Deal",
+               QStringList{"miscellaneousPage", "graphPage", "dealPage", "graphPage"},
+               QStringList{"inputTabs", "chartTabs"} + results);
+    }
+    void tabMovesThroughThePagesBuiltLater()
+    {
+        QFETCH(QStringList, pagesShown);
+        QFETCH(QStringList, order);
+        for (const QString& page : pagesShown)
+            showPage(child(*form, page));
+        auto* compute = child<QPushButton>(*form, "computeButton");
+        QVERIFY(waitForFocus(compute));
+        verifyTabOrder(order);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormReadings.h"
+#include "FormSteps.h"
 #include "calc/LoanFields.h"
 #include "calc/LoanFile.h"
 #include "output/files/FileCalls.h"
@@ -32,18 +33,18 @@ const char* const editNames[] = {"loanAmountEdit",   "interestRateEdit", "termEd
                                  "extraMonthlyEdit", "extraYearlyEdit",  "extraOnceEdit",
                                  "downPaymentEdit",  "tradeInEdit",      "salesTaxEdit"};
 
-QStringList fieldTexts(const CalculatorWindow& form)
+QStringList fieldTexts(CalculatorWindow& form)
 {
     QStringList texts;
     for (const char* name : editNames)
-        texts << child<QLineEdit>(form, name)->text();
+        texts << input<QLineEdit>(form, name)->text();
     return texts;
 }
 
 void setFieldTexts(CalculatorWindow& form, const QStringList& texts)
 {
     for (int i = 0; i < texts.size(); ++i)
-        child<QLineEdit>(form, editNames[i])->setText(texts[i]);
+        input<QLineEdit>(form, editNames[i])->setText(texts[i]);
 }
 
 QByteArray contentsOf(const QString& path)
@@ -152,12 +153,13 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, value);
         const auto loanField = static_cast<calc::LoanField>(field);
-        QVERIFY2(form->findChild<QWidget*>(control), qPrintable("no control " + control));
         calc::LoanFile loan;
         loan.value(loanField) = value.toStdString();
         writeFile(path("in.loan"), QByteArray::fromStdString(loan.text()));
         openFile(*form, path("in.loan"));
         QCOMPARE(boxes->messages, QStringList());
+        // Opening sets every field, those of pages not shown yet included.
+        QVERIFY2(form->findChild<QWidget*>(control), qPrintable("no control " + control));
         QCOMPARE(QString::fromStdString(form->userInterface().fieldText(loanField)), value);
         saveAs(*form, path("out.loan"));
         const auto saved = calc::LoanFile::read(path("out.loan").toStdString());
@@ -317,12 +319,12 @@ private slots:
 
     void aNumberThatIsNoNumberIsNotSaved()
     {
-        child<QLineEdit>(*form, "downPaymentEdit")->setText("12abc");
+        input<QLineEdit>(*form, "downPaymentEdit")->setText("12abc");
         saveAs(*form, path("bad.loan"));
         QCOMPARE(boxes->messages,
                  QStringList{"ADVISORY : Not a valid numeric value.\nThe loan was not saved."});
-        QCOMPARE(child<QLineEdit>(*form, "downPaymentEdit")->text(), "12abc");
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*form, "downPaymentEdit"));
+        QCOMPARE(input<QLineEdit>(*form, "downPaymentEdit")->text(), "12abc");
+        QCOMPARE(QApplication::focusWidget(), input<QLineEdit>(*form, "downPaymentEdit"));
         QVERIFY(!QFile::exists(path("bad.loan")));
     }
 

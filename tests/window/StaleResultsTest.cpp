@@ -1,12 +1,14 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormReadings.h"
+#include "FormSteps.h"
 #include "StartingForm.h"
 #include "window/CalculatorWindow.h"
 #include "window/DisclosureBox.h"
 #include "window/TotalsPage.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -113,6 +115,10 @@ private slots:
         addRow("list, pages built", "extraMonthList", true);
         addRow("date", "startDatePicker", false);
         addRow("date, pages built", "extraOnceDatePicker", true);
+        // On pages behind Additional Payments, built after the computation.
+        addRow("edit, its page built after", "salesTaxEdit", false);
+        addRow("list, its page built after", "taxBaseList", false);
+        addRow("check box, its page built after", "upfrontCheckBox", false);
     }
     void aChangedInputDimsTheResultsUntilTheNextComputation()
     {
@@ -123,11 +129,13 @@ private slots:
         if (pagesBuiltFirst)
             verifyCurrent();
 
-        QWidget* changed = child(*form, input);
+        QWidget* changed = ::input(*form, input);
         if (auto* edit = qobject_cast<QLineEdit*>(changed))
             edit->setText("12");
         else if (auto* list = qobject_cast<QComboBox*>(changed))
             list->setCurrentIndex(1);
+        else if (auto* box = qobject_cast<QCheckBox*>(changed))
+            box->setChecked(true);
         else
             qobject_cast<QDateEdit*>(changed)->setDate(QDate(2012, 3, 1));
         QCOMPARE(summaryOf(*form), computed);

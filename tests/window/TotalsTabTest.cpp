@@ -1,6 +1,7 @@
 #include "BoxRecorder.h"
 #include "DataRows.h"
 #include "FormReadings.h"
+#include "FormSteps.h"
 #include "window/CalculatorWindow.h"
 #include "window/DisclosureBox.h"
 #include "window/TotalsPage.h"
@@ -165,9 +166,9 @@ private slots:
         QFETCH(QString, salesTax);
         QFETCH(QString, downPayment);
         QFETCH(QString, tradeIn);
-        child<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
-        child<QLineEdit>(*form, "downPaymentEdit")->setText(downPayment);
-        child<QLineEdit>(*form, "tradeInEdit")->setText(tradeIn);
+        input<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
+        input<QLineEdit>(*form, "downPaymentEdit")->setText(downPayment);
+        input<QLineEdit>(*form, "tradeInEdit")->setText(tradeIn);
         child<QComboBox>(*form, "extraMonthList")->setCurrentIndex(2);
         child<QDateEdit>(*form, "extraOnceDatePicker")->setDate(QDate(2012, 5, 1));
         QLineEdit* changed = field.isEmpty() ? nullptr : child<QLineEdit>(*form, field);
@@ -279,8 +280,8 @@ private slots:
         QFETCH(QString, downPayment);
         child<QLineEdit>(*form, "interestRateEdit")->setText(rate);
         child<QLineEdit>(*form, "termEdit")->setText(term);
-        child<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
-        child<QLineEdit>(*form, "downPaymentEdit")->setText(downPayment);
+        input<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
+        input<QLineEdit>(*form, "downPaymentEdit")->setText(downPayment);
         child<QLineEdit>(*form, "extraMonthlyEdit")->setText("50"); // extra payments play no part
         QVERIFY(!totals->useAmountButton->isEnabled());
         findAffordable(budget);
@@ -350,7 +351,7 @@ private slots:
         QFETCH(QString, message);
         findAffordable("300");
         QVERIFY(totals->useAmountButton->isEnabled());
-        child<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
+        input<QLineEdit>(*form, "salesTaxEdit")->setText(salesTax);
         findAffordable(budget);
         QCOMPARE(boxes->messages, QStringList{message});
         QCOMPARE(totals->affordableAmountValue->text(), QString());
@@ -395,8 +396,8 @@ private slots:
     // payments", and what it says holds for a loan where they differ.
     void thePageSetsTotalPaymentApartFromAllPayments()
     {
-        child<QLineEdit>(*form, "downPaymentEdit")->setText("2000");
-        child<QLineEdit>(*form, "salesTaxEdit")->setText("8");
+        input<QLineEdit>(*form, "downPaymentEdit")->setText("2000");
+        input<QLineEdit>(*form, "salesTaxEdit")->setText("8");
         child<QLineEdit>(*form, "extraMonthlyEdit")->setText("50");
         compute();
         QVERIFY(totals->summaryTotalNote->isVisible());
@@ -559,11 +560,11 @@ private slots:
         QFETCH(QStringList, box);
         for (qsizetype i = 0; i < fields.size(); i += 2) {
             if (fields[i] == "upfront")
-                child<QCheckBox>(*form, "upfrontCheckBox")->setChecked(true);
+                input<QCheckBox>(*form, "upfrontCheckBox")->setChecked(true);
             else if (fields[i] == "taxBase")
-                child<QComboBox>(*form, "taxBaseList")->setCurrentIndex(fields[i + 1].toInt());
+                input<QComboBox>(*form, "taxBaseList")->setCurrentIndex(fields[i + 1].toInt());
             else
-                child<QLineEdit>(*form, fields[i])->setText(fields[i + 1]);
+                input<QLineEdit>(*form, fields[i])->setText(fields[i + 1]);
         }
         compute();
         QCOMPARE(boxes->messages, QStringList());

@@ -127,8 +127,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, parent);
         QFETCH(QRect, place);
-        // The grid's page is built the first time it shows.
-        const auto* widget = onPage(*form, "schedulePage", control);
+        // The grid's page is built the first time it shows, and so are the
+        // pages behind Additional Payments.
+        const auto* widget = parent == "schedulePanel" ? onPage(*form, "schedulePage", control)
+                                                       : input(*form, control);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), place);
     }
@@ -202,7 +204,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        auto* widget = child(*form, field);
+        auto* widget = input(*form, field);
         widget->setFocus();
         QTRY_VERIFY(widget->hasFocus());
         QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
