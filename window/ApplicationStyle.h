@@ -7,8 +7,8 @@ namespace window {
 // The style Qt chose for the application (or -style named), but the icon of
 // a menu bar's overflow button is read when the button first shows. Qt reads
 // it as each menu bar is made, and finding that file's image format loads
-// every image format plugin on the system: a good part of a window's
-// start-up, for a button seen only in a window too narrow for its menus.
+// every image format plugin on the system: a cost at every start, for a
+// button seen only in a window too narrow for its menus.
 class ApplicationStyle : public QProxyStyle {
     Q_OBJECT
 public:
