@@ -140,6 +140,29 @@ void startUp(benchmark::State& state, const char* program, const char* argument)
     runProbes(state, QString::fromLatin1(program), {QString::fromLatin1(argument)});
 }
 
+// The calculator and the captioned Qt window started in turn, so that the
+// machine's pace, which drifts from one minute to the next, weighs on both
+// alike: the ratio of their processor times is the figure to read.
+void startUpAgainstCaption(benchmark::State& state)
+{
+    double caption = 0;
+    double calculator = 0;
+    for (auto _ : state) {
+        const ProbeReport captioned = runProbe(QStringLiteral(QT_PROBE), {QStringLiteral("text")});
+        const ProbeReport window = runProbe(QStringLiteral(WINDOW_PROBE), {QStringLiteral("1")});
+        if (captioned.memoryKilobytes < 0 || window.memoryKilobytes < 0) {
+            state.SkipWithError("a probe failed");
+            return;
+        }
+        caption += static_cast<double>(captioned.processorMicroseconds);
+        calculator += static_cast<double>(window.processorMicroseconds);
+    }
+    const auto perStart = benchmark::Counter::kAvgIterations;
+    state.counters["caption_cpu_ms"] = benchmark::Counter(caption / 1000.0, perStart);
+    state.counters["calculator_cpu_ms"] = benchmark::Counter(calculator / 1000.0, perStart);
+    state.counters["ratio"] = calculator / caption;
+}
+
 void peakMemory(benchmark::State& state)
 {
     runProbes(state, QStringLiteral(WINDOW_PROBE), {QString::number(state.range(0))});
@@ -177,6 +200,7 @@ BENCHMARK_CAPTURE(startUp, textQtWindow, QT_PROBE, "text")
 BENCHMARK_CAPTURE(startUp, calculatorWindow, WINDOW_PROBE, "1")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(startUpAgainstCaption)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(peakMemory)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(comparisonCycles)->Arg(0)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
