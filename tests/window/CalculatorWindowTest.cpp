@@ -115,7 +115,7 @@ private slots:
         for (const calc::LoanFieldRow& row : calc::loanFields())
             built.push_back(form->userInterface().fieldText(row.field));
         QCOMPARE(built, unbuilt);
-        QCOMPARE(child(*form, "salesTaxEdit")->toolTip().isEmpty(), false);
+        QVERIFY(!child(*form, "salesTaxEdit")->toolTip().isEmpty());
         QCOMPARE(child(*form, "upfrontCheckBox")->accessibleName(), "Tax and fees paid at signing");
     }
 
