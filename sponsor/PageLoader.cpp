@@ -3,10 +3,12 @@
 #include "PageText.h"
 #include "shipped/ProgramModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 #include <utility>
@@ -14,6 +16,18 @@
 namespace sponsor {
 
 namespace {
+
+// Pages still being turned into text when the application ends are finished
+// as it ends, and the worker threads end with them, rather than while the
+// program's last globals go.
+void finishConversionsWithTheApplication()
+{
+    static const bool registered = [] {
+        qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 // An http or https address, or a regular local file: opening a pipe would
 // hold the window until something writes to it.
@@ -132,6 +146,7 @@ void PageLoader::startConversion(std::function<std::optional<QString>()> work)
     dropLoad();
     conversion_ = new Conversion(this);
     connect(conversion_, &Conversion::finished, this, &PageLoader::finishConversion);
+    finishConversionsWithTheApplication();
     conversion_->setFuture(QtConcurrent::run(std::move(work)));
 }
 
