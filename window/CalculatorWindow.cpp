@@ -171,10 +171,8 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 // dates today.
 void CalculatorWindow::setPickedDefault(const calc::LoanFieldRow& row)
 {
-    const QDate today = QDate::currentDate();
     if (row.kind != calc::FieldKind::real && row.kind != calc::FieldKind::integer)
-        ui_.setFieldText(row.field,
-                         calc::defaultText(row, {today.year(), today.month(), today.day()}));
+        ui_.setFieldText(row.field, WindowFields::todaysDefault(row.field));
 }
 
 void CalculatorWindow::applyConfiguration()

@@ -51,6 +51,17 @@ void connectChange(QWidget& widget, QObject* context, const std::function<void()
         QObject::connect(box, &QCheckBox::toggled, context, changed);
 }
 
+// A field's control as the kind of control its field needs. A window with
+// another kind is a fault of the program, which stops naming the control.
+template <class Control> Control* ofKind(QWidget* control)
+{
+    auto* found = qobject_cast<Control*>(control);
+    if (!found)
+        qFatal("The calculator window's %s is no %s", qPrintable(control->objectName()),
+               Control::staticMetaObject.className());
+    return found;
+}
+
 // The list entry of a value: a month's number less one, a choice's place.
 int listIndex(const calc::LoanFieldRow& row, std::string_view text)
 {
@@ -91,31 +102,34 @@ QWidget* WindowFields::control(calc::LoanField field) const
 
 template <class Control> Control* WindowFields::controlAs(calc::LoanField field) const
 {
-    auto* control = qobject_cast<Control*>(this->control(field));
-    if (!control)
-        qFatal("The calculator window's %s is no %s",
-               qPrintable(this->control(field)->objectName()),
-               Control::staticMetaObject.className());
-    return control;
+    return ofKind<Control>(control(field));
+}
+
+std::string WindowFields::todaysDefault(calc::LoanField field)
+{
+    return calc::defaultText(calc::fieldRow(field), toDate(QDate::currentDate()));
 }
 
 std::string WindowFields::fieldText(calc::LoanField field) const
 {
     const calc::LoanFieldRow& row = calc::fieldRow(field);
-    if (buildPages_ && !builtControl(field))
-        return calc::defaultText(row, toDate(QDate::currentDate()));
+    QWidget* widget = builtControl(field);
+    if (!widget && buildPages_)
+        return todaysDefault(field);
+    if (!widget)
+        widget = control(field);
     switch (row.kind) {
     case FieldKind::month:
-        return std::to_string(controlAs<QComboBox>(field)->currentIndex() + 1);
+        return std::to_string(ofKind<QComboBox>(widget)->currentIndex() + 1);
     case FieldKind::choice:
         return std::string(row.values[static_cast<std::size_t>(
-            std::max(controlAs<QComboBox>(field)->currentIndex(), 0))]);
+            std::max(ofKind<QComboBox>(widget)->currentIndex(), 0))]);
     case FieldKind::date:
-        return calc::isoDateText(toDate(controlAs<QDateEdit>(field)->date()));
+        return calc::isoDateText(toDate(ofKind<QDateEdit>(widget)->date()));
     case FieldKind::flag:
-        return controlAs<QCheckBox>(field)->isChecked() ? "true" : "false";
+        return ofKind<QCheckBox>(widget)->isChecked() ? "true" : "false";
     default:
-        return controlAs<QLineEdit>(field)->text().toStdString();
+        return ofKind<QLineEdit>(widget)->text().toStdString();
     }
 }
 

@@ -29,6 +29,10 @@ public:
     // What builds the pages of fields not built yet.
     void setPageBuilder(std::function<void()> buildPages) { buildPages_ = std::move(buildPages); }
 
+    // A field's default in a loan file's text form, a date's today: what the
+    // control of a page not built yet would hold.
+    static std::string todaysDefault(calc::LoanField field);
+
     std::string fieldText(calc::LoanField field) const override;
     // Ctrl+Z in an edit brings back the text it replaced. A list, a picker
     // or a check box ignores a text that is none of its values.
