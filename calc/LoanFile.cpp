@@ -27,7 +27,7 @@ const FormatSettings fileFormat{".", ",", "/"};
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return std::string(1, '"').append(text).append(1, '"');
 }
 
 // The top-level members the file gives, by key: "format", "version", the

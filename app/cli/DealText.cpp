@@ -58,7 +58,7 @@ std::vector<std::string> wrapped(std::string_view text, std::size_t width)
             lines.push_back(line);
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + std::string(word);
+        line.append(line.empty() ? "" : " ").append(word);
     }
     lines.push_back(line);
     return lines;

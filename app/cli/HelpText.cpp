@@ -63,9 +63,9 @@ constexpr std::size_t descriptionColumn = 26;
 // default, and a "\n" in its text starts an indented line.
 void appendOption(std::string& text, const calc::LoanFieldRow& row)
 {
-    std::string line = "  --" + std::string(row.option.name);
+    std::string line = std::string("  --").append(row.option.name);
     if (!row.option.isSwitch())
-        line += " " + std::string(row.option.value);
+        line.append(" ").append(row.option.value);
     if (line.size() + 2 <= descriptionColumn)
         line.resize(descriptionColumn, ' ');
     else
