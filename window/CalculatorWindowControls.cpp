@@ -541,6 +541,7 @@ void CalculatorWindow::setUpFields(const QWidget& within)
 // and put in the tab order.
 void CalculatorWindow::setUpBuiltPage(QWidget& page)
 {
+    ui_.pageBuilt();
     setUpFields(page);
     ui_.fieldsBuilt(page);
     orderTabStops();

@@ -81,8 +81,19 @@ int listIndex(const calc::LoanFieldRow& row, std::string_view text)
 
 QWidget* WindowFields::builtControl(calc::LoanField field) const
 {
-    const std::string_view name = calc::fieldRow(field).control;
-    return form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
+    std::optional<QPointer<QWidget>>& found = found_[static_cast<std::size_t>(field)];
+    if (!found) {
+        const std::string_view name = calc::fieldRow(field).control;
+        found = form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
+    }
+    return *found;
+}
+
+void WindowFields::pageBuilt()
+{
+    for (std::optional<QPointer<QWidget>>& found : found_)
+        if (found && !*found)
+            found.reset();
 }
 
 QWidget* WindowFields::control(calc::LoanField field) const

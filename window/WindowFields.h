@@ -1,9 +1,11 @@
 #pragma once
 
+#include "calc/LoanField.h"
 #include "calc/UserInterface.h"
 
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -50,6 +52,9 @@ public:
     // Calls `changed` whenever the value of any field's control changes,
     // those of pages built later included.
     void watch(QObject* context, const std::function<void()>& changed);
+    // A page of fields was just built: the fields not found before are
+    // looked for again.
+    void pageBuilt();
     // Tells the watchers of the fields that were just built on page.
     void fieldsBuilt(const QWidget& page) const;
     // Why the window cannot show a field's value (a date beyond what its
@@ -71,6 +76,10 @@ private:
     };
 
     QWidget* form_;
+    // Each field's control once looked for, null while its page is not
+    // built: the window reads its fields often, and finding one by name
+    // walks all of the window's widgets.
+    mutable std::array<std::optional<QPointer<QWidget>>, calc::loanFieldCount> found_;
     std::function<void()> buildPages_;
     std::vector<Watcher> watchers_;
 };
