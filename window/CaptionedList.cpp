@@ -1,10 +1,13 @@
 #include "CaptionedList.h"
 
 #include <QAccessibleWidget>
+#include <QStylePainter>
 
 namespace window {
 
 namespace {
+
+constexpr int extraTextWidth = 4;
 
 class CaptionedListAccessible : public QAccessibleWidget {
 public:
@@ -36,6 +39,20 @@ CaptionedList::CaptionedList(QWidget* parent) : QComboBox(parent)
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+// As QComboBox paints itself, but the style finds the text's room in a
+// rectangle that reaches further right. (A style of the list's own would do
+// the same, but setting one makes the list build its popup at once.)
+void CaptionedList::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.rect.setRight(option.rect.right() + extraTextWidth);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace window

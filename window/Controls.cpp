@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include "CaptionedList.h"
-#include "CompactComboStyle.h"
 #include "LocaleFormats.h"
 #include "calc/LoanFields.h"
 #include "translations/CalcTexts.h"
@@ -67,7 +66,6 @@ QComboBox* addList(QWidget* parent, const char* name, const QStringList& items,
 {
     auto* list = place(new CaptionedList(parent), name, geometry);
     list->addItems(items);
-    list->setStyle(CompactComboStyle::instance());
     return list;
 }
 
