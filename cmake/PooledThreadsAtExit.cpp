@@ -1,11 +1,11 @@
-// Linked into every test program of the sanitizer build.
+// Linked into every program of the sanitizer build.
 //
 // Qt ends the threads of its pools (QImage conversions, QtConcurrent) as the
 // application object goes: it waits for each thread and deletes it. A pooled
 // thread drops its own hold on its bookkeeping (152 bytes) only later, as the
 // thread itself ends. When the program exits in between, LeakSanitizer's
 // check at exit reports those bytes as a leak, about once in a few hundred
-// runs. So the test programs give such threads the moment they need first.
+// runs. So the programs give such threads the moment they need first.
 
 #include <chrono>
 #include <filesystem>
