@@ -21,13 +21,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace window {
 
@@ -276,26 +279,54 @@ void CalculatorWindow::buildMiscellaneous(QWidget& page)
     addExtrasRow(&page, LoanField::tax, 2);
 }
 
-// The deal's page: its seven fields in three rows, the captions of the
-// first two over their controls so that three fit side by side, the tax
-// base's list wide enough for its longest choice.
+// The deal's page: its seven fields in three rows, the captions over their
+// controls so that three fit side by side, the tax base's list as wide as
+// the page for its longest choice. A page beyond the first ones, it is laid
+// out by a grid: the columns share the page's width, each at least as wide
+// as the caption of its first row, and a caption of the second row longer
+// than its column takes a second line. Where the fields are then taller
+// than the page (the Spanish captions), it scrolls.
 void CalculatorWindow::buildDeal(QWidget& page)
 {
-    static constexpr int columns[] = {2, 92, 182};
-    const auto addEditColumn = [&page](LoanField field, int column, int top) {
-        addFieldCaption(&page, field, {columns[column], top});
-        addFieldEdit(&page, field, {columns[column], top + 14, 70, 21});
+    auto* scroller = new QScrollArea(&page);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    (new QVBoxLayout(&page))->setContentsMargins(0, 0, 0, 0);
+    page.layout()->addWidget(scroller);
+    auto* fields = new QWidget;
+    scroller->setWidget(fields);
+    // The page's own background shows through, as on the other pages.
+    fields->setAutoFillBackground(false);
+    scroller->viewport()->setAutoFillBackground(false);
+    auto* grid = new QGridLayout(fields);
+    grid->setContentsMargins(2, 0, 2, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(0);
+    enum class Lines { one, two };
+    const auto addCaption = [fields, grid](LoanField field, int row, int column, Lines lines,
+                                           int columns = 1) {
+        QLabel* caption = addFieldCaption(fields, field, {});
+        caption->setWordWrap(lines == Lines::two);
+        grid->addWidget(caption, row, column, 1, columns, Qt::AlignBottom);
     };
-    addEditColumn(LoanField::rebate, 0, 2);
-    addEditColumn(LoanField::tradeInOwed, 1, 2);
-    addEditColumn(LoanField::feesTaxable, 2, 2);
-    addEditColumn(LoanField::fees, 0, 42);
-    addEditColumn(LoanField::loanFee, 1, 42);
-    addFieldCaption(&page, LoanField::payTaxAndFeesUpfront, {columns[2], 42});
-    addFieldCheckBox(&page, LoanField::payTaxAndFeesUpfront, tr("At Signing"),
-                     {columns[2], 56, 84, 21});
-    addFieldCaption(&page, LoanField::taxBase, {2, 88});
-    addFieldList(&page, LoanField::taxBase, {60, 83, 160, 21});
+    const auto addEditColumn = [&](LoanField field, int row, int column, Lines lines) {
+        addCaption(field, row, column, lines);
+        grid->addWidget(addFieldEdit(fields, field, {}), row + 1, column);
+    };
+    addEditColumn(LoanField::rebate, 0, 0, Lines::one);
+    addEditColumn(LoanField::tradeInOwed, 0, 1, Lines::one);
+    addEditColumn(LoanField::fees, 0, 2, Lines::one);
+    addEditColumn(LoanField::feesTaxable, 2, 0, Lines::two);
+    addEditColumn(LoanField::loanFee, 2, 1, Lines::two);
+    addCaption(LoanField::payTaxAndFeesUpfront, 2, 2, Lines::two);
+    grid->addWidget(addFieldCheckBox(fields, LoanField::payTaxAndFeesUpfront, tr("At Signing"), {}),
+                    3, 2);
+    addCaption(LoanField::taxBase, 4, 0, Lines::one, 3);
+    grid->addWidget(addFieldList(fields, LoanField::taxBase, {}), 5, 0, 1, 3);
+    for (int column = 0; column < 3; ++column)
+        grid->setColumnStretch(column, 1);
 }
 
 void CalculatorWindow::buildGraphTab()
@@ -509,8 +540,8 @@ void CalculatorWindow::orderTabStops()
                    findChild<QTabWidget*>(QStringLiteral("chartTabs")),
                    field(LoanField::rebate),
                    field(LoanField::tradeInOwed),
-                   field(LoanField::feesTaxable),
                    field(LoanField::fees),
+                   field(LoanField::feesTaxable),
                    field(LoanField::loanFee),
                    field(LoanField::payTaxAndFeesUpfront),
                    field(LoanField::taxBase),
