@@ -623,7 +623,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>The inputs changed: these results are out of date</source>
-        <translation>Los datos cambiaron: estos resultados están desfasados</translation>
+        <translation>Los datos cambiaron: estos resultados están desactualizados</translation>
     </message>
     <message>
         <source>Loan inputs</source>
@@ -776,7 +776,7 @@ Save them to %1?</source>
         <source>%1
 (out of date)</source>
         <translation>%1
-(desfasado)</translation>
+(desactualizado)</translation>
     </message>
     <message>
         <source>No calculator window has computed a loan yet.</source>
@@ -1101,7 +1101,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Paid off</source>
-        <translation>Último pago</translation>
+        <translation>Mes del último pago</translation>
     </message>
     <message>
         <source>All payments</source>
