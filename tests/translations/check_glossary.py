@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Holds the Spanish window and guide to the glossary: a text whose English
-is exactly a term of the glossary is translated as the glossary says, none of
-the renderings the glossary refuses appears in a translation or in the
-Spanish guide, and "TAE" appears nowhere.
+"""Holds the Spanish window, guide and desktop files to the glossary: a text
+whose English is exactly a term of the glossary is translated as the glossary
+says, none of the renderings the glossary refuses appears in a translation or
+in the Spanish guide, and "TAE" appears nowhere.
 
-Usage: check_glossary.py GLOSSARY.md TRANSLATION.ts GUIDE.html
+Usage: check_glossary.py GLOSSARY.md TRANSLATION.ts GUIDE.html [MESSAGES.po...]
 """
 import html
 import re
@@ -40,6 +40,15 @@ def plain(text):
     text = re.sub(r"&(?=\S)", "", text)
     text = re.sub(r"\s*\(%\)$", "", text)
     return text.replace("-", " ").strip().lower()
+
+
+def read_catalog(path):
+    """(English, Spanish) of every message of a gettext catalog but its header."""
+    entries = re.findall(r'^msgid ((?:".*"\n)+)msgstr ((?:".*"\n)+)',
+                         open(path, encoding="utf-8").read(), re.MULTILINE)
+    joined = [tuple("".join(re.findall(r'"(.*)"', part)).replace('\\"', '"') for part in entry)
+              for entry in entries]
+    return [(english, spanish) for english, spanish in joined if english]
 
 
 def read_translations(path):
@@ -85,9 +94,12 @@ def word_pattern(phrase, ignore_case=True):
                       re.IGNORECASE if ignore_case else 0)
 
 
-def main(glossary_path, translation_path, guide_path):
+def main(glossary_path, translation_path, guide_path, *catalog_paths):
     terms = read_glossary(glossary_path)
     messages = read_translations(translation_path)
+    for catalog_path in catalog_paths:
+        messages += [(catalog_path, english, spanish)
+                     for english, spanish in read_catalog(catalog_path)]
     texts = [(f"{context}: {source!r}", spanish) for context, source, spanish in messages]
     texts.append((guide_path, page_text(guide_path)))
     faults = []
@@ -118,6 +130,6 @@ def main(glossary_path, translation_path, guide_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))
