@@ -890,7 +890,7 @@ Save them to %1?</source>
     <name>window::DisclosureBox</name>
     <message>
         <source>ANNUAL PERCENTAGE RATE</source>
-        <translation>TASA DE PORCENTAJE ANUAL</translation>
+        <translation>TASA DE PORCENTAJE ANUAL (APR)</translation>
     </message>
     <message>
         <source>The cost of your credit as a yearly rate.</source>
