@@ -22,11 +22,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -279,54 +279,50 @@ void CalculatorWindow::buildMiscellaneous(QWidget& page)
     addExtrasRow(&page, LoanField::tax, 2);
 }
 
-// The deal's page: its seven fields in three rows, the captions over their
-// controls so that three fit side by side, the tax base's list as wide as
-// the page for its longest choice. A page beyond the first ones, it is laid
-// out by a grid: the columns share the page's width, each at least as wide
-// as the caption of its first row, and a caption of the second row longer
-// than its column takes a second line. Where the fields are then taller
-// than the page (the Spanish captions), it scrolls.
+// The deal's page, laid out by layouts as a page beyond the first ones, its
+// seven fields all in view at the page's fixed size in either language:
+// the rebate and what is owed on the trade-in, short captions beside their
+// fields, on the first line; the fees and whether they are paid at signing
+// in four columns, each caption over its field and taking a second line
+// where a translation is longer than its column; the tax base's list as
+// wide as the page for its longest choice, under its caption.
 void CalculatorWindow::buildDeal(QWidget& page)
 {
-    auto* scroller = new QScrollArea(&page);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    (new QVBoxLayout(&page))->setContentsMargins(0, 0, 0, 0);
-    page.layout()->addWidget(scroller);
-    auto* fields = new QWidget;
-    scroller->setWidget(fields);
-    // The page's own background shows through, as on the other pages.
-    fields->setAutoFillBackground(false);
-    scroller->viewport()->setAutoFillBackground(false);
-    auto* grid = new QGridLayout(fields);
-    grid->setContentsMargins(2, 0, 2, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(0);
-    enum class Lines { one, two };
-    const auto addCaption = [fields, grid](LoanField field, int row, int column, Lines lines,
-                                           int columns = 1) {
-        QLabel* caption = addFieldCaption(fields, field, {});
-        caption->setWordWrap(lines == Lines::two);
-        grid->addWidget(caption, row, column, 1, columns, Qt::AlignBottom);
+    auto* rows = new QVBoxLayout(&page);
+    rows->setContentsMargins(2, 0, 2, 0);
+    rows->setSpacing(0);
+    auto* adjustments = new QHBoxLayout;
+    adjustments->setSpacing(4);
+    rows->addLayout(adjustments);
+    const auto addBeside = [&page, adjustments](LoanField field) {
+        adjustments->addWidget(addFieldCaption(&page, field, {}));
+        adjustments->addWidget(addFieldEdit(&page, field, {}), 1);
     };
-    const auto addEditColumn = [&](LoanField field, int row, int column, Lines lines) {
-        addCaption(field, row, column, lines);
-        grid->addWidget(addFieldEdit(fields, field, {}), row + 1, column);
+    addBeside(LoanField::rebate);
+    adjustments->addSpacing(4);
+    addBeside(LoanField::tradeInOwed);
+    auto* fees = new QGridLayout;
+    fees->setHorizontalSpacing(4);
+    fees->setVerticalSpacing(0);
+    rows->addLayout(fees);
+    const auto addCaption = [&page, fees](LoanField field, int column) {
+        QLabel* caption = addFieldCaption(&page, field, {});
+        caption->setWordWrap(true);
+        fees->addWidget(caption, 0, column, Qt::AlignBottom);
     };
-    addEditColumn(LoanField::rebate, 0, 0, Lines::one);
-    addEditColumn(LoanField::tradeInOwed, 0, 1, Lines::one);
-    addEditColumn(LoanField::fees, 0, 2, Lines::one);
-    addEditColumn(LoanField::feesTaxable, 2, 0, Lines::two);
-    addEditColumn(LoanField::loanFee, 2, 1, Lines::two);
-    addCaption(LoanField::payTaxAndFeesUpfront, 2, 2, Lines::two);
-    grid->addWidget(addFieldCheckBox(fields, LoanField::payTaxAndFeesUpfront, tr("At Signing"), {}),
-                    3, 2);
-    addCaption(LoanField::taxBase, 4, 0, Lines::one, 3);
-    grid->addWidget(addFieldList(fields, LoanField::taxBase, {}), 5, 0, 1, 3);
-    for (int column = 0; column < 3; ++column)
-        grid->setColumnStretch(column, 1);
+    int column = 0;
+    for (const LoanField field : {LoanField::fees, LoanField::feesTaxable, LoanField::loanFee}) {
+        addCaption(field, column);
+        fees->addWidget(addFieldEdit(&page, field, {}), 1, column);
+        fees->setColumnStretch(column++, 1);
+    }
+    addCaption(LoanField::payTaxAndFeesUpfront, column);
+    fees->addWidget(addFieldCheckBox(&page, LoanField::payTaxAndFeesUpfront, tr("At Signing"), {}),
+                    1, column);
+    fees->setColumnStretch(column, 1);
+    rows->addWidget(addFieldCaption(&page, LoanField::taxBase, {}));
+    rows->addWidget(addFieldList(&page, LoanField::taxBase, {}));
+    rows->addStretch(1);
 }
 
 void CalculatorWindow::buildGraphTab()
