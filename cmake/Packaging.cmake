@@ -8,23 +8,29 @@ set(CPACK_PACKAGE_VENDOR "The Calvorin developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vehicle loan calculator")
 # One text, paragraphs apart by an empty line, as the control file wants it.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Calvorin works out what a vehicle loan costs. From the loan amount, the\n"
-    "yearly interest rate, the term and the start date, with any extra\n"
-    "payments, down payment, trade-in value and sales tax, it computes the\n"
-    "amount financed, the level monthly payment and the month-by-month\n"
-    "schedule.\n"
+    "Calvorin works out what buying a vehicle on credit costs. It takes the\n"
+    "whole deal a dealer writes (price, rebate, down payment, trade-in and\n"
+    "what is still owed on it, sales tax, fees, the lender's fee) with the\n"
+    "interest rate, the term and any extra payments, and computes the amount\n"
+    "financed, the level monthly payment and the month-by-month schedule.\n"
     "\n"
-    "The window shows the schedule as a summary, a grid, two charts and a\n"
-    "printable report whose layout can be designed. It compares loans side by\n"
-    "side, keeps them in .loan files and exports schedules as CSV or as a\n"
-    "spreadsheet workbook.\n"
+    "The window shows the box of the retail installment contract (annual\n"
+    "percentage rate, finance charge, amount financed, total of payments),\n"
+    "finds the largest loan a monthly budget affords, compares deals side by\n"
+    "side, charts the schedule and prints it on a report whose layout can be\n"
+    "designed. It keeps loans in .loan files, exports schedules as CSV or as\n"
+    "a spreadsheet workbook, and speaks English and Spanish, its user guide\n"
+    "too.\n"
     "\n"
     "The package also holds amortize, the same calculator on the command line\n"
-    "for scripts: the schedule as CSV or JSON, totals by year, many loans at\n"
-    "once, workbooks and printed reports.")
+    "for scripts: the schedule as CSV or JSON, totals by year, the deal, many\n"
+    "loans at once, workbooks and printed reports.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Stripped as Debian's own tooling strips, the compilers' .comment and .note
+# sections too, once the files are laid out for the package.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripLikeDebian.cmake)
 
 set(CALVORIN_PACKAGE_MAINTAINER "The Calvorin developers <developers@calvorin.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>ADVISORY : Loan amount resulted to zero.</source>
-        <translation>AVISO : El importe del préstamo resultó ser cero.</translation>
+        <translation>AVISO : El monto del préstamo resultó ser cero.</translation>
     </message>
     <message>
         <source>ADVISORY : The payments never pay off the loan.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>ADVISORY : The schedule would run past December 9999.</source>
-        <translation>AVISO : El calendario iría más allá de diciembre de 9999.</translation>
+        <translation>AVISO : La tabla de amortización iría más allá de diciembre de 9999.</translation>
     </message>
     <message>
         <source>ADVISORY : The monthly budget must be more than zero.</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>ADVISORY : No loan amount has a monthly payment within this budget.</source>
-        <translation>AVISO : Ningún importe de préstamo tiene una cuota mensual dentro de este presupuesto.</translation>
+        <translation>AVISO : Ningún monto de préstamo tiene un pago mensual dentro de este presupuesto.</translation>
     </message>
     <message>
         <source>ADVISORY : This budget reaches beyond the largest loan amount that can be computed.</source>
-        <translation>AVISO : Este presupuesto supera el mayor importe de préstamo que se puede calcular.</translation>
+        <translation>AVISO : Este presupuesto supera el mayor monto de préstamo que se puede calcular.</translation>
     </message>
     <message>
         <source>ADVISORY : No records to process</source>
@@ -41,23 +41,23 @@
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Operación de coma flotante no válida</translation>
+        <translation>Cálculo de punto flotante no válido</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Desbordamiento de coma flotante</translation>
+        <translation>Desbordamiento de punto flotante</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>División por cero en coma flotante</translation>
+        <translation>División por cero en punto flotante</translation>
     </message>
     <message>
         <source>Loan Amount</source>
-        <translation>Importe</translation>
+        <translation>Monto</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation>Tipo de interés</translation>
+        <translation>Interés</translation>
     </message>
     <message>
         <source>Term</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Down Payment</source>
-        <translation>Entrada</translation>
+        <translation>Pago inicial</translation>
     </message>
     <message>
         <source>Trade-in Value</source>
-        <translation>Valor del usado</translation>
+        <translation>Auto que entrega</translation>
     </message>
     <message>
         <source>Sales Tax (%)</source>
@@ -153,27 +153,27 @@
     </message>
     <message>
         <source>Trade-in Owed</source>
-        <translation>Deuda del usado</translation>
+        <translation>Lo que aún debe</translation>
     </message>
     <message>
         <source>Taxable Fees</source>
-        <translation>Gastos con imp.</translation>
+        <translation>Cargos con impuesto</translation>
     </message>
     <message>
         <source>Other Fees</source>
-        <translation>Otros gastos</translation>
+        <translation>Otros cargos</translation>
     </message>
     <message>
         <source>Loan Fee</source>
-        <translation>Comisión</translation>
+        <translation>Cargo del prestamista</translation>
     </message>
     <message>
         <source>Tax Base</source>
-        <translation>Base imp.</translation>
+        <translation>Base del impuesto</translation>
     </message>
     <message>
         <source>Tax and Fees</source>
-        <translation>Imp. y gastos</translation>
+        <translation>Impuesto y cargos</translation>
     </message>
     <message>
         <source>Price</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Less Trade-in</source>
-        <translation>Menos el usado</translation>
+        <translation>Menos el auto que entrega</translation>
     </message>
     <message>
         <source>Less Trade-in and Rebate</source>
-        <translation>Menos el usado y el descuento</translation>
+        <translation>Menos el auto que entrega y el descuento</translation>
     </message>
     <message>
         <source> months to pay</source>
@@ -437,7 +437,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Works out the monthly payment, the interest and the month-by-month schedule of a vehicle loan, and compares loans side by side.</source>
-        <translation>Calcula la cuota mensual, los intereses y el cuadro de amortización mes a mes de un préstamo para un vehículo, y compara préstamos uno al lado del otro.</translation>
+        <translation>Calcula el pago mensual, los intereses y la tabla de amortización mes a mes de un préstamo para un vehículo, y compara préstamos uno al lado del otro.</translation>
     </message>
 </context>
 <context>
@@ -543,7 +543,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Amortization schedule</source>
-        <translation>Cuadro de amortización</translation>
+        <translation>Tabla de amortización</translation>
     </message>
     <message>
         <source>Excel Format</source>
@@ -567,7 +567,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Loan Ammount</source>
-        <translation>Importe del préstamo</translation>
+        <translation>Monto del préstamo</translation>
     </message>
     <message>
         <source>Loan Term</source>
@@ -575,11 +575,11 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation>Tipo de interés</translation>
+        <translation>Tasa de interés</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation>Cuota mensual</translation>
+        <translation>Pago mensual</translation>
     </message>
     <message>
         <source>Total Interest To Be Paid</source>
@@ -591,19 +591,19 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Down Payment</source>
-        <translation>Entrada</translation>
+        <translation>Pago inicial</translation>
     </message>
     <message>
         <source>Trade In Value</source>
-        <translation>Valor del usado</translation>
+        <translation>Valor del auto que entrega</translation>
     </message>
     <message>
         <source>Sales Tax</source>
-        <translation>Impuesto sobre la venta</translation>
+        <translation>Impuesto sobre las ventas</translation>
     </message>
     <message>
         <source>Deal</source>
-        <translation>Operación</translation>
+        <translation>Oferta</translation>
     </message>
     <message>
         <source>At Signing</source>
@@ -623,7 +623,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>The inputs changed: these results are out of date</source>
-        <translation>Los datos cambiaron: estos resultados están desfasados</translation>
+        <translation>Los datos cambiaron: estos resultados están desactualizados</translation>
     </message>
     <message>
         <source>Loan inputs</source>
@@ -651,7 +651,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation>Importe del préstamo</translation>
+        <translation>Monto del préstamo</translation>
     </message>
     <message>
         <source>Loan term</source>
@@ -659,11 +659,11 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Interest rate</source>
-        <translation>Tipo de interés</translation>
+        <translation>Tasa de interés</translation>
     </message>
     <message>
         <source>Monthly payment</source>
-        <translation>Cuota mensual</translation>
+        <translation>Pago mensual</translation>
     </message>
     <message>
         <source>Total interest to be paid</source>
@@ -675,19 +675,19 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Down payment</source>
-        <translation>Entrada</translation>
+        <translation>Pago inicial</translation>
     </message>
     <message>
         <source>Trade-in value</source>
-        <translation>Valor del usado</translation>
+        <translation>Valor del auto que entrega</translation>
     </message>
     <message>
         <source>Sales tax</source>
-        <translation>Impuesto sobre la venta</translation>
+        <translation>Impuesto sobre las ventas</translation>
     </message>
     <message>
         <source>Loan Amount</source>
-        <translation>Importe del préstamo</translation>
+        <translation>Monto del préstamo</translation>
     </message>
     <message>
         <source>Term</source>
@@ -723,11 +723,11 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Trade-in Value</source>
-        <translation>Valor del usado</translation>
+        <translation>Valor del auto que entrega</translation>
     </message>
     <message>
         <source>Sales Tax (%)</source>
-        <translation>Impuesto sobre la venta (%)</translation>
+        <translation>Impuesto sobre las ventas (%)</translation>
     </message>
     <message>
         <source>Rebate</source>
@@ -735,27 +735,27 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Amount owed on the trade-in</source>
-        <translation>Deuda pendiente del usado</translation>
+        <translation>Lo que aún debe del auto que entrega</translation>
     </message>
     <message>
         <source>Taxable fees</source>
-        <translation>Gastos sujetos a impuesto</translation>
+        <translation>Cargos con impuesto</translation>
     </message>
     <message>
         <source>Other fees</source>
-        <translation>Otros gastos</translation>
+        <translation>Otros cargos</translation>
     </message>
     <message>
         <source>Loan fee</source>
-        <translation>Comisión del préstamo</translation>
+        <translation>Cargo del prestamista</translation>
     </message>
     <message>
         <source>Sales tax charged on</source>
-        <translation>Impuesto calculado sobre</translation>
+        <translation>Impuesto sobre las ventas calculado sobre</translation>
     </message>
     <message>
         <source>Tax and fees paid at signing</source>
-        <translation>Impuesto y gastos pagados al firmar</translation>
+        <translation>Impuesto y cargos pagados al firmar</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -776,7 +776,7 @@ Save them to %1?</source>
         <source>%1
 (out of date)</source>
         <translation>%1
-(desfasado)</translation>
+(desactualizado)</translation>
     </message>
     <message>
         <source>No calculator window has computed a loan yet.</source>
@@ -831,15 +831,15 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Amount financed</source>
-        <translation>Importe financiado</translation>
+        <translation>Cantidad financiada</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation>Tipo</translation>
+        <translation>Tasa de interés</translation>
     </message>
     <message>
         <source>APR</source>
-        <translation>TAE</translation>
+        <translation>Tasa de porcentaje anual (APR)</translation>
     </message>
     <message>
         <source>Term (months)</source>
@@ -847,7 +847,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Monthly payment</source>
-        <translation>Cuota mensual</translation>
+        <translation>Pago mensual</translation>
     </message>
     <message>
         <source>Number of payments</source>
@@ -867,7 +867,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Total cost</source>
-        <translation>Coste total</translation>
+        <translation>Costo total</translation>
     </message>
     <message>
         <source>Costs more than the cheapest by</source>
@@ -875,7 +875,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Break-even rate</source>
-        <translation>Tipo de equilibrio</translation>
+        <translation>Tasa de equilibrio</translation>
     </message>
     <message>
         <source>none</source>
@@ -890,58 +890,58 @@ Save them to %1?</source>
     <name>window::DisclosureBox</name>
     <message>
         <source>ANNUAL PERCENTAGE RATE</source>
-        <translation>TASA ANUAL EQUIVALENTE</translation>
+        <translation>TASA DE PORCENTAJE ANUAL (APR)</translation>
     </message>
     <message>
         <source>The cost of your credit as a yearly rate.</source>
-        <translation>El coste de su crédito como tasa anual.</translation>
+        <translation>El costo de su crédito como tasa anual.</translation>
     </message>
     <message>
         <source>FINANCE CHARGE</source>
-        <translation>COSTE FINANCIERO</translation>
+        <translation>CARGO FINANCIERO</translation>
     </message>
     <message>
         <source>The amount the credit will cost you.</source>
-        <translation>Lo que le costará el crédito.</translation>
+        <translation>La cantidad de dinero que le costará el crédito.</translation>
     </message>
     <message>
         <source>Amount Financed</source>
-        <translation>Importe financiado</translation>
+        <translation>Cantidad financiada</translation>
     </message>
     <message>
         <source>The amount of credit provided to you or on your behalf.</source>
-        <translation>El crédito concedido a usted o en su nombre.</translation>
+        <translation>La cantidad del crédito que se le otorga a usted o en su nombre.</translation>
     </message>
     <message>
         <source>Total of Payments</source>
-        <translation>Total de los pagos</translation>
+        <translation>Total de pagos</translation>
     </message>
     <message>
         <source>The amount you will have paid after you have made all payments as scheduled.</source>
-        <translation>Lo que habrá pagado tras hacer todos los pagos según el calendario.</translation>
+        <translation>La cantidad que habrá pagado después de hacer todos los pagos según lo programado.</translation>
     </message>
     <message>
         <source>As on the contract, for the payments as scheduled, without extra payments</source>
-        <translation>Como en el contrato, para los pagos del calendario, sin pagos adicionales</translation>
+        <translation>Como en el contrato, para los pagos según lo programado, sin pagos adicionales</translation>
     </message>
 </context>
 <context>
     <name>window::FieldTips</name>
     <message>
         <source>The vehicle&apos;s price: the amount financed is this price less the rebate, the down payment and the trade-in, plus what is still owed on the trade-in and, unless paid at signing, the sales tax and the fees.</source>
-        <translation>El precio del vehículo: el importe financiado es este precio menos el descuento, la entrada y el valor del usado, más lo que aún se debe del usado y, salvo que se paguen al firmar, el impuesto y los gastos.</translation>
+        <translation>El precio del vehículo: la cantidad financiada es este precio menos el descuento, el pago inicial y el valor del auto que entrega, más lo que aún debe de ese auto y, salvo que se paguen al firmar, el impuesto sobre las ventas y los cargos.</translation>
     </message>
     <message>
         <source>The yearly interest rate in percent (6 for 6%): each month&apos;s interest is what is still owed times a twelfth of it.</source>
-        <translation>El tipo de interés anual en porcentaje (6 para un 6 %): los intereses de cada mes son lo que aún se debe por la doceava parte de él.</translation>
+        <translation>La tasa de interés anual en porcentaje (6 para un 6 %): los intereses de cada mes son lo que aún se debe por la doceava parte de ella.</translation>
     </message>
     <message>
         <source>How long the loan runs, in months or in years as the list beside it says: the level monthly payment repays the amount financed in that many months.</source>
-        <translation>Cuánto dura el préstamo, en meses o en años según la lista de al lado: la cuota mensual constante devuelve el importe financiado en ese número de meses.</translation>
+        <translation>Cuánto dura el préstamo, en meses o en años según la lista de al lado: el pago mensual fijo devuelve la cantidad financiada en ese número de meses.</translation>
     </message>
     <message>
         <source>Whether the term counts months or years: a term of 4 &quot;per Year&quot; is 48 monthly payments.</source>
-        <translation>Si el plazo cuenta meses o años: un plazo de 4 «en años» son 48 cuotas mensuales.</translation>
+        <translation>Si el plazo cuenta meses o años: un plazo de 4 «en años» son 48 pagos mensuales.</translation>
     </message>
     <message>
         <source>The day the loan starts: the first payment falls one month later, and another every month after it.</source>
@@ -949,63 +949,63 @@ Save them to %1?</source>
     </message>
     <message>
         <source>An extra amount added to every monthly payment, which pays the loan off sooner and saves interest.</source>
-        <translation>Un importe extra que se suma a cada cuota mensual, con el que el préstamo se salda antes y se ahorran intereses.</translation>
+        <translation>Un monto adicional que se suma a cada pago mensual, con el que el préstamo se salda antes y se ahorran intereses.</translation>
     </message>
     <message>
         <source>An extra amount paid once a year: it is added to the payment that falls in the month chosen beside it, every year of the loan.</source>
-        <translation>Un importe extra que se paga una vez al año: se suma a la cuota que cae en el mes elegido al lado, todos los años del préstamo.</translation>
+        <translation>Un monto adicional que se paga una vez al año: se suma al pago que cae en el mes elegido al lado, todos los años del préstamo.</translation>
     </message>
     <message>
         <source>The month of the year whose payment takes the yearly extra amount.</source>
-        <translation>El mes del año cuya cuota recibe el importe extra anual.</translation>
+        <translation>El mes del año cuyo pago recibe el monto adicional anual.</translation>
     </message>
     <message>
         <source>A one-time extra amount, added to the single payment that falls in the month and year of the date beside it.</source>
-        <translation>Un importe extra único, que se suma a la única cuota que cae en el mes y el año de la fecha de al lado.</translation>
+        <translation>Un monto adicional único, que se suma al único pago que cae en el mes y el año de la fecha de al lado.</translation>
     </message>
     <message>
         <source>When the one-time extra amount is paid: only the month and year count, and a month with no payment of the loan adds nothing.</source>
-        <translation>Cuándo se paga el importe extra único: solo cuentan el mes y el año, y un mes sin cuota del préstamo no suma nada.</translation>
+        <translation>Cuándo se paga el monto adicional único: solo cuentan el mes y el año, y un mes sin pago del préstamo no suma nada.</translation>
     </message>
     <message>
         <source>Cash paid towards the vehicle at signing, taken off the amount financed.</source>
-        <translation>El dinero que se paga por el vehículo al firmar, restado del importe financiado.</translation>
+        <translation>El dinero que se paga por el vehículo al firmar, restado de la cantidad financiada.</translation>
     </message>
     <message>
         <source>What the dealer pays for the vehicle you trade in, taken off the amount financed (and off the taxed amount when &quot;Tax Base&quot; says so).</source>
-        <translation>Lo que el concesionario paga por el vehículo usado que entrega, restado del importe financiado (y de la base del impuesto cuando «Base imp.» lo indica).</translation>
+        <translation>Lo que el concesionario paga por el auto que entrega, restado de la cantidad financiada (y del monto sujeto a impuesto cuando «Base del impuesto» lo indica).</translation>
     </message>
     <message>
         <source>The sales tax rate in percent, charged on the price (less what &quot;Tax Base&quot; on the Deal page takes off) plus the taxable fees, and financed unless paid at signing.</source>
-        <translation>El tipo del impuesto sobre la venta en porcentaje, aplicado al precio (menos lo que resta «Base imp.» en la página Operación) más los gastos con impuesto, y financiado salvo que se pague al firmar.</translation>
+        <translation>La tasa del impuesto sobre las ventas en porcentaje, aplicada al precio (menos lo que resta «Base del impuesto» en la página Oferta) más los cargos con impuesto, y financiada salvo que se pague al firmar.</translation>
     </message>
     <message>
         <source>A cash incentive from the maker or the dealer, taken off the price and so off the amount financed.</source>
-        <translation>Un descuento en efectivo del fabricante o del concesionario, restado del precio y, con él, del importe financiado.</translation>
+        <translation>Un descuento en efectivo del fabricante o del concesionario, restado del precio y, con él, de la cantidad financiada.</translation>
     </message>
     <message>
         <source>What is still owed on the loan of the vehicle you trade in: it is paid off with the new loan, so it is added to the amount financed.</source>
-        <translation>Lo que aún se debe del préstamo del vehículo usado que entrega: se salda con el nuevo préstamo, así que se suma al importe financiado.</translation>
+        <translation>Lo que aún debe del préstamo del auto que entrega: se salda con el nuevo préstamo, así que se suma a la cantidad financiada.</translation>
     </message>
     <message>
         <source>Documentation and other fees that the sales tax is charged on, added to the taxed amount; financed unless paid at signing.</source>
-        <translation>Gastos de documentación y otros sobre los que se cobra el impuesto, sumados a la base imponible; financiados salvo que se paguen al firmar.</translation>
+        <translation>Cargos de documentación y otros sobre los que se cobra el impuesto sobre las ventas, sumados al monto sujeto a impuesto; financiados salvo que se paguen al firmar.</translation>
     </message>
     <message>
         <source>Title, registration and other fees that bear no sales tax; financed unless paid at signing.</source>
-        <translation>Matriculación, transferencia y otros gastos que no llevan impuesto; financiados salvo que se paguen al firmar.</translation>
+        <translation>Título, registro y otros cargos que no llevan impuesto sobre las ventas; financiados salvo que se paguen al firmar.</translation>
     </message>
     <message>
         <source>The lender&apos;s fee for making the loan, financed unless paid at signing; the contract&apos;s box counts it in the finance charge and the APR.</source>
-        <translation>La comisión del prestamista por conceder el préstamo, financiada salvo que se pague al firmar; el recuadro del contrato la cuenta en el cargo financiero y en la TAE.</translation>
+        <translation>El cargo del prestamista por hacer el préstamo, financiado salvo que se pague al firmar; el recuadro del contrato lo cuenta en el cargo financiero y en la tasa de porcentaje anual (APR).</translation>
     </message>
     <message>
         <source>What the sales tax is charged on: the whole price, the price less the trade-in, or the price less the trade-in and the rebate (the taxable fees are added to each).</source>
-        <translation>Sobre qué se cobra el impuesto: todo el precio, el precio menos el usado, o el precio menos el usado y el descuento (los gastos con impuesto se suman en todos los casos).</translation>
+        <translation>Sobre qué se cobra el impuesto sobre las ventas: todo el precio, el precio menos el auto que entrega, o el precio menos el auto que entrega y el descuento (los cargos con impuesto se suman en todos los casos).</translation>
     </message>
     <message>
         <source>Checked, the sales tax, the fees and the loan fee are paid in cash at signing; unchecked, they are added to the amount financed.</source>
-        <translation>Marcado, el impuesto, los gastos y la comisión se pagan en efectivo al firmar; sin marcar, se suman al importe financiado.</translation>
+        <translation>Marcado, el impuesto sobre las ventas, los cargos y el cargo del prestamista se pagan en efectivo al firmar; sin marcar, se suman a la cantidad financiada.</translation>
     </message>
 </context>
 <context>
@@ -1067,7 +1067,7 @@ Save them to %1?</source>
     <name>window::ScheduleCsv</name>
     <message>
         <source>Export Schedule as CSV</source>
-        <translation>Exportar cuadro como CSV</translation>
+        <translation>Exportar tabla de amortización como CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -1089,11 +1089,11 @@ Save them to %1?</source>
     <name>window::TotalsPage</name>
     <message>
         <source>Amount financed</source>
-        <translation>Importe financiado</translation>
+        <translation>Cantidad financiada</translation>
     </message>
     <message>
         <source>Sales tax</source>
-        <translation>Impuesto</translation>
+        <translation>Impuesto sobre las ventas</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -1101,7 +1101,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Paid off</source>
-        <translation>Saldado en</translation>
+        <translation>Mes del último pago</translation>
     </message>
     <message>
         <source>All payments</source>
@@ -1113,11 +1113,11 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Total cost of the vehicle</source>
-        <translation>Coste total del vehículo</translation>
+        <translation>Costo total del vehículo</translation>
     </message>
     <message>
         <source>Extra payments save</source>
-        <translation>Ahorro por pagos extra</translation>
+        <translation>Ahorro por pagos adicionales</translation>
     </message>
     <message>
         <source>Rows were deleted from the grid: these figures are still those of the computation.</source>
@@ -1125,11 +1125,11 @@ Save them to %1?</source>
     </message>
     <message>
         <source>What can I afford?</source>
-        <translation>¿Cuánto me puedo permitir?</translation>
+        <translation>¿Cuánto puedo pagar?</translation>
     </message>
     <message>
         <source>Monthly budget</source>
-        <translation>Cuota máxima</translation>
+        <translation>Presupuesto</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1137,11 +1137,11 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation>Importe</translation>
+        <translation>Monto del préstamo</translation>
     </message>
     <message>
         <source>Use this amount</source>
-        <translation>Usar este importe</translation>
+        <translation>Usar este monto</translation>
     </message>
     <message>
         <source>Totals by year</source>
@@ -1165,23 +1165,23 @@ Save them to %1?</source>
     </message>
     <message>
         <source>The amount found leaves out the extra payments: with them, the monthly payment is higher.</source>
-        <translation>El importe hallado no tiene en cuenta los pagos adicionales: con ellos, la cuota mensual es mayor.</translation>
+        <translation>El monto hallado no tiene en cuenta los pagos adicionales: con ellos, el pago mensual es mayor.</translation>
     </message>
     <message>
         <source>The Summary&apos;s &quot;Total Payment&quot; is the loan amount plus interest, not the amount financed.</source>
-        <translation>El «Pago total» del Resumen es el importe del préstamo más los intereses, no el importe financiado.</translation>
+        <translation>El «Pago total» del Resumen es el monto del préstamo más los intereses, no la cantidad financiada.</translation>
     </message>
     <message>
         <source>What is borrowed: the price less the rebate, the down payment and the trade-in, plus what is owed on the trade-in and the tax and fees not paid at signing</source>
-        <translation>Lo que se pide prestado: el precio menos el descuento, la entrada y el usado, más la deuda del usado y el impuesto y los gastos no pagados al firmar</translation>
+        <translation>Lo que se pide prestado: el precio menos el descuento, el pago inicial y el auto que entrega, más lo que aún debe de ese auto y el impuesto y los cargos no pagados al firmar</translation>
     </message>
     <message>
         <source>The sales tax, borrowed with the loan unless paid at signing</source>
-        <translation>El impuesto sobre la venta, financiado con el préstamo salvo que se pague al firmar</translation>
+        <translation>El impuesto sobre las ventas, financiado con el préstamo salvo que se pague al firmar</translation>
     </message>
     <message>
         <source>How many monthly payments repay the loan</source>
-        <translation>Cuántas cuotas mensuales saldan el préstamo</translation>
+        <translation>Cuántos pagos mensuales saldan el préstamo</translation>
     </message>
     <message>
         <source>The month of the last payment</source>
@@ -1189,7 +1189,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Every payment made, extra payments included: the amount financed plus all the interest</source>
-        <translation>Todos los pagos, incluidos los adicionales: el importe financiado más todos los intereses</translation>
+        <translation>Todos los pagos, incluidos los adicionales: la cantidad financiada más todos los intereses</translation>
     </message>
     <message>
         <source>The interest in all the payments</source>
@@ -1197,7 +1197,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>What is paid at signing, the trade-in&apos;s equity and all the payments</source>
-        <translation>Lo pagado al firmar, el valor neto del usado y todos los pagos</translation>
+        <translation>Lo pagado al firmar, el valor neto del auto que entrega y todos los pagos</translation>
     </message>
     <message>
         <source>The interest and the months the extra payments save, against the same loan without them</source>
@@ -1213,35 +1213,35 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Trade-in value</source>
-        <translation>Valor del usado</translation>
+        <translation>Valor del auto que entrega</translation>
     </message>
     <message>
         <source>Owed on the trade-in</source>
-        <translation>Deuda del usado</translation>
+        <translation>Lo que aún debe del auto que entrega</translation>
     </message>
     <message>
         <source>Tax base</source>
-        <translation>Base imponible</translation>
+        <translation>Base del impuesto</translation>
     </message>
     <message>
         <source>Taxable amount</source>
-        <translation>Importe gravado</translation>
+        <translation>Monto sujeto a impuesto</translation>
     </message>
     <message>
         <source>Taxable fees</source>
-        <translation>Gastos gravados</translation>
+        <translation>Cargos con impuesto</translation>
     </message>
     <message>
         <source>Other fees</source>
-        <translation>Otros gastos</translation>
+        <translation>Otros cargos</translation>
     </message>
     <message>
         <source>Loan fee</source>
-        <translation>Comisión</translation>
+        <translation>Cargo del prestamista</translation>
     </message>
     <message>
         <source>Tax and fees</source>
-        <translation>Impuesto y gastos</translation>
+        <translation>Impuesto y cargos</translation>
     </message>
     <message>
         <source>Out-the-door price</source>
@@ -1253,7 +1253,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Total cost</source>
-        <translation>Coste total</translation>
+        <translation>Costo total</translation>
     </message>
     <message>
         <source>financed</source>
@@ -1265,7 +1265,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>The deal</source>
-        <translation>La operación</translation>
+        <translation>La oferta</translation>
     </message>
     <message>
         <source>n/a</source>
@@ -1307,7 +1307,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>&amp;Export Schedule as CSV...</source>
-        <translation>&amp;Exportar cuadro como CSV...</translation>
+        <translation>&amp;Exportar tabla de amortización como CSV...</translation>
     </message>
     <message>
         <source>Export &amp;Workbook</source>
@@ -1335,7 +1335,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>&amp;Copy Schedule</source>
-        <translation>&amp;Copiar cuadro</translation>
+        <translation>&amp;Copiar tabla de amortización</translation>
     </message>
     <message>
         <source>C&amp;ompute</source>
@@ -1363,11 +1363,11 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Copy the selected rows of the schedule</source>
-        <translation>Copiar las filas seleccionadas del cuadro</translation>
+        <translation>Copiar las filas seleccionadas de la tabla de amortización</translation>
     </message>
     <message>
         <source>Delete the selected row of the schedule</source>
-        <translation>Eliminar la fila seleccionada del cuadro</translation>
+        <translation>Eliminar la fila seleccionada de la tabla de amortización</translation>
     </message>
     <message>
         <source>D&amp;uplicate Loan</source>

@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace window {
 
@@ -276,26 +279,50 @@ void CalculatorWindow::buildMiscellaneous(QWidget& page)
     addExtrasRow(&page, LoanField::tax, 2);
 }
 
-// The deal's page: its seven fields in three rows, the captions of the
-// first two over their controls so that three fit side by side, the tax
-// base's list wide enough for its longest choice.
+// The deal's page, laid out by layouts as a page beyond the first ones, its
+// seven fields all in view at the page's fixed size in either language:
+// the rebate and what is owed on the trade-in, short captions beside their
+// fields, on the first line; the fees and whether they are paid at signing
+// in four columns, each caption over its field and taking a second line
+// where a translation is longer than its column; the tax base's list as
+// wide as the page for its longest choice, under its caption.
 void CalculatorWindow::buildDeal(QWidget& page)
 {
-    static constexpr int columns[] = {2, 92, 182};
-    const auto addEditColumn = [&page](LoanField field, int column, int top) {
-        addFieldCaption(&page, field, {columns[column], top});
-        addFieldEdit(&page, field, {columns[column], top + 14, 70, 21});
+    auto* rows = new QVBoxLayout(&page);
+    rows->setContentsMargins(2, 0, 2, 0);
+    rows->setSpacing(0);
+    auto* adjustments = new QHBoxLayout;
+    adjustments->setSpacing(4);
+    rows->addLayout(adjustments);
+    const auto addBeside = [&page, adjustments](LoanField field) {
+        adjustments->addWidget(addFieldCaption(&page, field, {}));
+        adjustments->addWidget(addFieldEdit(&page, field, {}), 1);
     };
-    addEditColumn(LoanField::rebate, 0, 2);
-    addEditColumn(LoanField::tradeInOwed, 1, 2);
-    addEditColumn(LoanField::feesTaxable, 2, 2);
-    addEditColumn(LoanField::fees, 0, 42);
-    addEditColumn(LoanField::loanFee, 1, 42);
-    addFieldCaption(&page, LoanField::payTaxAndFeesUpfront, {columns[2], 42});
-    addFieldCheckBox(&page, LoanField::payTaxAndFeesUpfront, tr("At Signing"),
-                     {columns[2], 56, 84, 21});
-    addFieldCaption(&page, LoanField::taxBase, {2, 88});
-    addFieldList(&page, LoanField::taxBase, {60, 83, 160, 21});
+    addBeside(LoanField::rebate);
+    adjustments->addSpacing(4);
+    addBeside(LoanField::tradeInOwed);
+    auto* fees = new QGridLayout;
+    fees->setHorizontalSpacing(4);
+    fees->setVerticalSpacing(0);
+    rows->addLayout(fees);
+    const auto addCaption = [&page, fees](LoanField field, int column) {
+        QLabel* caption = addFieldCaption(&page, field, {});
+        caption->setWordWrap(true);
+        fees->addWidget(caption, 0, column, Qt::AlignBottom);
+    };
+    int column = 0;
+    for (const LoanField field : {LoanField::fees, LoanField::feesTaxable, LoanField::loanFee}) {
+        addCaption(field, column);
+        fees->addWidget(addFieldEdit(&page, field, {}), 1, column);
+        fees->setColumnStretch(column++, 1);
+    }
+    addCaption(LoanField::payTaxAndFeesUpfront, column);
+    fees->addWidget(addFieldCheckBox(&page, LoanField::payTaxAndFeesUpfront, tr("At Signing"), {}),
+                    1, column);
+    fees->setColumnStretch(column, 1);
+    rows->addWidget(addFieldCaption(&page, LoanField::taxBase, {}));
+    rows->addWidget(addFieldList(&page, LoanField::taxBase, {}));
+    rows->addStretch(1);
 }
 
 void CalculatorWindow::buildGraphTab()
@@ -509,8 +536,8 @@ void CalculatorWindow::orderTabStops()
                    findChild<QTabWidget*>(QStringLiteral("chartTabs")),
                    field(LoanField::rebate),
                    field(LoanField::tradeInOwed),
-                   field(LoanField::feesTaxable),
                    field(LoanField::fees),
+                   field(LoanField::feesTaxable),
                    field(LoanField::loanFee),
                    field(LoanField::payTaxAndFeesUpfront),
                    field(LoanField::taxBase),

@@ -46,6 +46,10 @@ constexpr int notesTop = figuresBottom + 2;
 // eight calendar years.
 constexpr int yearsShown = 8;
 constexpr int gap = 4;
+// Where a figure's value ends, before the affordability box at the page's
+// narrowest: where a long caption pushes the values right, they keep the
+// room of an amount of a million.
+constexpr int valueRight = narrowestWidth - 2 * gap - affordabilitySize.width();
 
 struct Figure {
     const char* caption;
@@ -180,10 +184,17 @@ TotalsPage::~TotalsPage() = default;
 void TotalsPage::buildFigures()
 {
     int top = 4;
+    valueLeft_ = valueLeft;
     for (const Figure& figure : figures) {
-        addLabel(this, tr(figure.caption), {captionLeft, top});
+        const QLabel* caption = addLabel(this, tr(figure.caption), {captionLeft, top});
+        valueLeft_ = std::max(valueLeft_, captionLeft + caption->width() + 8);
+        top += lineHeight;
+    }
+    top = 4;
+    for (const Figure& figure : figures) {
         // The last figure has the page's whole width beside it.
-        this->*figure.value = addValue(this, figure.valueName, {valueLeft, top}, valueWidth);
+        this->*figure.value = addValue(this, figure.valueName, {valueLeft_, top},
+                                       std::min(valueWidth, valueRight - valueLeft_));
         top += lineHeight;
     }
     explainFigures();
@@ -226,10 +237,15 @@ void TotalsPage::buildAffordability()
     budgetEdit->setFont(formFont());
     budgetCaption->setBuddy(budgetEdit);
     findButton = addButton(box, "findButton", tr("Find"), {174, 17, 45, 23});
-    addLabel(box, tr("Loan amount"), {8, 44});
-    affordableAmountValue = addValue(box, "affordableAmountValue", {108, 44}, 111);
-    addLabel(box, tr("Amount financed"), {8, 58});
-    affordableFinancedValue = addValue(box, "affordableFinancedValue", {108, 58}, 111);
+    // The answer's values past the wider of their captions.
+    const QLabel* amountCaption = addLabel(box, tr("Loan amount"), {8, 44});
+    const QLabel* financedCaption = addLabel(box, tr("Amount financed"), {8, 58});
+    const int answerLeft =
+        std::max({108, 8 + amountCaption->width() + 6, 8 + financedCaption->width() + 6});
+    const int answerWidth = affordabilitySize.width() - 8 - answerLeft;
+    affordableAmountValue = addValue(box, "affordableAmountValue", {answerLeft, 44}, answerWidth);
+    affordableFinancedValue =
+        addValue(box, "affordableFinancedValue", {answerLeft, 58}, answerWidth);
     useAmountButton = addButton(box, "useAmountButton", tr("Use this amount"), {8, 74, 110, 23});
     useAmountButton->setEnabled(false);
     connect(budgetEdit, &QLineEdit::returnPressed, findButton, &QPushButton::click);
@@ -310,7 +326,7 @@ void TotalsPage::placeContents()
 {
     const int width = this->width();
     affordabilityBox->move(width - gap - affordabilitySize.width(), 0);
-    extrasSaveValue->resize(width - valueLeft - gap, extrasSaveValue->height());
+    extrasSaveValue->resize(width - valueLeft_ - gap, extrasSaveValue->height());
     int top = notesTop;
     for (QLabel* note : {summaryTotalNote, deletedRowsNote, extrasLeftOutNote}) {
         if (!note->isVisibleTo(this))

@@ -99,6 +99,9 @@ private:
 
     calc::FormatSettings settings_;
     YearTotalsModel* years_;
+    // Where the figures' values start: past the widest caption, in the
+    // user's language.
+    int valueLeft_ = 0;
     std::optional<calc::Affordability> answer_;
 };
 

@@ -189,7 +189,7 @@ TEST_F(WindowConfigurationTest, ShippedConfigurationShowsAMessageWithoutNetwork)
     EXPECT_EQ(window.caption, u"Calvorin - Vehicle Loan Calculator"_s);
     EXPECT_EQ(window.companyCaption, u"Calvorin"_s);
     ASSERT_TRUE(test::waitUntil([&] { return completions == 1; }));
-    EXPECT_EQ(shippedPanel.pageLines().messageCount(), 7);
+    EXPECT_EQ(shippedPanel.pageLines().messageCount(), 8);
     EXPECT_NE(view.shown.back(), Settings::process().fallbackAd());
     EXPECT_FALSE(view.shown.back().headline.isEmpty());
 }

@@ -322,7 +322,7 @@ private slots:
                    results);
         addRow("Deal", QStringList{"dealPage"},
                mainInputs +
-                   QStringList{"rebateEdit", "tradeInOwedEdit", "taxableFeesEdit", "otherFeesEdit",
+                   QStringList{"rebateEdit", "tradeInOwedEdit", "otherFeesEdit", "taxableFeesEdit",
                                "loanFeeEdit", "upfrontCheckBox", "taxBaseList"} +
                    results);
         addRow("Graph, after Miscellaneous, before Deal",

@@ -1,6 +1,7 @@
 // The calculator window in Spanish: each of its texts translated, each one
-// whole in its control at the window's own size, and the accelerators of
-// each menu unique.
+// whole in its control at the window's own size, the Deal page's fields
+// all in view without scrolling, and the accelerators of each menu unique.
+// Runs once for each screen and scale it is given.
 #include "translations/Translators.h"
 #include "window/CalculatorWindow.h"
 #include "window/LazyPage.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -115,6 +117,35 @@ void checkShownTextsFit(const QWidget& window)
     }
 }
 
+// Each field of the Deal page and each caption, whole inside the page as it
+// shows: nothing past its edges, nothing to scroll to, no caption cut short
+// of its last line.
+void checkDealFieldsShow(CalculatorWindow& window)
+{
+    auto* page = window.findChild<QWidget*>(QStringLiteral("dealPage"));
+    bringForward(page);
+    QApplication::processEvents();
+    QVERIFY(page->isVisible());
+    int fields = 0;
+    for (const QWidget* widget : page->findChildren<QWidget*>()) {
+        const auto* caption = qobject_cast<const QLabel*>(widget);
+        const bool field = qobject_cast<const QLineEdit*>(widget) ||
+                           qobject_cast<const QAbstractButton*>(widget) ||
+                           qobject_cast<const QComboBox*>(widget);
+        if (!widget->isVisible() || (!caption && !field))
+            continue;
+        const QString name = caption ? caption->text() : widget->objectName();
+        const QRect placed(widget->mapTo(page, QPoint(0, 0)), widget->size());
+        QVERIFY2(page->rect().contains(placed), qPrintable(name));
+        QVERIFY2(widget->visibleRegion().boundingRect() == widget->rect(), qPrintable(name));
+        if (caption && caption->wordWrap())
+            QVERIFY2(caption->height() >= caption->heightForWidth(caption->width()),
+                     qPrintable(name));
+        fields += field ? 1 : 0;
+    }
+    QCOMPARE(fields, 7);
+}
+
 } // namespace
 
 class SpanishWindowTest : public QObject {
@@ -175,6 +206,18 @@ private slots:
                     return;
             }
         }
+    }
+
+    // The Deal page at the window's own size, in both languages: its seven
+    // fields whole in view, none behind a scroll bar.
+    void everyDealFieldShowsWithoutScrolling()
+    {
+        checkDealFieldsShow(*form);
+        if (QTest::currentTestFailed())
+            return;
+        english->show();
+        QVERIFY(QTest::qWaitForWindowExposed(english.get()));
+        checkDealFieldsShow(*english);
     }
 
     void acceleratorsAreUniqueInEachMenu()
