@@ -1386,8 +1386,8 @@ Save them to %1?</source>
         <translation>No se encuentra la guía del usuario: debería estar en la carpeta %1.</translation>
     </message>
     <message>
-        <source>No program of the desktop could open the user guide %1.</source>
-        <translation>Ningún programa del escritorio pudo abrir la guía del usuario %1.</translation>
+        <source>No program of the desktop could open the user guide %1. It opens in any web browser.</source>
+        <translation>Ningún programa del escritorio pudo abrir la guía del usuario %1. Se abre en cualquier navegador web.</translation>
     </message>
 </context>
 <context>

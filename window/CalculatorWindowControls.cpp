@@ -484,7 +484,7 @@ void CalculatorWindow::buildMenus()
     commands.duplicateLoan = [this] { duplicateLoan(); };
     commands.compareDeals = [this] { CompareDealsWindow::showFrom(*this); };
     menus_ = std::make_unique<WindowMenus>(*this, *loan_, std::move(commands),
-                                           dependencies_.manualFolder);
+                                           dependencies_.manualFolder, dependencies_.desktopOpener);
 }
 
 void CalculatorWindow::orderTabStops()
