@@ -1044,10 +1044,14 @@ El préstamo no se guardó.</translation>
         <translation>AVISO : No se puede guardar el archivo de préstamo %1: %2</translation>
     </message>
     <message>
-        <source>The loan has changes that are not saved.
-Save them?</source>
-        <translation>El préstamo tiene cambios sin guardar.
-¿Guardarlos?</translation>
+        <source>Loan %1</source>
+        <translation>Préstamo %1</translation>
+    </message>
+    <message>
+        <source>%1 is not saved in any file.
+Save it?</source>
+        <translation>%1 no está guardado en ningún archivo.
+¿Guardarlo?</translation>
     </message>
     <message>
         <source>The loan has changes that are not saved.

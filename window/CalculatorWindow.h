@@ -182,6 +182,7 @@ private:
 
     // Comparison windows and closing, in CalculatorWindowComparisons.cpp.
     bool mayEndProgram();
+    void closeComparisonsAsAnswered();
     void releaseComparison(CalculatorWindow* closed);
     void adoptComparison(std::unique_ptr<CalculatorWindow> comparison);
 
@@ -201,6 +202,8 @@ private:
     bool rowsDeletedSinceTotals_ = false;
     bool resultsOutOfDate_ = false;
     bool shownBefore_ = false;
+    // Closing after the question of the program's end was answered.
+    bool closingAsAnswered_ = false;
     std::optional<calc::ComparedOffer> lastOffer_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;

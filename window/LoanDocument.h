@@ -21,8 +21,11 @@ public:
     // Empty while the inputs come from no file.
     const QString& filePath() const { return path_; }
     // The inputs differ from the file's, or from the design defaults while
-    // there is no file.
+    // there is no file: the loan has something worth saving.
     bool isModified() const { return modified_; }
+    // The file's name, or while there is none the name Compare Deals gives
+    // the window's loan ("Loan 2").
+    QString name() const;
 
     // "Open Loan...": asks about unsaved changes, then for a file.
     void open();
@@ -41,6 +44,9 @@ public:
     // asks whether to save them. False when the user cancels or the save
     // fails.
     bool maySaveChanges();
+
+    // The name a window gives a loan that is in no file.
+    static QString unsavedName(int windowNumber);
 
     // Where Open Recent keeps its list.
     const QString& recentFilesSettings() const { return recentFilesSettings_; }
