@@ -143,6 +143,7 @@ private:
     // The room the window has, in CalculatorWindowLayout.cpp.
     void buildClientArea(QSize designSize);
     void growWithClientArea();
+    void shareHeightWithInputTabs();
     void growCharts(QTabWidget& chartTabs);
     void growSchedulePanel(QFrame& panel);
     void sizeToClientArea();
@@ -224,6 +225,8 @@ private:
     QTabWidget* inputTabs_ = nullptr;
     QTabWidget* resultTabs_ = nullptr;
     QPushButton* computeButton_ = nullptr;
+    QPushButton* compareButton_ = nullptr;
+    QFrame* sponsorPanel_ = nullptr;
     QLineEdit* termEdit_ = nullptr;
     QLabel* adHeadline_ = nullptr;
     QLabel* adDescription_ = nullptr;

@@ -13,6 +13,7 @@
 #include "OutOfDate.h"
 #include "ScheduleCharts.h"
 #include "ScheduleModel.h"
+#include "SharedColumnWidths.h"
 #include "TotalsPage.h"
 #include "WindowMenus.h"
 #include "calc/LoanFields.h"
@@ -202,6 +203,7 @@ template <class Control> Control* CalculatorWindow::control(const char* name) co
 // The layout's code looks these up too.
 template QFrame* CalculatorWindow::control<QFrame>(const char* name) const;
 template QLabel* CalculatorWindow::control<QLabel>(const char* name) const;
+template QPushButton* CalculatorWindow::control<QPushButton>(const char* name) const;
 
 void CalculatorWindow::buildControls()
 {
@@ -213,8 +215,9 @@ void CalculatorWindow::buildControls()
     buildSponsorPanel();
     computeButton_ = addButton(clientArea_, "computeButton", tr("Compute Amortization"),
                                {8, 240, 393, 33}, true);
-    connect(addButton(clientArea_, "compareButton", tr("Compare Loan"), {408, 240, 105, 33}, true),
-            &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
+    compareButton_ =
+        addButton(clientArea_, "compareButton", tr("Compare Loan"), {408, 240, 105, 33}, true);
+    connect(compareButton_, &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
     resultTabs_ = addTabs(clientArea_, "resultTabs", {8, 280, 505, 233});
     buildSummaryTab();
     buildScheduleTab();
@@ -345,6 +348,7 @@ void CalculatorWindow::showChartsOutOfDate()
 void CalculatorWindow::buildSponsorPanel()
 {
     QFrame* panel = addPanel(clientArea_, "sponsorPanel", {8, 180, 505, 57});
+    sponsorPanel_ = panel;
     panel->setCursor(Qt::PointingHandCursor);
     setSponsorFace(panel);
     const int width = panel->width() - 16;
@@ -398,6 +402,7 @@ void CalculatorWindow::buildSchedulePage(QWidget& page)
     // Columns as wide as their titles, and at least the width of ten digits.
     scheduleGrid_->horizontalHeader()->setMinimumSectionSize(64);
     scheduleGrid_->resizeColumnsToContents();
+    new SharedColumnWidths(*scheduleGrid_);
     scheduleGrid_->setAccessibleName(tr("Amortization schedule"));
     new GridCopy(scheduleGrid_);
     auto* excelFormat = addButton(panel, "excelFormatButton", tr("Excel Format"), {0, 167, 75, 25});
@@ -514,7 +519,7 @@ void CalculatorWindow::orderTabStops()
                    field(LoanField::loanFee),
                    field(LoanField::payTaxAndFeesUpfront),
                    field(LoanField::taxBase),
-                   control<QPushButton>("compareButton"),
+                   compareButton_,
                    resultTabs_});
 }
 
