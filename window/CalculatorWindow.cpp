@@ -191,18 +191,16 @@ void CalculatorWindow::setCaption(const QString& caption)
     updateTitle();
 }
 
-// The configured title exactly; then the loan file's name, or while the loan
-// is in no file and has something worth saving the name Compare Deals gives
-// it, with a mark while its inputs have changes that are not saved.
+// The configured title exactly, then the loan file's name and a mark while
+// its inputs have changes that are not saved.
 void CalculatorWindow::updateTitle()
 {
     QString title = literalWindowTitle(caption_);
-    const bool named = !loan_->filePath().isEmpty() || loan_->isModified();
-    if (named)
+    if (!loan_->filePath().isEmpty())
         title += QStringLiteral(" - ") + literalWindowTitle(loan_->name()) + QStringLiteral("[*]");
     setWindowTitle(title);
-    // Without a name the title has no place for the mark (Qt would warn).
-    setWindowModified(named && loan_->isModified());
+    // Without a file the title has no place for the mark (Qt would warn).
+    setWindowModified(!loan_->filePath().isEmpty() && loan_->isModified());
 }
 
 void CalculatorWindow::setCompanyLinkCaption(const QString& caption)

@@ -30,6 +30,8 @@ void CalculatorWindow::duplicateLoan()
     duplicate->setAttribute(Qt::WA_QuitOnClose, false);
     for (const calc::LoanFieldRow& row : calc::loanFields())
         duplicate->ui_.setFieldText(row.field, ui_.fieldText(row.field));
+    // Its loan is this one's: nothing in it is worth saving until it changes.
+    duplicate->loan_->takeAsUnchanged();
     // Each duplicate one title bar further down and right, so that all the
     // title bars show.
     const QWidget& last = comparisons_.empty() ? *this : *comparisons_.back();

@@ -204,6 +204,11 @@ bool LoanDocument::maySaveChanges()
     return false;
 }
 
+void LoanDocument::takeAsUnchanged()
+{
+    markSaved(path_);
+}
+
 void LoanDocument::markSaved(const QString& path)
 {
     path_ = path;

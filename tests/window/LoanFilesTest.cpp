@@ -292,39 +292,35 @@ private slots:
         QVERIFY(form->loanDocument().filePath().isEmpty());
     }
 
-    // A loan in no file is named in the title as Compare Deals names it,
-    // once it has something worth saving; Qt warns on stderr when a window
-    // is marked modified without a place in its title for the mark.
-    void aLoanInNoFileIsNamedInItsTitle()
+    // Qt warns on stderr when a window is marked modified without a place
+    // in its title for the mark.
+    void aWindowWithoutFileIsNeverMarked()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("placeholder")));
-        const QString caption = form->windowTitle();
-        const QString name = window::LoanDocument::unsavedName(
-            window::CalculatorWindowList::instance().numberOf(form.get()));
-        QCOMPARE(form->loanDocument().name(), name);
         child<QLineEdit>(*form, "interestRateEdit")->setText("7");
-        QCOMPARE(form->windowTitle(), caption + " - " + name + "[*]");
-        QVERIFY(form->isWindowModified());
-        child<QLineEdit>(*form, "interestRateEdit")->setText("6");
-        QCOMPARE(form->windowTitle(), caption);
         QVERIFY(!form->isWindowModified());
+        QVERIFY(form->loanDocument().isModified());
     }
 
-    // Closing asks exactly when the title shows the mark, and about the
-    // loan the title names.
-    void theTitleAndTheQuestionOnClosingAgree_data()
+    // Closing asks only about what is worth saving: never while a loan's
+    // title shows it saved, an untouched duplicate of a saved loan included;
+    // a loan in no file is named as Compare Deals names it.
+    void closingAsksOnlyWhatIsWorthSaving_data()
     {
         QTest::addColumn<QString>("state");
-        addRow("untouched new window", QString("new"));
-        addRow("changed new window", QString("changed"));
-        addRow("untouched duplicate of a saved loan", QString("duplicate"));
-        addRow("saved loan", QString("saved"));
-        addRow("saved loan changed", QString("saved and changed"));
+        QTest::addColumn<bool>("asks");
+        addRow("untouched new window", QString("new"), false);
+        addRow("changed new window", QString("changed"), true);
+        addRow("untouched duplicate of a saved loan", QString("duplicate"), false);
+        addRow("changed duplicate of a saved loan", QString("duplicate changed"), true);
+        addRow("saved loan", QString("saved"), false);
+        addRow("saved loan changed", QString("saved and changed"), true);
     }
-    void theTitleAndTheQuestionOnClosingAgree()
+    void closingAsksOnlyWhatIsWorthSaving()
     {
         QFETCH(QString, state);
-        if (state == "duplicate") {
+        QFETCH(bool, asks);
+        if (state.startsWith("duplicate")) {
             saveAs(*form, path("saved.loan"));
             child<QAction>(*form, "duplicateLoanAction")->trigger();
         } else {
@@ -335,18 +331,18 @@ private slots:
             saveAs(closing, path("saved.loan"));
         if (state.endsWith("changed"))
             child<QLineEdit>(closing, "termEdit")->setText("60");
-        const bool marked = closing.isWindowModified();
-        const QString title = closing.windowTitle();
+        const bool inAFile = !closing.loanDocument().filePath().isEmpty();
+        QCOMPARE(closing.isWindowModified(), inAFile && asks);
+        const QString name = closing.loanDocument().name();
         QVERIFY(closing.close());
-        QCOMPARE(boxes->saveQuestions.size(), marked ? 1 : 0);
-        QCOMPARE(title.contains(closing.loanDocument().name()),
-                 marked || state.startsWith("saved"));
-        if (marked)
-            QVERIFY2(boxes->saveQuestions.front().contains(closing.loanDocument().name()),
-                     qPrintable(boxes->saveQuestions.front()));
-        if (marked && closing.loanDocument().filePath().isEmpty())
-            QCOMPARE(boxes->saveQuestions.front(),
-                     closing.loanDocument().name() + " is not saved in any file.\nSave it?");
+        const QStringList expected{inAFile
+                                       ? "The loan has changes that are not saved.\nSave them to " +
+                                             path("saved.loan") + "?"
+                                       : name + " is not saved in any file.\nSave it?"};
+        QCOMPARE(boxes->saveQuestions, asks ? expected : QStringList());
+        if (!inAFile)
+            QCOMPARE(name, window::LoanDocument::unsavedName(
+                               window::CalculatorWindowList::instance().numberOf(&closing)));
     }
 
     void theTitleNamesTheFileAndMarksChanges()
