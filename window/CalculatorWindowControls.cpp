@@ -466,23 +466,15 @@ void CalculatorWindow::buildOutOfDateNote()
     outOfDateNote_->hide();
 }
 
-// The menu bar's items do what the window's buttons do; an item whose
-// button is on a page not built yet builds the page first.
+// The menu bar's items run the slots the window's buttons run.
 void CalculatorWindow::buildMenus()
 {
-    const auto press = [this](LazyPage* page, const char* button) {
-        return [this, page, button] {
-            if (page)
-                page->build();
-            control<QPushButton>(button)->click();
-        };
-    };
     WindowMenus::Commands commands;
-    commands.newWindow = press(nullptr, "compareButton");
-    commands.compute = press(nullptr, "computeButton");
-    commands.exportWorkbook = press(schedulePage_, "excelFormatButton");
-    commands.showReport = press(schedulePage_, "showReportButton");
-    commands.designReport = press(schedulePage_, "designReportButton");
+    commands.newWindow = [this] { openComparisonWindow(); };
+    commands.compute = [this] { compute(); };
+    commands.exportWorkbook = [this] { exportWorkbook(); };
+    commands.showReport = [this] { showReport(); };
+    commands.designReport = [this] { designReport(); };
     commands.exportCsv = [this] { exportScheduleCsv(); };
     commands.copySchedule = [this] { GridCopy::copyEveryRow(*model_); };
     commands.openCompanyLink = [this] { openCompanyLink(); };

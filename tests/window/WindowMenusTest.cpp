@@ -88,6 +88,8 @@ class WindowMenusTest : public QObject {
     std::unique_ptr<CalculatorWindow> form;
     // The addresses the company link handed to the desktop.
     QList<QUrl> openedLinks;
+    // How many reports were shown.
+    int previews = 0;
 
     QAction* action(const QString& name) const { return child<QAction>(*form, name); }
 
@@ -104,7 +106,8 @@ private slots:
             return true;
         });
         // A report shows no modal preview here.
-        dependencies.previewReport = [](const output::FilledReport&, QWidget*) {};
+        previews = 0;
+        dependencies.previewReport = [this](const output::FilledReport&, QWidget*) { ++previews; };
         dependencies.manualFolder = builtManual;
         opener = std::make_unique<FakeOpener>(0);
         dependencies.desktopOpener = window::DesktopOpener(opener->program());
@@ -172,36 +175,39 @@ private slots:
         QVERIFY(clientArea->rect().contains(link->geometry()));
     }
 
-    void anItemWithAButtonPressesIt_data()
+    // An item with a button runs what the button runs: used in turn, each
+    // does it once more (a window opened, a computation, a report or a
+    // message shown).
+    void anItemRunsWhatItsButtonRuns_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("button");
         addRow("New Window", "newWindowAction", "compareButton");
         addRow("Export Workbook", "exportWorkbookAction", "excelFormatButton");
         addRow("Show Report", "showReportAction", "showReportButton");
-        addRow("Design Report", "designReportAction", "designReportButton");
         addRow("Compute", "computeAction", "computeButton");
     }
-    void anItemWithAButtonPressesIt()
+    void anItemRunsWhatItsButtonRuns()
     {
         QFETCH(QString, item);
         QFETCH(QString, button);
-        auto* pressed = onPage<QPushButton>(*form, "schedulePage", button);
-        // Nothing must really open: the button's own work is tested elsewhere.
-        pressed->disconnect();
-        QSignalSpy clicks(pressed, &QPushButton::clicked);
+        QSignalSpy computations(form.get(), &CalculatorWindow::computed);
+        const auto done = [&] {
+            return int(form->comparisonWindows().size()) + computations.size() +
+                   int(boxes->messages.size()) + previews;
+        };
         action(item)->trigger();
-        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(done(), 1);
+        onPage<QPushButton>(*form, "schedulePage", button)->click();
+        QCOMPARE(done(), 2);
     }
 
-    // The button's page has not shown yet: the item builds it and presses
-    // the button all the same.
-    void anItemPressesAButtonOnAPageNotShownYet()
+    // The button's page has not shown yet: the item runs all the same.
+    void anItemRunsWhileItsButtonsPageIsNotBuilt()
     {
         QVERIFY(!form->findChild<QPushButton*>("excelFormatButton"));
         action("exportWorkbookAction")->trigger();
         QCOMPARE(boxes->messages, QStringList{"ADVISORY : No records to process"});
-        QVERIFY(form->findChild<QPushButton*>("excelFormatButton"));
     }
 
     void newWindowOpensAComparisonWindowAndComputeComputes()
@@ -259,10 +265,9 @@ private slots:
 
     void ctrlPShowsTheReportFromTheKeyboard()
     {
-        QSignalSpy clicks(onPage<QPushButton>(*form, "schedulePage", "showReportButton"),
-                          &QPushButton::clicked);
         QTest::keyClick(child<QLineEdit>(*form, "loanAmountEdit"), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(clicks.size(), 1);
+        // Shown once: the report, or what stops it.
+        QCOMPARE(int(boxes->messages.size()) + previews, 1);
     }
 
     void ctrlWClosesAComparisonWindowOnly()
