@@ -128,7 +128,7 @@ constexpr LoanFieldRow table[] = {
      .kind = FieldKind::integer,
      .defaultText = "45",
      .member = memberOf<&LoanInputs::term>,
-     .option = {"term", "N", "term"},
+     .option = {"term", "N", "term in months, in years with --years"},
      .control = "termEdit",
      .caption = "Term",
      .readers = computation | report | affordability},
@@ -190,7 +190,7 @@ constexpr LoanFieldRow table[] = {
      .kind = FieldKind::date,
      .defaultText = "",
      .member = memberOf<&LoanInputs::extraOnceDate>,
-     .option = {"extra-once-date", "DATE", "month of the one-time extra payment"},
+     .option = {"extra-once-date", "YYYY-MM-DD", "month of the one-time extra payment"},
      .control = "extraOnceDatePicker",
      .caption = "Specified Date"},
     {.field = LoanField::down,
@@ -239,7 +239,7 @@ constexpr LoanFieldRow table[] = {
      .kind = FieldKind::real,
      .defaultText = "0",
      .member = memberOf<&LoanInputs::tradeInOwed>,
-     .option = {"trade-in-owed", "X", "still owed on the trade-in, added to the amount financed"},
+     .option = {"trade-in-owed", "X", "still owed on the trade-in, added to the amount\nfinanced"},
      .control = "tradeInOwedEdit",
      .caption = "Trade-in Owed",
      .readers = computation | affordability,
@@ -280,8 +280,8 @@ constexpr LoanFieldRow table[] = {
      .defaultText = "price",
      .member = memberOf<&LoanInputs::taxBase>,
      .option = {"tax-base", "BASE",
-                "what the sales tax is charged on: price, trade-in (the price\n"
-                "less the trade-in) or trade-in-and-rebate"},
+                "what the sales tax is charged on: price, trade-in (the\n"
+                "price less the trade-in) or trade-in-and-rebate"},
      .control = "taxBaseList",
      .caption = "Tax Base",
      .values = taxBases,
@@ -294,8 +294,8 @@ constexpr LoanFieldRow table[] = {
      .defaultText = "false",
      .member = memberOf<&LoanInputs::payTaxAndFeesUpfront>,
      .option = {"upfront", "",
-                "pay the sales tax, fees and loan fee at signing (otherwise\n"
-                "they are financed)"},
+                "pay the sales tax, fees and loan fee at signing\n"
+                "(otherwise they are financed)"},
      .control = "upfrontCheckBox",
      .caption = "Tax and Fees",
      .readers = computation | affordability,

@@ -1044,10 +1044,14 @@ El préstamo no se guardó.</translation>
         <translation>AVISO : No se puede guardar el archivo de préstamo %1: %2</translation>
     </message>
     <message>
-        <source>The loan has changes that are not saved.
-Save them?</source>
-        <translation>El préstamo tiene cambios sin guardar.
-¿Guardarlos?</translation>
+        <source>Loan %1</source>
+        <translation>Préstamo %1</translation>
+    </message>
+    <message>
+        <source>%1 is not saved in any file.
+Save it?</source>
+        <translation>%1 no está guardado en ningún archivo.
+¿Guardarlo?</translation>
     </message>
     <message>
         <source>The loan has changes that are not saved.
@@ -1386,8 +1390,8 @@ Save them to %1?</source>
         <translation>No se encuentra la guía del usuario: debería estar en la carpeta %1.</translation>
     </message>
     <message>
-        <source>No program of the desktop could open the user guide %1.</source>
-        <translation>Ningún programa del escritorio pudo abrir la guía del usuario %1.</translation>
+        <source>No program of the desktop could open the user guide %1. It opens in any web browser.</source>
+        <translation>Ningún programa del escritorio pudo abrir la guía del usuario %1. Se abre en cualquier navegador web.</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -198,9 +197,7 @@ void CalculatorWindow::updateTitle()
 {
     QString title = literalWindowTitle(caption_);
     if (!loan_->filePath().isEmpty())
-        title += QStringLiteral(" - ") +
-                 literalWindowTitle(QFileInfo(loan_->filePath()).fileName()) +
-                 QStringLiteral("[*]");
+        title += QStringLiteral(" - ") + literalWindowTitle(loan_->name()) + QStringLiteral("[*]");
     setWindowTitle(title);
     // Without a file the title has no place for the mark (Qt would warn).
     setWindowModified(!loan_->filePath().isEmpty() && loan_->isModified());

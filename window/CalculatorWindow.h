@@ -143,6 +143,7 @@ private:
     // The room the window has, in CalculatorWindowLayout.cpp.
     void buildClientArea(QSize designSize);
     void growWithClientArea();
+    void shareHeightWithInputTabs();
     void growCharts(QTabWidget& chartTabs);
     void growSchedulePanel(QFrame& panel);
     void sizeToClientArea();
@@ -182,6 +183,7 @@ private:
 
     // Comparison windows and closing, in CalculatorWindowComparisons.cpp.
     bool mayEndProgram();
+    void closeComparisonsAsAnswered();
     void releaseComparison(CalculatorWindow* closed);
     void adoptComparison(std::unique_ptr<CalculatorWindow> comparison);
 
@@ -201,6 +203,8 @@ private:
     bool rowsDeletedSinceTotals_ = false;
     bool resultsOutOfDate_ = false;
     bool shownBefore_ = false;
+    // Closing after the question of the program's end was answered.
+    bool closingAsAnswered_ = false;
     std::optional<calc::ComparedOffer> lastOffer_;
     // Declared after the table it listens to, so that it goes first.
     std::unique_ptr<ScheduleModel> model_;
@@ -221,6 +225,8 @@ private:
     QTabWidget* inputTabs_ = nullptr;
     QTabWidget* resultTabs_ = nullptr;
     QPushButton* computeButton_ = nullptr;
+    QPushButton* compareButton_ = nullptr;
+    QFrame* sponsorPanel_ = nullptr;
     QLineEdit* termEdit_ = nullptr;
     QLabel* adHeadline_ = nullptr;
     QLabel* adDescription_ = nullptr;

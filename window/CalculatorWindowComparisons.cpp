@@ -30,6 +30,8 @@ void CalculatorWindow::duplicateLoan()
     duplicate->setAttribute(Qt::WA_QuitOnClose, false);
     for (const calc::LoanFieldRow& row : calc::loanFields())
         duplicate->ui_.setFieldText(row.field, ui_.fieldText(row.field));
+    // Its loan is this one's: nothing in it is worth saving until it changes.
+    duplicate->loan_->takeAsUnchanged();
     // Each duplicate one title bar further down and right, so that all the
     // title bars show.
     const QWidget& last = comparisons_.empty() ? *this : *comparisons_.back();
@@ -77,13 +79,16 @@ void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
     // Closing the first window ends the program, and closing a comparison
     // window frees it: either way each window that goes first asks what to do
-    // with a loan or a layout that is not saved.
+    // with a loan or a layout that is not saved, once.
     const bool first = testAttribute(Qt::WA_QuitOnClose);
-    const bool mayClose = first ? mayEndProgram() : loan_->maySaveChanges() && closeOwnDesigner();
+    const bool mayClose = closingAsAnswered_ ||
+                          (first ? mayEndProgram() : loan_->maySaveChanges() && closeOwnDesigner());
     if (!mayClose) {
         event->ignore();
         return;
     }
+    if (first)
+        closeComparisonsAsAnswered();
     QMainWindow::closeEvent(event);
     if (!first)
         emit closedForGood();
@@ -96,6 +101,19 @@ bool CalculatorWindow::mayEndProgram()
     return closeOwnDesigner() &&
            std::all_of(comparisons_.begin(), comparisons_.end(),
                        [](const auto& comparison) { return comparison->mayEndProgram(); });
+}
+
+// Every window has answered for the program's end: the comparison windows
+// close now, without asking again when the program's end closes the windows
+// that are left.
+void CalculatorWindow::closeComparisonsAsAnswered()
+{
+    for (const auto& comparison : comparisons_) {
+        comparison->closeComparisonsAsAnswered();
+        comparison->closingAsAnswered_ = true;
+        comparison->close();
+        comparison->closingAsAnswered_ = false;
+    }
 }
 
 } // namespace window

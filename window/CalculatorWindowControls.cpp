@@ -13,6 +13,7 @@
 #include "OutOfDate.h"
 #include "ScheduleCharts.h"
 #include "ScheduleModel.h"
+#include "SharedColumnWidths.h"
 #include "TotalsPage.h"
 #include "WindowMenus.h"
 #include "calc/LoanFields.h"
@@ -205,6 +206,7 @@ template <class Control> Control* CalculatorWindow::control(const char* name) co
 // The layout's code looks these up too.
 template QFrame* CalculatorWindow::control<QFrame>(const char* name) const;
 template QLabel* CalculatorWindow::control<QLabel>(const char* name) const;
+template QPushButton* CalculatorWindow::control<QPushButton>(const char* name) const;
 
 void CalculatorWindow::buildControls()
 {
@@ -216,8 +218,9 @@ void CalculatorWindow::buildControls()
     buildSponsorPanel();
     computeButton_ = addButton(clientArea_, "computeButton", tr("Compute Amortization"),
                                {8, 240, 393, 33}, true);
-    connect(addButton(clientArea_, "compareButton", tr("Compare Loan"), {408, 240, 105, 33}, true),
-            &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
+    compareButton_ =
+        addButton(clientArea_, "compareButton", tr("Compare Loan"), {408, 240, 105, 33}, true);
+    connect(compareButton_, &QPushButton::clicked, this, &CalculatorWindow::openComparisonWindow);
     resultTabs_ = addTabs(clientArea_, "resultTabs", {8, 280, 505, 233});
     buildSummaryTab();
     buildScheduleTab();
@@ -372,6 +375,7 @@ void CalculatorWindow::showChartsOutOfDate()
 void CalculatorWindow::buildSponsorPanel()
 {
     QFrame* panel = addPanel(clientArea_, "sponsorPanel", {8, 180, 505, 57});
+    sponsorPanel_ = panel;
     panel->setCursor(Qt::PointingHandCursor);
     setSponsorFace(panel);
     const int width = panel->width() - 16;
@@ -425,6 +429,7 @@ void CalculatorWindow::buildSchedulePage(QWidget& page)
     // Columns as wide as their titles, and at least the width of ten digits.
     scheduleGrid_->horizontalHeader()->setMinimumSectionSize(64);
     scheduleGrid_->resizeColumnsToContents();
+    new SharedColumnWidths(*scheduleGrid_);
     scheduleGrid_->setAccessibleName(tr("Amortization schedule"));
     new GridCopy(scheduleGrid_);
     auto* excelFormat = addButton(panel, "excelFormatButton", tr("Excel Format"), {0, 167, 75, 25});
@@ -488,30 +493,22 @@ void CalculatorWindow::buildOutOfDateNote()
     outOfDateNote_->hide();
 }
 
-// The menu bar's items do what the window's buttons do; an item whose
-// button is on a page not built yet builds the page first.
+// The menu bar's items run the slots the window's buttons run.
 void CalculatorWindow::buildMenus()
 {
-    const auto press = [this](LazyPage* page, const char* button) {
-        return [this, page, button] {
-            if (page)
-                page->build();
-            control<QPushButton>(button)->click();
-        };
-    };
     WindowMenus::Commands commands;
-    commands.newWindow = press(nullptr, "compareButton");
-    commands.compute = press(nullptr, "computeButton");
-    commands.exportWorkbook = press(schedulePage_, "excelFormatButton");
-    commands.showReport = press(schedulePage_, "showReportButton");
-    commands.designReport = press(schedulePage_, "designReportButton");
+    commands.newWindow = [this] { openComparisonWindow(); };
+    commands.compute = [this] { compute(); };
+    commands.exportWorkbook = [this] { exportWorkbook(); };
+    commands.showReport = [this] { showReport(); };
+    commands.designReport = [this] { designReport(); };
     commands.exportCsv = [this] { exportScheduleCsv(); };
     commands.copySchedule = [this] { GridCopy::copyEveryRow(*model_); };
     commands.openCompanyLink = [this] { openCompanyLink(); };
     commands.duplicateLoan = [this] { duplicateLoan(); };
     commands.compareDeals = [this] { CompareDealsWindow::showFrom(*this); };
     menus_ = std::make_unique<WindowMenus>(*this, *loan_, std::move(commands),
-                                           dependencies_.manualFolder);
+                                           dependencies_.manualFolder, dependencies_.desktopOpener);
 }
 
 void CalculatorWindow::orderTabStops()
@@ -541,7 +538,7 @@ void CalculatorWindow::orderTabStops()
                    field(LoanField::loanFee),
                    field(LoanField::payTaxAndFeesUpfront),
                    field(LoanField::taxBase),
-                   control<QPushButton>("compareButton"),
+                   compareButton_,
                    resultTabs_});
 }
 

@@ -29,17 +29,27 @@ namespace {
 using Shares = GrowingControls::Shares;
 
 // The room a larger window gives: its width to every control that spans the
-// client area, its height half to the input tabs (the charts) and half to
-// the result tabs; the controls between them move down, the footer to the
-// bottom.
+// client area; its height to the result tabs, the footer going to the
+// bottom. While the input tabs show the charts, they take half the height
+// and the controls between the tabs move down by as much; while they show
+// inputs, they keep their height.
 constexpr Shares spans = {0, 0, 1, 0};
-constexpr Shares inputs = {0, 0, 1, 0.5};
-constexpr Shares between = {0, 0.5, 1, 0};
-constexpr Shares besideBetween = {1, 0.5, 0, 0};
-constexpr Shares results = {0, 0.5, 1, 0.5};
 constexpr Shares fills = {0, 0, 1, 1};
 constexpr Shares toTheBottom = {0, 1, 0, 0};
 constexpr Shares toTheBottomRight = {1, 1, 0, 0};
+
+struct HeightShares {
+    Shares inputs;
+    Shares between;
+    Shares besideBetween;
+    Shares results;
+};
+
+HeightShares heightShares(bool chartsShow)
+{
+    const double charts = chartsShow ? 0.5 : 0;
+    return {{0, 0, 1, charts}, {0, charts, 1, 0}, {1, charts, 0, 0}, {0, charts, 1, 1 - charts}};
+}
 
 // A frameless scroll area whose widget takes all the room it gives, and
 // never less than the widget's minimum size. It takes no focus of its own:
@@ -83,19 +93,32 @@ void CalculatorWindow::buildClientArea(QSize designSize)
 
 void CalculatorWindow::growWithClientArea()
 {
-    growth_->add(*inputTabs_, *clientArea_, inputs);
-    auto* panel = control<QFrame>("sponsorPanel");
-    growth_->add(*panel, *clientArea_, between);
+    const HeightShares shares = heightShares(false);
+    growth_->add(*inputTabs_, *clientArea_, shares.inputs);
+    growth_->add(*sponsorPanel_, *clientArea_, shares.between);
     for (QLabel* line : {adHeadline_, adDescription_, adUrlText_})
-        growth_->add(*line, *panel, spans);
-    growth_->add(*computeButton_, *clientArea_, between);
-    growth_->add(*control<QPushButton>("compareButton"), *clientArea_, besideBetween);
-    growth_->add(*resultTabs_, *clientArea_, results);
-    growth_->add(*outOfDateNote_, *clientArea_, between);
+        growth_->add(*line, *sponsorPanel_, spans);
+    growth_->add(*computeButton_, *clientArea_, shares.between);
+    growth_->add(*compareButton_, *clientArea_, shares.besideBetween);
+    growth_->add(*resultTabs_, *clientArea_, shares.results);
+    growth_->add(*outOfDateNote_, *clientArea_, shares.between);
     for (QLabel* value : summaryValues_)
         growth_->add(*value, *resultTabs_, spans);
     growth_->add(*control<QLabel>("sponsorCreditLabel"), *clientArea_, toTheBottom);
     growth_->add(*companyLinkLabel_, *clientArea_, toTheBottom);
+    connect(inputTabs_, &QTabWidget::currentChanged, this,
+            &CalculatorWindow::shareHeightWithInputTabs);
+}
+
+void CalculatorWindow::shareHeightWithInputTabs()
+{
+    const HeightShares shares = heightShares(inputTabs_->currentWidget() == &graphPage_->page());
+    growth_->setShares(*inputTabs_, shares.inputs);
+    for (QWidget* between :
+         std::initializer_list<QWidget*>{sponsorPanel_, computeButton_, outOfDateNote_})
+        growth_->setShares(*between, shares.between);
+    growth_->setShares(*compareButton_, shares.besideBetween);
+    growth_->setShares(*resultTabs_, shares.results);
 }
 
 void CalculatorWindow::growCharts(QTabWidget& chartTabs)

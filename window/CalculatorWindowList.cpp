@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace window {
 
@@ -55,10 +56,21 @@ void CalculatorWindowList::add(CalculatorWindow* window)
 
 CalculatorWindowList::Entry* CalculatorWindowList::find(const CalculatorWindow* window)
 {
+    return const_cast<Entry*>(std::as_const(*this).find(window));
+}
+
+const CalculatorWindowList::Entry* CalculatorWindowList::find(const CalculatorWindow* window) const
+{
     const QObject* key = window;
     const auto found = std::find_if(entries_.begin(), entries_.end(),
                                     [key](const Entry& entry) { return entry.key == key; });
     return found == entries_.end() ? nullptr : &*found;
+}
+
+int CalculatorWindowList::numberOf(const CalculatorWindow* window) const
+{
+    const Entry* entry = find(window);
+    return entry ? entry->number : 0;
 }
 
 void CalculatorWindowList::noteComputed(CalculatorWindow* window)

@@ -36,6 +36,9 @@ public:
     void add(CalculatorWindow* window);
     // The windows that still exist, oldest first.
     std::vector<Entry> windows() const;
+    // The window's number in the order the windows opened; 0 before it is
+    // added.
+    int numberOf(const CalculatorWindow* window) const;
 
 signals:
     // A window came, went or computed.
@@ -47,6 +50,7 @@ signals:
 private:
     explicit CalculatorWindowList(QObject* parent);
     Entry* find(const CalculatorWindow* window);
+    const Entry* find(const CalculatorWindow* window) const;
     void noteComputed(CalculatorWindow* window);
     void noteInputs(CalculatorWindow* window);
 

@@ -32,6 +32,15 @@ void GrowingControls::add(QWidget& control, QWidget& reference, Shares shares)
     place(followers_.back());
 }
 
+void GrowingControls::setShares(const QWidget& control, Shares shares)
+{
+    for (Follower& follower : followers_)
+        if (follower.control == &control) {
+            follower.shares = shares;
+            place(follower);
+        }
+}
+
 // The followers of a reference, and theirs in turn: a hidden widget hears of
 // its new size only when it shows, and its followers must not wait for it.
 void GrowingControls::placeFollowers(const QWidget& reference) const

@@ -37,6 +37,9 @@ public:
     // root or a control added before it; placed at once for the reference's
     // present size.
     void add(QWidget& control, QWidget& reference, Shares shares);
+    // A control added before takes other shares from now on, and is placed
+    // again at once.
+    void setShares(const QWidget& control, Shares shares);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

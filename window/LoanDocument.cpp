@@ -1,6 +1,7 @@
 #include "LoanDocument.h"
 
 #include "CalculatorWindow.h"
+#include "CalculatorWindowList.h"
 #include "ModalBoxes.h"
 #include "RecentFiles.h"
 #include "TextSave.h"
@@ -173,12 +174,23 @@ bool LoanDocument::writeTo(const QString& path)
     return true;
 }
 
+QString LoanDocument::unsavedName(int windowNumber)
+{
+    return tr("Loan %1").arg(windowNumber);
+}
+
+QString LoanDocument::name() const
+{
+    return path_.isEmpty() ? unsavedName(CalculatorWindowList::instance().numberOf(&window_))
+                           : QFileInfo(path_).fileName();
+}
+
 bool LoanDocument::maySaveChanges()
 {
     if (!modified_)
         return true;
     const QString question = path_.isEmpty()
-                                 ? tr("The loan has changes that are not saved.\nSave them?")
+                                 ? tr("%1 is not saved in any file.\nSave it?").arg(name())
                                  : tr("The loan has changes that are not saved.\nSave them to %1?")
                                        .arg(nativePath(path_));
     switch (ModalBoxes::askToSave(&window_, question)) {
@@ -190,6 +202,11 @@ bool LoanDocument::maySaveChanges()
         break;
     }
     return false;
+}
+
+void LoanDocument::takeAsUnchanged()
+{
+    markSaved(path_);
 }
 
 void LoanDocument::markSaved(const QString& path)

@@ -20,9 +20,12 @@ public:
 
     // Empty while the inputs come from no file.
     const QString& filePath() const { return path_; }
-    // The inputs differ from the file's, or from the design defaults while
-    // there is no file.
+    // The inputs differ from the file's, or while there is no file from the
+    // design defaults (a duplicate's: from those it was made with).
     bool isModified() const { return modified_; }
+    // The file's name, or while there is none the name Compare Deals gives
+    // the window's loan ("Loan 2").
+    QString name() const;
 
     // "Open Loan...": asks about unsaved changes, then for a file.
     void open();
@@ -41,6 +44,13 @@ public:
     // asks whether to save them. False when the user cancels or the save
     // fails.
     bool maySaveChanges();
+
+    // The inputs as they stand are the ones to compare with, as though just
+    // saved, but in no file: a duplicate's, which are another window's.
+    void takeAsUnchanged();
+
+    // The name a window gives a loan that is in no file.
+    static QString unsavedName(int windowNumber);
 
     // Where Open Recent keeps its list.
     const QString& recentFilesSettings() const { return recentFilesSettings_; }

@@ -42,6 +42,8 @@ struct WindowDependencies {
     QString recentFilesSettings = RecentFiles::defaultSettingsFile();
     // Where Help > User Guide looks for the user guide.
     QString manualFolder = WindowMenus::shippedManualFolder();
+    // What opens the user guide in the desktop's browser.
+    DesktopOpener desktopOpener;
 };
 
 } // namespace window

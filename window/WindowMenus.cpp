@@ -12,13 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 
 namespace window {
 
@@ -88,9 +86,9 @@ QString WindowMenus::shippedManualFolder()
 }
 
 WindowMenus::WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands,
-                         QString manualFolder)
+                         QString manualFolder, DesktopOpener guideOpener)
     : window_(window), loan_(loan), commands_(std::move(commands)),
-      manualFolder_(std::move(manualFolder))
+      manualFolder_(std::move(manualFolder)), guideOpener_(std::move(guideOpener))
 {
     QMenuBar* bar = window.menuBar();
     // Menus use the desktop's menu font, not the window's small form font.
@@ -208,10 +206,11 @@ void WindowMenus::openUserGuide()
                                     .arg(QDir::toNativeSeparators(manualFolder_)));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        ModalBoxes::showMessage(&window_,
-                                tr("No program of the desktop could open the user guide %1.")
-                                    .arg(QDir::toNativeSeparators(page)));
+    guideOpener_.open(page, &window_, [this, page] {
+        ModalBoxes::showMessage(&window_, tr("No program of the desktop could open the user "
+                                             "guide %1. It opens in any web browser.")
+                                              .arg(QDir::toNativeSeparators(page)));
+    });
 }
 
 void WindowMenus::showKeyboardShortcuts()

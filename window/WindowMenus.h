@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesktopOpener.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
@@ -34,8 +36,9 @@ public:
     };
 
     // The user guide is looked for in `manualFolder`: index.html, or
-    // LANGUAGE/index.html in the window's language.
-    WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands, QString manualFolder);
+    // LANGUAGE/index.html in the window's language; `guideOpener` opens it.
+    WindowMenus(QMainWindow& window, LoanDocument& loan, Commands commands, QString manualFolder,
+                DesktopOpener guideOpener);
 
     // Where the program's user guide is: beside the programs in a build
     // folder, with the package's documents once installed.
@@ -54,6 +57,7 @@ private:
     LoanDocument& loan_;
     Commands commands_;
     QString manualFolder_;
+    DesktopOpener guideOpener_;
     QMenu* fileMenu_;
     QMenu* openRecent_;
     QMenu* editMenu_;

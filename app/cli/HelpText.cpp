@@ -15,8 +15,8 @@ Loan:
 )";
 
 constexpr std::string_view otherOptions =
-    R"(  --load FILE.loan        the inputs a loan file keeps (the defaults where it has
-                          none); options after it override them
+    R"(  --load FILE.loan        the inputs a loan file keeps (the defaults where it
+                          has none); options after it override them
 
 Output (the schedule as CSV unless one of these is given):
   --summary               print the nine summary figures instead of the rows
@@ -33,24 +33,25 @@ Output (the schedule as CSV unless one of these is given):
                           standard input), whose header names loan options
                           without their dashes; print a line for each loan
                           (with --json, JSON Lines)
-  --xlsx FILE             write the rows to the workbook FILE instead of printing
-                          them ("-": standard output)
+  --xlsx FILE             write the rows to the workbook FILE instead of
+                          printing them ("-": standard output)
   --report FILE.pdf       write the printed report to FILE.pdf instead ("-":
                           standard output)
   --template PATH         the report's template (the shipped Amortization.rtm)
   --paper NAME            the report's paper: Letter, Legal, A4 or A5 (the
                           template's)
   --landscape             print the report across the paper
-  --compare FILE.loan...  set the loan files given after the options side by
-                          side (up to 1000): each figure, the cheapest deal
-                          and each other's break-even rate (with --json, as a
-                          JSON object)
+  --compare FILE.loan...  set the loan files given side by side (up to 1000):
+                          each figure, the cheapest deal and each other's
+                          break-even rate (with --json, as a JSON object)
   --csv                   with --compare, print the comparison as CSV
 
   -h, --help              show this help and exit
   --version               show the version and exit
 
 A long option may be shortened to any unambiguous beginning ("--sum").
+Options may come before or after the files; "--" ends the options. Dates are
+written YYYY-MM-DD.
 Numbers use "." as the decimal separator. Exit status: 0 done, 1 a value or
 the loan was refused or an output could not be written, 2 wrong usage.
 )";
@@ -59,8 +60,12 @@ the loan was refused or an output could not be written, 2 wrong usage.
 // indented.
 constexpr std::size_t descriptionColumn = 26;
 
-// "  --amount X              loan amount (10000)"; a switch shows no
-// default, and a "\n" in its text starts an indented line.
+// The widest line the help is written for.
+constexpr std::size_t lineWidth = 80;
+
+// "  --amount X              loan amount (default: 10000)"; a switch shows
+// no default, and a "\n" in its text starts an indented line. A default that
+// would reach past the line's width starts a line of its own.
 void appendOption(std::string& text, const calc::LoanFieldRow& row)
 {
     std::string line = std::string("  --").append(row.option.name);
@@ -71,8 +76,14 @@ void appendOption(std::string& text, const calc::LoanFieldRow& row)
     else
         line += "\n" + std::string(descriptionColumn, ' ');
     std::string help(row.option.help);
-    if (!row.option.isSwitch())
-        help += " (" + std::string(row.defaultText.empty() ? "today" : row.defaultText) + ")";
+    if (!row.option.isSwitch()) {
+        const std::string defaultNote =
+            "(default: " + std::string(row.defaultText.empty() ? "today" : row.defaultText) + ")";
+        const std::size_t lastLineStart = help.rfind('\n') + 1; // 0 without a "\n"
+        const std::size_t lastLineEnd = descriptionColumn + help.size() - lastLineStart;
+        help += lastLineEnd + 1 + defaultNote.size() < lineWidth ? " " : "\n";
+        help += defaultNote;
+    }
     for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
         help.insert(at + 1, descriptionColumn, ' ');
     text += line + help + "\n";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <getopt.h>
+#include <utility>
 
 namespace cli {
 
@@ -13,6 +14,10 @@ namespace {
 // getopt_long returns an option's place in the list after this, clear of
 // every short option's letter.
 constexpr int firstLongOption = 0x100;
+
+// What getopt_long returns for an operand when the options string begins
+// with "-".
+constexpr int operandCode = 1;
 
 // glibc reports a long option that is unknown and one that is ambiguous
 // alike: tell them apart, naming the possibilities in the list's order.
@@ -78,12 +83,18 @@ std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
     };
 
     std::vector<GivenOption> given;
-    // "+": the first operand ends the options; ":": a missing value is told
-    // apart. Zero starts glibc's parser afresh.
+    std::vector<std::string> operandsGiven;
+    // "-": each operand comes back in its place among the options, whatever
+    // POSIXLY_CORRECT says, until "--" ends them; ":": a missing value is
+    // told apart. Zero starts glibc's parser afresh.
     optind = 0;
     opterr = 0;
-    for (int c; (c = getopt_long(argc, argv.data(), "+:h", longOptions.data(), nullptr)) != -1;) {
-        if (c == 'h' && help != knownOptions.end()) {
+    for (int c; (c = getopt_long(argc, argv.data(), "-:h", longOptions.data(), nullptr)) != -1;) {
+        if (c == operandCode) {
+            if (!operands)
+                throw extraOperand(optarg);
+            operandsGiven.emplace_back(optarg);
+        } else if (c == 'h' && help != knownOptions.end()) {
             given.push_back({help->name, std::nullopt});
         } else if (c == ':') {
             throw UsageError("option '--" + nameAt(optopt) + "' requires an argument");
@@ -101,8 +112,10 @@ std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
     }
     if (optind < argc && !operands)
         throw extraOperand(argv[optind]);
-    if (operands)
-        operands->assign(words.begin() + optind, words.end());
+    if (operands) {
+        operandsGiven.insert(operandsGiven.end(), argv.begin() + optind, argv.begin() + argc);
+        *operands = std::move(operandsGiven);
+    }
     return given;
 }
 

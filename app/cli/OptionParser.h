@@ -25,8 +25,8 @@ struct GivenOption {
 // Reads GNU-style long options with glibc's getopt_long: "--name VALUE" or
 // "--name=VALUE", any unambiguous prefix of a name (an exact name wins over
 // the longer names it begins), "-h" for "--help", "--" ends the options. A
-// value may begin with "-". The first operand ends the options; the
-// operands go to `operands`, or are refused without it. Throws UsageError,
+// value may begin with "-". Options and operands may come in any order; the
+// operands go to `operands` in their order, or are refused without it. Throws UsageError,
 // whose one-line message names what is wrong as GNU tools do.
 std::vector<GivenOption> parseOptions(std::span<const KnownOption> knownOptions,
                                       std::span<const std::string> arguments,

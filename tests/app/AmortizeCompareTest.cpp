@@ -20,6 +20,15 @@ std::string loanFile(const char* term)
            R"( "tax": "0"})";
 }
 
+// The JSON comparison without its spaces and line ends.
+std::string compactJson(const std::string& text)
+{
+    std::string compact = text;
+    std::erase(compact, ' ');
+    std::erase(compact, '\n');
+    return compact;
+}
+
 // The same car over 72 and over 60 months: the shorter costs 800.74 less,
 // and the longer would break even at 4.093 %.
 class Compare : public testing::Test {
@@ -82,14 +91,40 @@ TEST_F(Compare, JsonNamesTheCheapestAndTheBreakEvenRates)
 {
     const auto run = amortize({"--compare", "--json", longer, shorter});
     ASSERT_EQ(run.status, 0) << run.err;
-    std::string compact = run.out;
-    std::erase(compact, ' ');
-    std::erase(compact, '\n');
+    const std::string compact = compactJson(run.out);
     EXPECT_NE(compact.find("\"cheapest\":1,\"breakEvenRate\":[4.093,null]}"), std::string::npos)
         << run.out;
     EXPECT_EQ(compact.find("\"rows\""), std::string::npos);
     EXPECT_EQ(compact.find("\"years\""), std::string::npos);
     EXPECT_NE(compact.find("\"file\":"), std::string::npos);
+}
+
+TEST_F(Compare, OptionsMayComeBeforeBetweenOrAfterTheFiles)
+{
+    const std::vector<std::vector<std::string>> orders = {
+        {"--compare", "--json", longer, shorter},       {"--compare", longer, shorter, "--json"},
+        {longer, "--compare", shorter, "--json"},       {longer, shorter, "--json", "--compare"},
+        {"--compare", longer, "--json", "--", shorter},
+    };
+    for (const std::vector<std::string>& order : orders) {
+        const auto run = amortize(order);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string compact = compactJson(run.out);
+        EXPECT_NE(compact.find("\"cheapest\":1,\"breakEvenRate\":[4.093,null]}"), std::string::npos)
+            << run.out;
+        ASSERT_NE(run.out.find(shorter), std::string::npos) << run.out;
+        EXPECT_LT(run.out.find(longer), run.out.find(shorter)) << "the files keep their order";
+    }
+}
+
+TEST_F(Compare, TwoDashesEndTheOptionsSoAFileMayBeNamedLikeOne)
+{
+    std::ofstream(folder.file("--json")) << loanFile("60");
+    const auto run = amortize({"--compare", "--csv", longer, "--", "--json"},
+                              {.workingDirectory = folder.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines(run.out).at(0), "figure," + longer + ",--json");
+    EXPECT_EQ(line(run.out, "Total cost,"), "Total cost,34686.55,33885.81");
 }
 
 TEST_F(Compare, ARefusedFileIsNamedAndTheOthersAreComparedStill)

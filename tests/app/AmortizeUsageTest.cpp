@@ -8,6 +8,7 @@
 namespace {
 
 using testsupport::amortize;
+using testsupport::lines;
 
 struct UsageCase {
     std::vector<std::string> arguments;
@@ -114,6 +115,32 @@ TEST(AmortizeHelp, GoesToStandardOutput)
         for (const char* documented : {"--extra-once-date", "--version", "--report", "-h, --help"})
             EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
     }
+}
+
+// The help's description of an option: its first line up to the next option.
+std::string optionHelp(const std::string& help, const std::string& option)
+{
+    const std::size_t start = help.find("\n  " + option + " ");
+    if (start == std::string::npos)
+        return "(no " + option + ")";
+    return help.substr(start + 1, help.find("\n  --", start + 1) - start - 1);
+}
+
+TEST(AmortizeHelp, SaysEachDefaultAndUnitOneWay)
+{
+    const auto help = amortize({"--help"}).out;
+    for (const std::string& line : lines(help))
+        EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_NE(optionHelp(help, "--tax-base").find("trade-in-and-rebate\n"), std::string::npos)
+        << "the default is not read as the last choice's explanation";
+    EXPECT_NE(optionHelp(help, "--tax-base").find("(default: price)"), std::string::npos);
+    EXPECT_NE(optionHelp(help, "--amount").find("(default: 10000)"), std::string::npos);
+    EXPECT_NE(optionHelp(help, "--term").find("months"), std::string::npos);
+    EXPECT_NE(optionHelp(help, "--term").find("--years"), std::string::npos);
+    for (const std::string option : {"--start", "--extra-once-date"})
+        EXPECT_TRUE(optionHelp(help, option).starts_with("  " + option + " YYYY-MM-DD"))
+            << optionHelp(help, option);
+    EXPECT_EQ(help.find(" DATE"), std::string::npos) << "dates are spelt YYYY-MM-DD";
 }
 
 TEST(AmortizeVersion, NamesTheProjectVersion)

@@ -1,14 +1,13 @@
 #include "output/ReportTemplate.h"
 
+#include "FileSizeLimit.h"
 #include "ReportTestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -318,27 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TemplateSaveCase{"Folder", TemplateTarget::folder, "is a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The disk refuses to take more than a few bytes, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 TEST(TemplateFile, AFailedWriteLeavesTheOldTemplateWhole)
 {

@@ -1,5 +1,6 @@
 #include "output/SpreadsheetExport.h"
 
+#include "FileSizeLimit.h"
 #include "FolderFiles.h"
 #include "RecordingUi.h"
 #include "Schedules.h"
@@ -10,9 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -38,27 +37,7 @@ public:
     void cursorMoved(int row) override { cursor = row; }
 };
 
-// Writes beyond the given size fail for this process, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 class ExcelFormat : public testing::Test {
 protected:

@@ -17,7 +17,7 @@ public:
         });
         window::ModalBoxes::setSaveQuestionHook([this](QWidget*, const QString& text) {
             saveQuestions << text;
-            return saveAnswer;
+            return saveAnswers.isEmpty() ? saveAnswer : saveAnswers.takeFirst();
         });
         window::ModalBoxes::setFileHook(
             [this](QWidget*, const window::ModalBoxes::FileQuestion& question) {
@@ -38,8 +38,10 @@ public:
     QStringList messages;
     QStringList confirmations;
     bool confirmAnswer = true;
-    // Questions about unsaved changes, answered with saveAnswer.
+    // Questions about unsaved changes, answered in turn from saveAnswers,
+    // then with saveAnswer.
     QStringList saveQuestions;
+    QList<window::ModalBoxes::SaveAnswer> saveAnswers;
     window::ModalBoxes::SaveAnswer saveAnswer = window::ModalBoxes::SaveAnswer::discard;
     // The titles of the file dialogs, answered in turn from fileAnswers
     // (cancelled once it is empty).

@@ -6,6 +6,7 @@
 #include "calc/LoanFile.h"
 #include "output/files/FileCalls.h"
 #include "window/CalculatorWindow.h"
+#include "window/CalculatorWindowList.h"
 #include "window/LoanDocument.h"
 #include "window/RecentFiles.h"
 #include "window/ScheduleCsv.h"
@@ -19,9 +20,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 
@@ -299,6 +302,49 @@ private slots:
         QVERIFY(form->loanDocument().isModified());
     }
 
+    // Closing asks only about what is worth saving: never while a loan's
+    // title shows it saved, an untouched duplicate of a saved loan included;
+    // a loan in no file is named as Compare Deals names it.
+    void closingAsksOnlyWhatIsWorthSaving_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("asks");
+        addRow("untouched new window", QString("new"), false);
+        addRow("changed new window", QString("changed"), true);
+        addRow("untouched duplicate of a saved loan", QString("duplicate"), false);
+        addRow("changed duplicate of a saved loan", QString("duplicate changed"), true);
+        addRow("saved loan", QString("saved"), false);
+        addRow("saved loan changed", QString("saved and changed"), true);
+    }
+    void closingAsksOnlyWhatIsWorthSaving()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, asks);
+        if (state.startsWith("duplicate")) {
+            saveAs(*form, path("saved.loan"));
+            child<QAction>(*form, "duplicateLoanAction")->trigger();
+        } else {
+            form->openComparisonWindow();
+        }
+        CalculatorWindow& closing = *form->comparisonWindows().back();
+        if (state.startsWith("saved"))
+            saveAs(closing, path("saved.loan"));
+        if (state.endsWith("changed"))
+            child<QLineEdit>(closing, "termEdit")->setText("60");
+        const bool inAFile = !closing.loanDocument().filePath().isEmpty();
+        QCOMPARE(closing.isWindowModified(), inAFile && asks);
+        const QString name = closing.loanDocument().name();
+        QVERIFY(closing.close());
+        const QStringList expected{inAFile
+                                       ? "The loan has changes that are not saved.\nSave them to " +
+                                             path("saved.loan") + "?"
+                                       : name + " is not saved in any file.\nSave it?"};
+        QCOMPARE(boxes->saveQuestions, asks ? expected : QStringList());
+        if (!inAFile)
+            QCOMPARE(name, window::LoanDocument::unsavedName(
+                               window::CalculatorWindowList::instance().numberOf(&closing)));
+    }
+
     void theTitleNamesTheFileAndMarksChanges()
     {
         const QString caption = form->windowTitle();
@@ -416,6 +462,57 @@ private slots:
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
         QVERIFY(form->comparisonWindows().back()->isVisible());
+    }
+
+    // Quitting, or closing the first window, with two changed windows asks
+    // once about each; Cancel at any question leaves every window open. The
+    // application's event loop runs, as it closes the windows that are left
+    // when the program ends.
+    void quittingAsksOncePerWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fromTheFirst");
+        QTest::addColumn<QList<window::ModalBoxes::SaveAnswer>>("answers");
+        QTest::addColumn<bool>("ended");
+        using Answer = window::ModalBoxes::SaveAnswer;
+        const QList<Answer> discardBoth{Answer::discard, Answer::discard};
+        addRow("Quit on the first", QString("quitAction"), true, discardBoth, true);
+        addRow("Close Window on the first", QString("closeWindowAction"), true, discardBoth, true);
+        addRow("Quit on the second", QString("quitAction"), false, discardBoth, true);
+        addRow("cancel at the first question", QString("quitAction"), true, QList{Answer::cancel},
+               false);
+        addRow("cancel at the second question", QString("quitAction"), true,
+               QList{Answer::discard, Answer::cancel}, false);
+        addRow("Close Window, cancel at the second", QString("closeWindowAction"), true,
+               QList{Answer::discard, Answer::cancel}, false);
+    }
+    void quittingAsksOncePerWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, fromTheFirst);
+        QFETCH(QList<window::ModalBoxes::SaveAnswer>, answers);
+        QFETCH(bool, ended);
+        child<QLineEdit>(*form, "termEdit")->setText("60");
+        form->openComparisonWindow();
+        CalculatorWindow& second = *form->comparisonWindows().back();
+        child<QLineEdit>(second, "termEdit")->setText("61");
+        boxes->saveAnswers = answers;
+        const auto question = [](CalculatorWindow& window) {
+            return window.loanDocument().name() + " is not saved in any file.\nSave it?";
+        };
+        QTimer::singleShot(0, form.get(), [&] {
+            child<QAction>(fromTheFirst ? *form : second, command)->trigger();
+            // A program that goes on running ends its loop here; one that
+            // ends, once the windows that are left are closed.
+            if (form->isVisible())
+                QCoreApplication::exit(1);
+        });
+        const QStringList questions{question(*form), question(second)};
+        const QPointer<CalculatorWindow> secondLeft(&second);
+        QCOMPARE(QApplication::exec() == 0, ended);
+        QCOMPARE(boxes->saveQuestions, questions.mid(0, answers.size()));
+        QCOMPARE(form->isVisible(), !ended);
+        QCOMPARE(secondLeft && secondLeft->isVisible(), !ended);
     }
 
     void openRecentKeepsTheLastEightNewestFirst()

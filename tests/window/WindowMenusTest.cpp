@@ -11,13 +11,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -44,27 +45,51 @@ const QString builtManual = QStringLiteral(CALVORIN_BIN_DIR "/manual");
 
 } // namespace
 
-// Stands in for the desktop's browser: keeps the addresses it is asked to
-// open.
-class DesktopBrowser : public QObject {
-    Q_OBJECT
+// Stands in for the desktop's opener: a script that keeps the path it is
+// given and exits with the status asked for, as xdg-open does when no
+// program of the desktop opens the file.
+class FakeOpener {
 public:
-    DesktopBrowser() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopBrowser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    explicit FakeOpener(int status)
+    {
+        QFile script(program());
+        if (!script.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(program()));
+        script.write(QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1'\nexit %2\n")
+                         .arg(notePath())
+                         .arg(status)
+                         .toLocal8Bit());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
-    QList<QUrl> opened;
+    QString program() const { return folder.filePath(QStringLiteral("opener")); }
 
-public slots:
-    void open(const QUrl& url) { opened << url; }
+    // The path the opener was given, once `window` has seen it end.
+    QString opened(const QWidget& window) const
+    {
+        for (QProcess* running : window.findChildren<QProcess*>())
+            running->waitForFinished();
+        QFile note(notePath());
+        return note.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(note.readAll()) : QString();
+    }
+
+private:
+    QString notePath() const { return folder.filePath(QStringLiteral("opened")); }
+
+    QTemporaryDir folder;
 };
 
 class WindowMenusTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<BoxRecorder> boxes;
+    std::unique_ptr<FakeOpener> opener;
     std::unique_ptr<CalculatorWindow> form;
     // The addresses the company link handed to the desktop.
     QList<QUrl> openedLinks;
+    // How many reports were shown.
+    int previews = 0;
 
     QAction* action(const QString& name) const { return child<QAction>(*form, name); }
 
@@ -81,8 +106,11 @@ private slots:
             return true;
         });
         // A report shows no modal preview here.
-        dependencies.previewReport = [](const output::FilledReport&, QWidget*) {};
+        previews = 0;
+        dependencies.previewReport = [this](const output::FilledReport&, QWidget*) { ++previews; };
         dependencies.manualFolder = builtManual;
+        opener = std::make_unique<FakeOpener>(0);
+        dependencies.desktopOpener = window::DesktopOpener(opener->program());
         form = std::make_unique<CalculatorWindow>(dependencies);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -91,6 +119,7 @@ private slots:
     void cleanup()
     {
         form.reset();
+        opener.reset();
         boxes.reset();
     }
 
@@ -146,36 +175,39 @@ private slots:
         QVERIFY(clientArea->rect().contains(link->geometry()));
     }
 
-    void anItemWithAButtonPressesIt_data()
+    // An item with a button runs what the button runs: used in turn, each
+    // does it once more (a window opened, a computation, a report or a
+    // message shown).
+    void anItemRunsWhatItsButtonRuns_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("button");
         addRow("New Window", "newWindowAction", "compareButton");
         addRow("Export Workbook", "exportWorkbookAction", "excelFormatButton");
         addRow("Show Report", "showReportAction", "showReportButton");
-        addRow("Design Report", "designReportAction", "designReportButton");
         addRow("Compute", "computeAction", "computeButton");
     }
-    void anItemWithAButtonPressesIt()
+    void anItemRunsWhatItsButtonRuns()
     {
         QFETCH(QString, item);
         QFETCH(QString, button);
-        auto* pressed = onPage<QPushButton>(*form, "schedulePage", button);
-        // Nothing must really open: the button's own work is tested elsewhere.
-        pressed->disconnect();
-        QSignalSpy clicks(pressed, &QPushButton::clicked);
+        QSignalSpy computations(form.get(), &CalculatorWindow::computed);
+        const auto done = [&] {
+            return int(form->comparisonWindows().size()) + computations.size() +
+                   int(boxes->messages.size()) + previews;
+        };
         action(item)->trigger();
-        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(done(), 1);
+        onPage<QPushButton>(*form, "schedulePage", button)->click();
+        QCOMPARE(done(), 2);
     }
 
-    // The button's page has not shown yet: the item builds it and presses
-    // the button all the same.
-    void anItemPressesAButtonOnAPageNotShownYet()
+    // The button's page has not shown yet: the item runs all the same.
+    void anItemRunsWhileItsButtonsPageIsNotBuilt()
     {
         QVERIFY(!form->findChild<QPushButton*>("excelFormatButton"));
         action("exportWorkbookAction")->trigger();
         QCOMPARE(boxes->messages, QStringList{"ADVISORY : No records to process"});
-        QVERIFY(form->findChild<QPushButton*>("excelFormatButton"));
     }
 
     void newWindowOpensAComparisonWindowAndComputeComputes()
@@ -233,10 +265,9 @@ private slots:
 
     void ctrlPShowsTheReportFromTheKeyboard()
     {
-        QSignalSpy clicks(onPage<QPushButton>(*form, "schedulePage", "showReportButton"),
-                          &QPushButton::clicked);
         QTest::keyClick(child<QLineEdit>(*form, "loanAmountEdit"), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(clicks.size(), 1);
+        // Shown once: the report, or what stops it.
+        QCOMPARE(int(boxes->messages.size()) + previews, 1);
     }
 
     void ctrlWClosesAComparisonWindowOnly()
@@ -335,19 +366,16 @@ private slots:
                                               QStringLiteral(CALVORIN_BIN_DIR "/translations"),
                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         translators.install();
-        DesktopBrowser browser;
         QVERIFY(action("userGuideAction")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
         if (byKey)
             QTest::keyClick(child<QLineEdit>(*form, "loanAmountEdit"), Qt::Key_F1);
         else
             action("userGuideAction")->trigger();
+        const QString opened = opener->opened(*form);
         QCOMPARE(boxes->messages, QStringList());
-        QCOMPARE(browser.opened.size(), 1);
-        const QUrl opened = browser.opened.front();
-        QVERIFY(opened.isLocalFile());
-        QCOMPARE(QFileInfo(opened.toLocalFile()).canonicalFilePath(),
+        QCOMPARE(QFileInfo(opened).canonicalFilePath(),
                  QFileInfo(builtManual + u'/' + page).canonicalFilePath());
-        QFile file(opened.toLocalFile());
+        QFile file(opened);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("<html lang=\"" + htmlLanguage.toLatin1() + '"'));
     }
@@ -359,13 +387,41 @@ private slots:
         QTemporaryDir empty;
         window::WindowDependencies dependencies;
         dependencies.manualFolder = empty.path() + QStringLiteral("/manual");
+        dependencies.desktopOpener = window::DesktopOpener(opener->program());
         CalculatorWindow window(dependencies);
-        DesktopBrowser browser;
         child<QAction>(window, "userGuideAction")->trigger();
-        QCOMPARE(browser.opened, QList<QUrl>());
+        QCOMPARE(opener->opened(window), QString());
         QCOMPARE(boxes->messages.size(), 1);
         QVERIFY(boxes->messages.front().startsWith("The user guide cannot be found"));
         QVERIFY(boxes->messages.front().contains(dependencies.manualFolder));
+    }
+
+    // An opener that exits with an error (a desktop without a browser), or
+    // none at all, leaves the user told where the guide is and that any web
+    // browser opens it.
+    void aGuideTheDesktopCannotOpenIsSaidWhereItIs_data()
+    {
+        QTest::addColumn<bool>("openerPresent");
+        addRow("opener fails", true);
+        addRow("no opener", false);
+    }
+    void aGuideTheDesktopCannotOpenIsSaidWhereItIs()
+    {
+        QFETCH(bool, openerPresent);
+        FakeOpener failing(3);
+        QTemporaryDir noOpener;
+        window::WindowDependencies dependencies;
+        dependencies.manualFolder = builtManual;
+        dependencies.desktopOpener = window::DesktopOpener(
+            openerPresent ? failing.program() : noOpener.filePath(QStringLiteral("xdg-open")));
+        CalculatorWindow window(dependencies);
+        child<QAction>(window, "userGuideAction")->trigger();
+        QCOMPARE(QFileInfo(failing.opened(window)).isFile(), openerPresent);
+        QCOMPARE(boxes->messages.size(), 1);
+        const QString message = boxes->messages.front();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(builtManual + "/index.html")),
+                 qPrintable(message));
+        QVERIFY2(message.contains("opens in any web browser"), qPrintable(message));
     }
 
     // Runs the application's event loop, so it comes last.

@@ -1,11 +1,12 @@
 // A monkey for the calculator window: random clicks, keys, typing, menus,
 // tabs, dialogs opened and answered or cancelled, files opened and saved in
-// a temporary folder, windows opened and closed, for a number of seconds
-// from a seed. It ends with status 0 when nothing crashed or hung; a crash
-// or a sanitizer's report ends it otherwise, and a watchdog aborts it when
-// one action takes too long.
+// a temporary folder, windows opened and closed, a number of steps from a
+// seed: a seed replays the same steps on any machine, however fast. It ends
+// with status 0 when nothing crashed or hung; a crash or a sanitizer's
+// report ends it otherwise, and a watchdog aborts it when one action takes
+// too long.
 //
-// Usage: WindowMonkey [--seed N] [--seconds S] [--verbose]
+// Usage: WindowMonkey [--seed N] [--steps N] [--verbose]
 // Without --seed the seed comes from the clock; it is printed first, so
 // that a finding can be replayed.
 #include "window/ApplicationStyle.h"
@@ -49,7 +50,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
     std::uint64_t seed = static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
-    int seconds = 10;
+    long steps = 2000;
     bool verbose = false;
 };
 
@@ -60,8 +61,8 @@ Options readOptions(int argc, char* argv[])
         const std::string argument = argv[i];
         if (argument == "--seed" && i + 1 < argc)
             options.seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (argument == "--seconds" && i + 1 < argc)
-            options.seconds = std::atoi(argv[++i]);
+        else if (argument == "--steps" && i + 1 < argc)
+            options.steps = std::atol(argv[++i]);
         else if (argument == "--verbose")
             options.verbose = true;
     }
@@ -131,8 +132,7 @@ class Monkey : public QObject {
     Q_OBJECT
 public:
     Monkey(const Options& options, const QString& folder)
-        : random_(options.seed), verbose_(options.verbose), folder_(folder),
-          end_(Clock::now() + std::chrono::seconds(options.seconds))
+        : random_(options.seed), verbose_(options.verbose), folder_(folder), steps_(options.steps)
     {
         writeHostileFiles();
     }
@@ -150,7 +150,7 @@ private:
     void step()
     {
         ++progress_;
-        if (Clock::now() >= end_) {
+        if (actions_ >= steps_) {
             finish();
             return;
         }
@@ -383,7 +383,10 @@ private:
     QWidget* openWindow()
     {
         say("open a window");
-        windows_.push_back(std::make_unique<window::CalculatorWindow>());
+        window::WindowDependencies dependencies;
+        // No opener there: the user guide is said not to open.
+        dependencies.desktopOpener = window::DesktopOpener(folder_ + QStringLiteral("/no-opener"));
+        windows_.push_back(std::make_unique<window::CalculatorWindow>(dependencies));
         windows_.back()->show();
         return windows_.back().get();
     }
@@ -439,7 +442,7 @@ private:
     std::mt19937_64 random_;
     bool verbose_;
     QString folder_;
-    Clock::time_point end_;
+    long steps_;
     long actions_ = 0;
     std::atomic<long> progress_{0};
     std::atomic<const char*> lastAction_{"start"};
@@ -451,8 +454,8 @@ private:
 int main(int argc, char* argv[])
 {
     const Options options = readOptions(argc, argv);
-    std::printf("WindowMonkey: seed %llu, %d seconds\n",
-                static_cast<unsigned long long>(options.seed), options.seconds);
+    std::printf("WindowMonkey: seed %llu, %ld steps\n",
+                static_cast<unsigned long long>(options.seed), options.steps);
     std::fflush(stdout);
 
     // Every file the program keeps for the user goes to a folder of its own.

@@ -9,6 +9,7 @@
 #include "window/CalculatorWindow.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -134,8 +135,9 @@ private slots:
     }
 
     // A larger window gives its room to the schedule's grid, the charts and
-    // the totals; every input stays where it was, and the footer goes to
-    // the bottom.
+    // the totals, the grid's columns sharing its width; every input stays
+    // where it was, the input tabs keep their height unless they show the
+    // charts, and the footer goes to the bottom.
     void aLargerWindowGivesItsRoomToTheResults()
     {
         if (!fitsTheScreen())
@@ -154,6 +156,7 @@ private slots:
         const QSize gridSize = grid->size();
         const QSize chartSize = charts->size();
         const QSize totalsSize = totals->size();
+        const int columnsWidth = grid->horizontalHeader()->length();
         showPage(child(*form, "totalsTab"));
         const int totalsHidden = totalsScroll->maximum();
 
@@ -170,6 +173,15 @@ private slots:
         QCOMPARE(totals->size(), totalsSize + QSize(300, 120));
         // The totals show 120 pixels more of themselves.
         QTRY_VERIFY(totalsScroll->maximum() <= std::max(0, totalsHidden - 120));
+        // The grid's columns share its new width.
+        QCOMPARE(grid->horizontalHeader()->length(), columnsWidth + 300);
+        // While the input tabs show inputs, they keep their height and the
+        // results take all the room.
+        showPage(child(*form, "mainPage"));
+        QCOMPARE(child(*form, "inputTabs")->height(), 171);
+        QCOMPARE(child(*form, "computeButton")->y(), 240);
+        QCOMPARE(grid->size(), gridSize + QSize(300, 240));
+        QCOMPARE(totals->size(), totalsSize + QSize(300, 240));
         const auto* credit = child<QLabel>(*form, "sponsorCreditLabel");
         QCOMPARE(credit->y(), 518 + 240);
         for (const char* name : {"designReportButton", "compareButton", "resultTabs"}) {
@@ -184,6 +196,8 @@ private slots:
         QTRY_COMPARE(grid->size(), gridSize);
         QCOMPARE(child(*form, "resultTabs")->geometry(), QRect(8, 280, 505, 233));
         QCOMPARE(credit->pos(), QPoint(8, 518));
+        showPage(child(*form, "schedulePage"));
+        QCOMPARE(grid->horizontalHeader()->length(), columnsWidth);
     }
 };
 

@@ -3,6 +3,7 @@
 // writer killed halfway. Plain C++ and POSIX, like the rule itself.
 #include "output/files/SafeFile.h"
 
+#include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
 #include "output/files/FileCalls.h"
 
@@ -433,29 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Forbidden,
 
 // ---- Full disks and standard output ---------------------------------------
 
-// Writes beyond the given size fail for this process, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 TEST(FullDisk, LeavesTheOldFileAndNoTemporaryOne)
 {
