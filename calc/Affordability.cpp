@@ -2,6 +2,7 @@
 
 #include "Deal.h"
 #include "FloatError.h"
+#include "IntegerSearch.h"
 #include "LoanFormulas.h"
 #include "Messages.h"
 
@@ -80,7 +81,7 @@ long double financedTaxRate(const LoanInputs& in)
 long double amountFinancing(long double financed, const LoanInputs& in)
 {
     const long double taxRate = financedTaxRate(in);
-    const long double charges = in.payTaxAndFeesUpfront ? 0 : in.feesTaxable + in.fees + in.loanFee;
+    const long double charges = in.payTaxAndFeesUpfront ? 0 : sumOfCharges(in);
     const long double taxedBesidesPrice = in.feesTaxable - taxCredit(in);
     return (financed + in.down + in.tradeIn - in.tradeInOwed + in.rebate - charges -
             taxedBesidesPrice * taxRate) /
@@ -91,38 +92,6 @@ std::int64_t clampedCents(long double cents)
 {
     return std::isfinite(cents) ? static_cast<std::int64_t>(std::clamp(cents, -0x1p62L, 0x1p62L))
                                 : maxCents;
-}
-
-// The highest cents below `above` where `holds`, which holds up to some cents
-// and not beyond; `below` is taken to hold, untested. From a guess: gallops
-// to bracket the limit, then halves the bracket.
-template <class Holds>
-std::int64_t lastHolding(std::int64_t below, std::int64_t guess, std::int64_t above, Holds holds)
-{
-    std::int64_t yes = below;
-    std::int64_t no = above;
-    guess = std::clamp(guess, below, above - 1);
-    std::int64_t step = 1;
-    if (holds(guess)) {
-        yes = guess;
-        while (step < above - yes && holds(yes + step)) {
-            yes += step;
-            step *= 2;
-        }
-        no = std::min(above, yes + step);
-    } else {
-        no = guess;
-        while (no - step > below && !holds(no - step)) {
-            no -= step;
-            step *= 2;
-        }
-        yes = std::max(below, no - step);
-    }
-    while (no - yes > 1) {
-        const std::int64_t middle = yes + (no - yes) / 2;
-        (holds(middle) ? yes : no) = middle;
-    }
-    return yes;
 }
 
 // The fewest cents that leave an amount to finance once the down payment,

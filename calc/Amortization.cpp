@@ -21,6 +21,14 @@ struct Advisory {
 
 using detail::checked;
 
+// The index of the term's last month, or INT_MIN beyond the months a walk
+// can reach.
+int lastMonthOfTerm(int firstIndex, std::int64_t months)
+{
+    constexpr std::int64_t reachable = 12 * 10000;
+    return months > 0 && months <= reachable ? firstIndex + static_cast<int>(months) - 1 : INT_MIN;
+}
+
 class Walk {
 public:
     Walk(const LoanInputs& in, const FormatSettings& settings, long double rate,
@@ -28,7 +36,8 @@ public:
         : in_(in), months_(in.start, settings.dateSeparator), rate_(rate), basePayment_(payment),
           yearlyMonth_(in.extraMonth),
           oneTimeIndex_(in.extraOnceDate.year * 12 + in.extraOnceDate.month - 1),
-          awaitedIndex_(in.extraOnce > 0 ? oneTimeIndex_ : INT_MIN)
+          awaitedIndex_(in.extraOnce > 0 ? oneTimeIndex_ : INT_MIN),
+          interestFreeEnd_(rate == 0 ? lastMonthOfTerm(months_.index(), in.months()) : INT_MIN)
     {}
 
     // Hands each row to the sink until the loan is paid off or the sink
@@ -67,11 +76,17 @@ private:
     ScheduleRow nextRow()
     {
         const long double payment = paymentOfMonth();
-        const bool capped = owed_ < payment;
+        bool capped = owed_ < payment || months_.index() == interestFreeEnd_;
         ScheduleRow row;
         row.payment = roundToThousandths(capped ? owed_ : payment);
         row.date = months_.text();
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
+        // A row that pays nothing leaves the loan to the refusal of a loan
+        // never paid off, as it always has.
+        if (!capped && row.payment > 0 && leavesNothingOwed(row)) {
+            capped = true;
+            row.payment = roundToThousandths(owed_);
+        }
         // The last payment settles what is owed and that month's interest,
         // so the principal column adds up to the amount financed. The
         // amount owed is rounded first, as every stored amount is.
@@ -85,6 +100,18 @@ private:
         owed_ = capped ? 0 : checked(owed_ - row.principalPaid);
         row.balance = roundToThousandths(owed_);
         return row;
+    }
+
+    // Whether the row would leave an amount owed that rounds to 0.000: the
+    // next row would pay nothing, so this one is the last. Its principal as
+    // the row stores it; one beyond the doubles is left to the checks of the
+    // row, which raise its fault.
+    bool leavesNothingOwed(const ScheduleRow& row) const
+    {
+        const auto principal = static_cast<double>(static_cast<long double>(row.payment) -
+                                                   static_cast<long double>(row.interestPaid));
+        const long double left = owed_ - principal;
+        return left > -0.001L && left < 0.001L && roundToThousandths(left) == 0;
     }
 
     // A month that leaves the amount owed where it was, or raises it, counts
@@ -110,6 +137,9 @@ private:
     const int yearlyMonth_;
     const int oneTimeIndex_;
     const int awaitedIndex_; // the month of a positive one-time payment
+    // The last month of the term of a loan without interest, which pays what
+    // is owed: its payments are the term's, however their rounding falls.
+    const int interestFreeEnd_;
     long double owed_ = 0;
     long double totalInterest_ = 0;
     int monthsWithoutProgress_ = 0;
@@ -165,13 +195,11 @@ struct KeepOutline {
         ++outline.payments;
         outline.lastDate = row.date;
         outline.stream.add(row.payment);
+        outline.paid.add(row.payment);
+        outline.interest.add(row.interestPaid);
         return true;
     }
-    ScheduleOutline take(const Amortization& levels)
-    {
-        outline.totalInterest = levels.totalInterest;
-        return outline;
-    }
+    ScheduleOutline take(const Amortization&) { return outline; }
 };
 
 struct KeepFirstRow {
@@ -217,14 +245,10 @@ std::variant<ScheduleRow, ComputeFailure> computeFirstRow(const LoanInputs& inpu
 
 ScheduleOutline outlineOf(const Amortization& amortization)
 {
-    ScheduleOutline outline;
-    outline.payments = static_cast<std::int64_t>(amortization.rows.size());
-    if (!amortization.rows.empty())
-        outline.lastDate = amortization.rows.back().date;
-    outline.totalInterest = amortization.totalInterest;
+    KeepOutline keep;
     for (const ScheduleRow& row : amortization.rows)
-        outline.stream.add(row.payment);
-    return outline;
+        keep(row);
+    return keep.take(amortization);
 }
 
 std::optional<ScheduleOutline> outlineWithoutExtras(const LoanInputs& inputs,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Apr.h"
+#include "Cents.h"
 #include "FormatSettings.h"
 #include "LoanInputs.h"
 #include "ScheduleRow.h"
@@ -37,10 +38,11 @@ std::variant<Amortization, ComputeFailure> computeAmortization(const LoanInputs&
 // How a walk ends, without keeping its rows: what the totals need of the
 // loan without extra payments, and the disclosure box of a contract.
 struct ScheduleOutline {
-    std::int64_t payments = 0;     // rows
-    DateText lastDate;             // DATE of the last row
-    long double totalInterest = 0; // INTEREST_PAID of every row, added in long double
-    PaymentStream stream;          // PAYMENT of every row
+    std::int64_t payments = 0; // rows
+    DateText lastDate;         // DATE of the last row
+    MillsSum interest;         // INTEREST_PAID of every row
+    MillsSum paid;             // PAYMENT of every row
+    PaymentStream stream;      // PAYMENT of every row
 };
 
 std::variant<ScheduleOutline, ComputeFailure> computeOutline(const LoanInputs& inputs,

@@ -1,5 +1,7 @@
 #include "Apr.h"
 
+#include "IntegerSearch.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <climits>
@@ -164,12 +166,34 @@ public:
                           -farthest, farthest);
     }
 
+    // The short way for the usual stream: from a guess below the root,
+    // Newton's steps on the convex logarithm of the worth stay below it and
+    // close in on it, each evaluated point a lower end of the bracket. Once a
+    // step moves the rate by less than a thousandth, the error of its end is
+    // of the order of the square of that step: a guess that roundedPercent()
+    // settles with one look where it rounds as the last point does, the whole
+    // range above that point its upper end. Empty, for solve() to take over,
+    // where the steps leave that path or take long.
+    std::optional<Estimate> newtonFromBelow(long double guess) const
+    {
+        for (int step = 0; step < 8; ++step) {
+            const Point p = at(guess);
+            if (!(p.excess > 0) || !(p.newton >= p.x) || !(p.newton < farthest))
+                return std::nullopt;
+            if (1200000 * std::exp(p.x) * (p.newton - p.x) < 1)
+                return Estimate{{p, Point{farthest, -amount_, farthest}}, p.newton};
+            guess = p.newton;
+        }
+        return std::nullopt;
+    }
+
     // Newton's method on the logarithm of the worth, from the guess. Until
     // the root is bracketed a step goes twice as far as Newton says, and at
     // least twice as far as the step before, so that a poor guess costs few
     // steps. Then a step that would leave the bracket, or that is not half
     // the one two steps before, gives way to halving it, as in the rtsafe of
-    // Numerical Recipes. It ends when the bracket is narrow.
+    // Numerical Recipes. It ends when the bracket is narrow, or once a Newton
+    // step settles the rate to far less than a thousandth.
     std::optional<Estimate> solve(long double guess) const
     {
         Point p = at(guess);
@@ -196,6 +220,11 @@ public:
         for (int step = 0; step < 1000 && !b.narrow(); ++step) {
             const long double newton = p.newton;
             const bool inside = newton > b.low.x && newton < b.high.x;
+            // Where Newton's step moves the rate by less than a thousandth of
+            // a thousandth, its end is all that roundedPercent() needs: its
+            // looks at the half thousandths settle the rounding exactly.
+            if (inside && 1200000 * std::exp(p.x) * std::fabs(newton - p.x) < 1e-3L)
+                return Estimate{b, newton};
             long double next =
                 inside && std::fabs(newton - p.x) <= std::fabs(stepBefore) / 2 ? newton : middle(b);
             // Newton's method has come to the root from one side: a point
@@ -216,9 +245,8 @@ public:
 
     // The root in thousandths of a percent, rounded as the root itself
     // rounds: the sign of the excess at a half thousandth says on which side
-    // the root lies. Nothing is left to look at when both ends of the bracket
-    // round alike; otherwise the estimate's own thousandth is looked at
-    // first, and two looks at its halves settle it.
+    // the root lies. The estimate's own thousandth is looked at first, so
+    // that two looks at its halves mostly settle it.
     std::optional<long double> roundedPercent(const Estimate& e) const
     {
         const long double root = thousandthsOf(e.root);
@@ -228,29 +256,15 @@ public:
             return root / 1000;
         // The bracket may still reach far beyond the root, where Newton's
         // method ended it; the root itself is far below 2^62.
-        long double lowest = std::round(thousandthsOf(e.bracket.low.x));
-        long double highest = std::round(std::min(thousandthsOf(e.bracket.high.x), 0x1p62L));
-        const long double guess = std::clamp(std::round(root), lowest, highest);
-        if (lowest < guess) {
-            if (roundsAbove(guess - 0.5L))
-                lowest = guess;
-            else
-                highest = guess - 1;
-        }
-        if (lowest <= guess && guess < highest) {
-            if (roundsAbove(guess + 0.5L))
-                lowest = guess + 1;
-            else
-                highest = guess;
-        }
-        while (lowest < highest) {
-            const long double half = std::floor(lowest + (highest - lowest) / 2) + 0.5L;
-            if (roundsAbove(half))
-                lowest = half + 0.5L;
-            else
-                highest = half - 0.5L;
-        }
-        return lowest / 1000 + 0.0L; // never "-0.000"
+        const auto lowest = static_cast<std::int64_t>(std::round(thousandthsOf(e.bracket.low.x)));
+        const auto highest = static_cast<std::int64_t>(
+            std::round(std::min(thousandthsOf(e.bracket.high.x), 0x1p62L)));
+        if (highest <= lowest)
+            return static_cast<long double>(lowest) / 1000 + 0.0L;
+        const std::int64_t rounded = lastHolding(
+            lowest, static_cast<std::int64_t>(std::round(root)), highest + 1,
+            [&](std::int64_t k) { return roundsAbove(static_cast<long double>(k) - 0.5L); });
+        return static_cast<long double>(rounded) / 1000 + 0.0L; // never "-0.000"
     }
 
 private:
@@ -289,14 +303,6 @@ void PaymentStream::add(double payment)
     ++months_;
 }
 
-long double PaymentStream::total() const
-{
-    long double sum = 0;
-    for (const Run& run : runs_)
-        sum += run.payment * static_cast<long double>(run.count);
-    return sum;
-}
-
 std::optional<long double> PaymentStream::annualPercentageRate(long double amount) const
 {
     const auto fine = [](const Run& run) { return run.payment >= 0 && run.payment <= DBL_MAX; };
@@ -305,7 +311,10 @@ std::optional<long double> PaymentStream::annualPercentageRate(long double amoun
         !std::any_of(runs_.begin(), runs_.end(), paying) || !(amount > 0 && amount <= LDBL_MAX))
         return std::nullopt;
     const Solver solver(runs_, amount);
-    const auto estimate = solver.solve(solver.start());
+    const long double start = solver.start();
+    auto estimate = solver.newtonFromBelow(start);
+    if (!estimate)
+        estimate = solver.solve(start);
     return estimate ? solver.roundedPercent(*estimate) : std::nullopt;
 }
 

@@ -23,10 +23,6 @@ public:
 
     void add(double payment);
 
-    // The sum of the payments, in long double: each run's payment times its
-    // count, added.
-    long double total() const;
-
     // 12 x i, in percent, where i is the monthly rate that makes the payments
     // worth the amount: the sum of payment_k / (1 + i)^k over k = 1..n equals
     // it. Rounded to thousandths of a percent, the way the root itself rounds

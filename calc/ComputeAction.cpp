@@ -1,19 +1,34 @@
 #include "ComputeAction.h"
 
+#include "FaultCause.h"
+
 namespace calc {
 
-std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const FormatSettings& settings,
-                                           const ShowFailure& showFailure)
+namespace {
+
+// The failure, naming the field that caused it where one did.
+void showWithCause(UserInterface& ui, const ComputeFailure& failure, const LoanInputs& inputs,
+                   const FormatSettings& settings)
+{
+    const auto cause = faultCause(inputs, failure, [&settings](const LoanInputs& again) {
+        return failureOf(computeOutline(again, settings));
+    });
+    if (cause)
+        ui.showFieldMessage(failure.message, *cause);
+    else
+        ui.showMessage(failure.message);
+}
+
+} // namespace
+
+std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const FormatSettings& settings)
 {
     const auto inputs = readLoanInputs(ui, settings);
     if (!inputs)
         return std::nullopt;
     auto outcome = computeAmortization(*inputs, settings);
     if (const auto* failure = std::get_if<ComputeFailure>(&outcome)) {
-        if (showFailure)
-            showFailure(*failure, *inputs);
-        else
-            ui.showMessage(failure->message);
+        showWithCause(ui, *failure, *inputs, settings);
         return std::nullopt;
     }
     return ComputedLoan{*inputs, std::get<Amortization>(std::move(outcome))};

@@ -22,14 +22,10 @@ struct ComputedLoan {
     Amortization amortization;
 };
 
-// Shows why the computation of these inputs failed.
-using ShowFailure = std::function<void(const ComputeFailure& failure, const LoanInputs& inputs)>;
-
 // Reads the inputs and computes, changing nothing else. A refused input is
-// shown through the user interface, and so is a failed computation unless
-// showFailure is given.
-std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const FormatSettings& settings,
-                                           const ShowFailure& showFailure = {});
+// shown through the user interface, and so is a failed computation, naming
+// the field that caused it (calc::faultCause) where there is one.
+std::optional<ComputedLoan> readAndCompute(UserInterface& ui, const FormatSettings& settings);
 
 // "Compute Amortization": reads the inputs, computes aside, and only on
 // success replaces the table's rows (cursor on the first row) and returns

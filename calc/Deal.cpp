@@ -3,6 +3,8 @@
 #include "LoanFormulas.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace calc {
 
@@ -13,6 +15,19 @@ namespace {
 long double plusUnlessZero(long double x, long double y)
 {
     return y == 0 ? x : x + y;
+}
+
+std::array<long double, 3> charges(const LoanInputs& in)
+{
+    return {in.feesTaxable, in.fees, in.loanFee};
+}
+
+Money centsOfCharges(const LoanInputs& in)
+{
+    Money sum = Cents{0};
+    for (const long double charge : charges(in))
+        sum = sum + centsOf(charge);
+    return sum;
 }
 
 long double uncheckedTax(const LoanInputs& in)
@@ -61,7 +76,7 @@ long double amountFinanced(const LoanInputs& in)
     const long double owedOnVehicle =
         in.amount - in.rebate - in.down - (in.tradeIn - in.tradeInOwed);
     const long double tax = uncheckedTax(in);
-    const long double charges = in.feesTaxable + in.fees + in.loanFee;
+    const long double charges = sumOfCharges(in);
     // Paid at signing, the tax and fees must still be numbers: a deal whose
     // tax overflows cannot be computed, whoever pays it.
     if (in.payTaxAndFeesUpfront) {
@@ -73,41 +88,46 @@ long double amountFinanced(const LoanInputs& in)
     return detail::checked(tax + owedOnVehicle + charges);
 }
 
-long double cashAtSigning(const LoanInputs& in)
+long double sumOfCharges(const LoanInputs& in)
 {
-    long double cash = in.down;
+    const auto all = charges(in);
+    return std::accumulate(all.begin() + 1, all.end(), all.front());
+}
+
+Money cashAtSigning(const LoanInputs& in)
+{
+    Money cash = centsOf(in.down);
     if (in.payTaxAndFeesUpfront)
-        cash += salesTax(in) + in.feesTaxable + in.fees + in.loanFee;
+        cash = cash + centsOf(salesTax(in)) + centsOfCharges(in);
     return cash;
 }
 
-long double totalCost(const LoanInputs& in, long double allPayments)
+Money totalCost(const LoanInputs& in, Money allPayments)
 {
-    // x - 0 is x, -0 included: at the defaults the sum is the one it was.
-    return cashAtSigning(in) + in.tradeIn - in.tradeInOwed + allPayments;
+    return cashAtSigning(in) + centsOf(in.tradeIn) - centsOf(in.tradeInOwed) + allPayments;
 }
 
 Deal computeDealOfWalks(const LoanInputs& in, const LoanTotals& totals,
                         const ScheduleOutline* withoutExtras)
 {
     Deal deal;
-    deal.price = in.amount;
-    deal.rebate = in.rebate;
-    deal.tradeIn = in.tradeIn;
-    deal.tradeInOwed = in.tradeInOwed;
+    deal.price = centsOf(in.amount);
+    deal.rebate = centsOf(in.rebate);
+    deal.tradeIn = centsOf(in.tradeIn);
+    deal.tradeInOwed = centsOf(in.tradeInOwed);
     deal.taxBase = in.taxBase;
-    deal.taxableAmount = taxableAmount(in);
+    deal.taxableAmount = centsOf(taxableAmount(in));
     deal.salesTax = totals.salesTax;
-    deal.feesTaxable = in.feesTaxable;
-    deal.fees = in.fees;
-    deal.loanFee = in.loanFee;
+    deal.feesTaxable = centsOf(in.feesTaxable);
+    deal.fees = centsOf(in.fees);
+    deal.loanFee = centsOf(in.loanFee);
     deal.upfront = in.payTaxAndFeesUpfront;
-    deal.outTheDoor = in.amount - in.rebate + deal.salesTax + in.feesTaxable + in.fees;
+    deal.outTheDoor = deal.price - deal.rebate + deal.salesTax + centsOfCharges(in) - deal.loanFee;
     deal.cashAtSigning = cashAtSigning(in);
     deal.amountFinanced = totals.amountFinanced;
     deal.totalCost = totals.totalCost;
     if (withoutExtras)
-        deal.disclosure = disclose(totals.amountFinanced, in.loanFee, *withoutExtras);
+        deal.disclosure = disclose(totals.amountFinanced, deal.loanFee, *withoutExtras);
     return deal;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Amortization.h"
+#include "Cents.h"
 #include "Disclosure.h"
 #include "LoanInputs.h"
 #include "LoanTotals.h"
@@ -24,36 +25,37 @@ long double salesTax(const LoanInputs& in);
 // overflows or is no number.
 long double amountFinanced(const LoanInputs& in);
 
+// The taxable fees, the other fees and the loan fee, added in that order:
+// what the deal charges besides the vehicle and its tax.
+long double sumOfCharges(const LoanInputs& in);
+
 // What is paid at signing: the down payment, and the sales tax, the fees and
-// the loan fee when they are not financed.
-long double cashAtSigning(const LoanInputs& in);
-// What the deal costs in all, `allPayments` being the sum of the loan's
-// payments: cash at signing, the trade-in's equity (its value less what is
-// owed on it) and every payment. As the principal adds up to the amount
-// financed, this is also the out-the-door price + the loan fee + all
-// interest, to the thousandth; at the deal's defaults it is the down payment
-// + trade-in + all payments, added as they always have been.
-long double totalCost(const LoanInputs& in, long double allPayments);
+// the loan fee when they are not financed; each in cents, then added.
+Money cashAtSigning(const LoanInputs& in);
+// What the deal costs in all, `allPayments` being the cents of the sum of
+// the loan's payments: cash at signing, the trade-in's equity (its value
+// less what is owed on it) and every payment.
+Money totalCost(const LoanInputs& in, Money allPayments);
 
 // What the vehicle costs and how it is paid for: the figures of a dealer's
-// worksheet and the box of the contract. Unrounded long doubles, as the walk
-// computes; the inputs are repeated so that the deal reads whole.
+// worksheet and the box of the contract, in cents; the inputs are repeated
+// so that the deal reads whole.
 struct Deal {
-    long double price = 0; // the loan amount as typed
-    long double rebate = 0;
-    long double tradeIn = 0;
-    long double tradeInOwed = 0;
+    Money price; // the loan amount as typed
+    Money rebate;
+    Money tradeIn;
+    Money tradeInOwed;
     TaxBase taxBase = TaxBase::price;
-    long double taxableAmount = 0;
-    long double salesTax = 0;
-    long double feesTaxable = 0;
-    long double fees = 0;
-    long double loanFee = 0;
-    bool upfront = false;          // tax, fees and loan fee paid at signing
-    long double outTheDoor = 0;    // price - rebate + sales tax + both fees
-    long double cashAtSigning = 0; // down payment, + tax and fees when upfront
-    long double amountFinanced = 0;
-    long double totalCost = 0; // the totals' total cost: see totalCost()
+    Money taxableAmount;
+    Money salesTax;
+    Money feesTaxable;
+    Money fees;
+    Money loanFee;
+    bool upfront = false; // tax, fees and loan fee paid at signing
+    Money outTheDoor;     // price - rebate + sales tax + both fees
+    Money cashAtSigning;  // down payment, + tax and fees when upfront
+    Money amountFinanced;
+    Money totalCost; // the totals' total cost: see totalCost()
     // Empty when the loan without its extra payments does not compute.
     std::optional<Disclosure> disclosure;
 };

@@ -1,8 +1,8 @@
 #include "DealComparison.h"
 
 #include "Amortization.h"
+#include "IntegerSearch.h"
 #include "LoanTotals.h"
-#include "Rounding.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,11 +12,6 @@ namespace calc {
 
 namespace {
 
-long double cents(long double amount)
-{
-    return roundHalfToEven(amount * 100) / 100;
-}
-
 long double rateOfThousandths(std::int64_t thousandths)
 {
     // A quotient of two exact integers rounds once, to the long double that
@@ -25,11 +20,12 @@ long double rateOfThousandths(std::int64_t thousandths)
 }
 
 // Whether the loan at this rate costs no more than the ceiling: its total
-// cost as its totals give it, to the cent. A walk that fails costs too much.
+// cost as its totals give it. A walk that fails, or whose cost has no
+// cents, costs too much.
 class CostAtRate {
 public:
-    CostAtRate(const LoanInputs& inputs, long double ceiling, const FormatSettings& settings)
-        : inputs_(inputs), ceiling_(cents(ceiling)), settings_(settings)
+    CostAtRate(const LoanInputs& inputs, Cents ceiling, const FormatSettings& settings)
+        : inputs_(inputs), ceiling_(ceiling), settings_(settings)
     {}
 
     bool withinCeiling(std::int64_t thousandths)
@@ -37,43 +33,41 @@ public:
         inputs_.rate = rateOfThousandths(thousandths);
         const auto outcome = computeAmortization(inputs_, settings_);
         const auto* walk = std::get_if<Amortization>(&outcome);
-        return walk && cents(computeRowTotals(inputs_, *walk).totalCost) <= ceiling_;
+        if (!walk)
+            return false;
+        const Money cost = computeRowTotals(inputs_, *walk).totalCost;
+        return cost && *cost <= ceiling_;
     }
 
 private:
     LoanInputs inputs_;
-    long double ceiling_;
+    Cents ceiling_;
     const FormatSettings& settings_;
 };
 
 // Far beyond any rate a walk computes: the search ends there at the latest.
 constexpr std::int64_t highestThousandths = std::int64_t{1} << 40;
 
+// Orders total costs, one without cents after all others.
+std::int64_t costOrder(const Money& cost)
+{
+    return cost ? cost->count : INT64_MAX;
+}
+
 } // namespace
 
-std::optional<long double> breakEvenRate(const LoanInputs& inputs, long double ceiling,
+std::optional<long double> breakEvenRate(const LoanInputs& inputs, Cents ceiling,
                                          const FormatSettings& settings)
 {
     CostAtRate cost(inputs, ceiling, settings);
     if (!cost.withinCeiling(0))
         return std::nullopt;
-    // within: a rate that is within the ceiling; beyond: one that is not.
-    std::int64_t within = 0;
-    std::int64_t beyond = static_cast<std::int64_t>(std::ceil(inputs.rate * 1000));
-    if (!(beyond > 0 && beyond < highestThousandths) || cost.withinCeiling(beyond)) {
-        // The loan's own rate is within: gallop upwards from it.
-        within = beyond > 0 && beyond < highestThousandths ? beyond : 0;
-        beyond = within + 1;
-        while (beyond < highestThousandths && cost.withinCeiling(beyond)) {
-            within = beyond;
-            beyond = 2 * beyond;
-        }
-    }
-    while (beyond - within > 1) {
-        const std::int64_t middle = within + (beyond - within) / 2;
-        (cost.withinCeiling(middle) ? within : beyond) = middle;
-    }
-    return rateOfThousandths(within);
+    // The loan's own rate is a good first guess: offers are alike.
+    const long double ownRate = std::ceil(inputs.rate * 1000);
+    const std::int64_t guess =
+        ownRate > 0 && ownRate < highestThousandths ? static_cast<std::int64_t>(ownRate) : 0;
+    return rateOfThousandths(lastHolding(0, guess, highestThousandths,
+                                         [&](std::int64_t k) { return cost.withinCeiling(k); }));
 }
 
 ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization,
@@ -84,7 +78,7 @@ ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization
 
 DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatSettings& settings)
 {
-    return compareDealsWith(offers, [&](std::size_t offer, long double ceiling) {
+    return compareDealsWith(offers, [&](std::size_t offer, Cents ceiling) {
         return breakEvenRate(offers[offer].inputs, ceiling, settings);
     });
 }
@@ -94,13 +88,14 @@ DealComparison compareDealsWith(std::span<const ComparedOffer> offers,
 {
     DealComparison comparison;
     for (std::size_t i = 1; i < offers.size(); ++i)
-        if (cents(offers[i].deal.totalCost) < cents(offers[comparison.cheapest].deal.totalCost))
+        if (costOrder(offers[i].deal.totalCost) <
+            costOrder(offers[comparison.cheapest].deal.totalCost))
             comparison.cheapest = i;
-    const long double least = cents(offers[comparison.cheapest].deal.totalCost);
+    const Money least = offers[comparison.cheapest].deal.totalCost;
     for (std::size_t i = 0; i < offers.size(); ++i) {
-        comparison.costsMoreBy.push_back(cents(cents(offers[i].deal.totalCost) - least));
-        comparison.breakEvenRates.push_back(i == comparison.cheapest ? std::nullopt
-                                                                     : breakEven(i, least));
+        comparison.costsMoreBy.push_back(offers[i].deal.totalCost - least);
+        comparison.breakEvenRates.push_back(
+            i == comparison.cheapest || !least ? std::nullopt : breakEven(i, *least));
     }
     return comparison;
 }

@@ -31,8 +31,9 @@ ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization
 // compared in cents, as they are shown.
 struct DealComparison {
     std::size_t cheapest = 0; // the first of those that cost least
-    // Each offer's total cost less the cheapest's, in whole cents.
-    std::vector<long double> costsMoreBy;
+    // Each offer's total cost less the cheapest's; empty where either has
+    // no cents.
+    std::vector<Money> costsMoreBy;
     // For each offer but the cheapest, the highest rate (percent, whole
     // thousandths) at which it would cost no more than the cheapest; empty
     // for the cheapest and where even 0 % costs more.
@@ -42,19 +43,17 @@ struct DealComparison {
 // Needs at least one offer.
 DealComparison compareDeals(std::span<const ComparedOffer> offers, const FormatSettings& settings);
 
-// The break-even rate of the offer at this index against a ceiling in
-// cents, as breakEvenRate finds it; one who compares the same offers again
-// and again may remember the answers.
-using BreakEvenSearch =
-    std::function<std::optional<long double>(std::size_t offer, long double ceiling)>;
+// The break-even rate of the offer at this index against a ceiling, as
+// breakEvenRate finds it; one who compares the same offers again and again
+// may remember the answers.
+using BreakEvenSearch = std::function<std::optional<long double>(std::size_t offer, Cents ceiling)>;
 DealComparison compareDealsWith(std::span<const ComparedOffer> offers,
                                 const BreakEvenSearch& breakEven);
 
 // The highest rate k / 1000 percent, k a whole number from 0, at which the
-// loan's total cost, all else unchanged, is at most `ceiling` (in cents); the
-// cost only grows with the rate. Empty when even 0 % costs more, or does not
-// compute.
-std::optional<long double> breakEvenRate(const LoanInputs& inputs, long double ceiling,
+// loan's total cost, all else unchanged, is at most `ceiling`; the cost only
+// grows with the rate. Empty when even 0 % costs more, or does not compute.
+std::optional<long double> breakEvenRate(const LoanInputs& inputs, Cents ceiling,
                                          const FormatSettings& settings);
 
 } // namespace calc

@@ -27,12 +27,12 @@ std::array<BoxColumn, 4> boxColumns(const Disclosure& box)
 {
     return {{
         {"ANNUAL PERCENTAGE RATE", "The cost of your credit as a yearly rate.", box.apr, true},
-        {"FINANCE CHARGE", "The amount the credit will cost you.", box.financeCharge},
+        {"FINANCE CHARGE", "The amount the credit will cost you.", unitsOf(box.financeCharge)},
         {"Amount Financed", "The amount of credit provided to you or on your behalf.",
-         box.amountFinanced},
+         unitsOf(box.amountFinanced)},
         {"Total of Payments",
          "The amount you will have paid after you have made all payments as scheduled.",
-         box.totalOfPayments},
+         unitsOf(box.totalOfPayments)},
     }};
 }
 

@@ -14,7 +14,7 @@ struct DealLine {
     std::string_view caption;
     // An amount, or a text: the tax base as a loan file writes it, and who
     // pays the tax and fees ("financed" or "paid at signing").
-    std::variant<long double, std::string_view> value;
+    std::variant<Money, std::string_view> value;
 };
 
 // The deal's figures in the order a dealer's worksheet has them: the price,
@@ -25,7 +25,8 @@ std::array<DealLine, 15> dealLines(const Deal& deal);
 struct BoxColumn {
     std::string_view heading; // "ANNUAL PERCENTAGE RATE", "FINANCE CHARGE", ...
     std::string_view meaning; // the sentence under the heading
-    // An amount, or the APR in percent; empty for an APR that no rate gives.
+    // An amount, or the APR in percent; empty for an APR that no rate gives
+    // and for an amount without cents.
     std::optional<long double> figure;
     bool isRate = false;
 };

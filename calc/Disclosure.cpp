@@ -2,14 +2,15 @@
 
 namespace calc {
 
-Disclosure disclose(long double amountFinanced, long double loanFee,
-                    const ScheduleOutline& withoutExtras)
+Disclosure disclose(Money amountFinanced, Money loanFee, const ScheduleOutline& withoutExtras)
 {
     Disclosure box;
     box.amountFinanced = amountFinanced - loanFee;
-    box.financeCharge = withoutExtras.totalInterest + loanFee;
-    box.totalOfPayments = withoutExtras.stream.total();
-    box.apr = withoutExtras.stream.annualPercentageRate(box.amountFinanced);
+    box.totalOfPayments = withoutExtras.paid.cents();
+    // All interest + the loan fee, as the figures beside it show them.
+    box.financeCharge = box.totalOfPayments - box.amountFinanced;
+    if (box.amountFinanced)
+        box.apr = withoutExtras.stream.annualPercentageRate(unitsOf(*box.amountFinanced));
     return box;
 }
 

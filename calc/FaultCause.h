@@ -24,10 +24,12 @@ template <class Outcome> std::optional<ComputeFailure> failureOf(const Outcome& 
 // advisory.
 bool isFloatFault(const ComputeFailure& failure);
 
-// The field whose value raised a floating-point fault of a computation: the
-// first, in the table's order, that set back to its default lets the
-// computation get past that fault. None when the failure is no such fault or
-// no one field is to blame.
+// The field whose value made a computation fail. For a floating-point
+// fault: the first, in the table's order, that set back to its default lets
+// the computation get past it. For "Loan amount resulted to zero.": the
+// first field of the deal that set back to its default leaves an amount to
+// finance, when the loan's own fields leave one. None for other failures, or
+// when no one field is to blame.
 std::optional<LoanField> faultCause(const LoanInputs& inputs, const ComputeFailure& failure,
                                     const LoanComputation& compute);
 

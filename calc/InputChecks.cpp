@@ -16,14 +16,25 @@ std::string_view stripControls(std::string_view text)
 
 namespace {
 
-void refuse(UserInterface& ui, LoanField field, std::string_view message)
+void resetAndFocus(UserInterface& ui, LoanField field)
 {
-    ui.showMessage(message);
     ui.setFieldText(field, "0");
     ui.focusField(field);
 }
 
+void refuse(UserInterface& ui, LoanField field, std::string_view message)
+{
+    ui.showMessage(message);
+    resetAndFocus(ui, field);
+}
+
 } // namespace
+
+void refuseFieldValue(UserInterface& ui, LoanField field, std::string_view message)
+{
+    ui.showFieldMessage(message, field);
+    resetAndFocus(ui, field);
+}
 
 bool checkInput(UserInterface& ui, LoanField field,
                 const std::function<bool(std::string_view text)>& reads)

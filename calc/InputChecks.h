@@ -24,6 +24,10 @@ bool checkFloatInput(UserInterface& ui, LoanField field, const FormatSettings& s
                      long double& value);
 bool checkIntInput(UserInterface& ui, LoanField field, std::int32_t& value);
 
+// Refuses a value that reads but lies outside the field's bounds: shows the
+// message naming the field, sets the field to "0" and focuses it.
+void refuseFieldValue(UserInterface& ui, LoanField field, std::string_view message);
+
 // The term field's checks while the user edits: on leaving it, its text as it
 // stands must read as an integer; on a change of either drop-down list, as a
 // real. Otherwise "ADVISORY : Unable to convert term to numeric.", the field

@@ -1,6 +1,7 @@
 #include "LoanFields.h"
 
 #include "InputChecks.h"
+#include "Messages.h"
 #include "NumberReader.h"
 
 #include <algorithm>
@@ -233,6 +234,7 @@ constexpr LoanFieldRow table[] = {
      .control = "rebateEdit",
      .caption = "Rebate",
      .readers = computation | affordability,
+     .amountCeiling = dealAmountCeiling,
      .fileVersion = 2},
     {.field = LoanField::tradeInOwed,
      .key = "tradeInOwed",
@@ -243,6 +245,7 @@ constexpr LoanFieldRow table[] = {
      .control = "tradeInOwedEdit",
      .caption = "Trade-in Owed",
      .readers = computation | affordability,
+     .amountCeiling = dealAmountCeiling,
      .fileVersion = 2},
     {.field = LoanField::feesTaxable,
      .key = "feesTaxable",
@@ -253,6 +256,7 @@ constexpr LoanFieldRow table[] = {
      .control = "taxableFeesEdit",
      .caption = "Taxable Fees",
      .readers = computation | affordability,
+     .amountCeiling = dealAmountCeiling,
      .fileVersion = 2},
     {.field = LoanField::fees,
      .key = "fees",
@@ -263,6 +267,7 @@ constexpr LoanFieldRow table[] = {
      .control = "otherFeesEdit",
      .caption = "Other Fees",
      .readers = computation | affordability,
+     .amountCeiling = dealAmountCeiling,
      .fileVersion = 2},
     {.field = LoanField::loanFee,
      .key = "loanFee",
@@ -273,6 +278,7 @@ constexpr LoanFieldRow table[] = {
      .control = "loanFeeEdit",
      .caption = "Loan Fee",
      .readers = computation | affordability,
+     .amountCeiling = dealAmountCeiling,
      .fileVersion = 2},
     {.field = LoanField::taxBase,
      .key = "taxBase",
@@ -358,6 +364,14 @@ bool isDefault(const LoanFieldRow& row, std::string_view text)
            row.member.value(row, given) == row.member.value(row, standard);
 }
 
+bool withinBounds(const LoanFieldRow& row, const LoanInputs& inputs)
+{
+    if (!row.amountCeiling)
+        return true;
+    const long double value = std::get<long double>(row.member.value(row, inputs));
+    return value >= 0 && value <= *row.amountCeiling;
+}
+
 std::string_view switchText(const LoanFieldRow& row, bool on)
 {
     if (row.kind == FieldKind::flag)
@@ -403,6 +417,10 @@ std::optional<LoanInputs> readLoanInputs(UserInterface& ui, const FormatSettings
         });
         if (!read)
             return std::nullopt;
+        if (!withinBounds(row, inputs)) {
+            refuseFieldValue(ui, row.field, message::dealAmountOutOfRange);
+            return std::nullopt;
+        }
     }
     return inputs;
 }

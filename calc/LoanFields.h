@@ -74,6 +74,10 @@ struct LoanFieldRow {
     std::span<const std::string_view> values = {}; // a choice's, in the file's text form
     std::span<const std::string_view> items = {};  // the window's list of them, or of months
     unsigned readers = reading::computation;
+    // The highest value of an amount that has no negative meaning: a value
+    // below 0 or above it is refused, naming the field. None for the loan's
+    // own fields, whose values the computation judges.
+    std::optional<long double> amountCeiling = std::nullopt;
     // The first version of the loan file that holds the field. A field of a
     // later version than 1 is left out of a file while it holds its
     // default, so that the files of loans that do not use it stay as they
@@ -99,6 +103,13 @@ bool isFieldText(const LoanFieldRow& row, std::string_view text, const FormatSet
 bool isDefault(const LoanFieldRow& row, std::string_view text);
 // The text of a switch set on or off.
 std::string_view switchText(const LoanFieldRow& row, bool on);
+
+// The deal's amounts stop far above any vehicle, where their cents are still
+// exact in every sum they take part in.
+inline constexpr long double dealAmountCeiling = 1e9L;
+
+// Whether the field's value in the inputs lies within its bounds.
+bool withinBounds(const LoanFieldRow& row, const LoanInputs& inputs);
 
 // "YYYY-MM-DD", as loan files, amortize and the window's fields give dates.
 std::string isoDateText(const Date& date);

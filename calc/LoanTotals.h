@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Amortization.h"
+#include "Cents.h"
 #include "DateSerial.h"
 #include "FormatSettings.h"
 #include "LoanInputs.h"
@@ -18,35 +19,41 @@ struct LoanEnd {
     std::int64_t payments = 0;
     YearMonth payoff;
     std::string payoffText; // "MM/YYYY" as DATE shows it
-    long double totalInterest = 0;
+    Money totalInterest;
 };
 
-// The payments that fall in one calendar year.
+// The payments that fall in one calendar year. Each sum is the loan's sum
+// up to the year's end less that up to the year before, both in cents, so
+// that the years add up to the loan's totals to the cent.
 struct YearTotals {
     int year = 0;
     int months = 0; // rows in that year
-    long double payments = 0;
-    long double principal = 0;
-    long double interest = 0;
-    double balance = 0; // BALANCE of the year's last row
+    Money payments;
+    Money principal;
+    Money interest;
+    Money balance; // BALANCE of the year's last row
 };
 
 // What a computed loan costs in all, from the inputs the computation read and
-// its rows. Sums are of the stored row values, added in long double.
+// its rows. Sums are of the stored row values, added exactly and rounded to
+// cents once (see Cents.h).
 struct LoanTotals {
-    long double amountFinanced = 0;
-    long double salesTax = 0; // taxable amount x sales tax / 100
+    // The principal of the rows: what the loan lends, to the cent.
+    Money amountFinanced;
+    Money salesTax; // taxable amount x sales tax / 100
     LoanEnd end;
-    long double totalPaid = 0;
-    long double totalPrincipal = 0;
+    Money totalPaid;
+    Money totalPrincipal;
     // Cash at signing + the trade-in's equity + all payments (see
     // calc::totalCost): at the deal's defaults, down payment + trade-in +
     // all payments.
-    long double totalCost = 0;
+    Money totalCost;
     // The same loan with no extra payment (monthly, yearly, one-time); the
     // loan itself when it has none, empty when that loan cannot be computed.
     std::optional<LoanEnd> withoutExtras;
-    long double interestSaved = 0; // 0 without extras or without withoutExtras
+    // The interest without extras less the interest, as both are shown; 0
+    // without extras or without withoutExtras.
+    Money interestSaved = Cents{0};
     std::int64_t monthsSaved = 0;
     std::vector<YearTotals> years;
 };

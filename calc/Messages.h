@@ -7,6 +7,8 @@ namespace calc::message {
 inline constexpr std::string_view notNumeric = "ADVISORY : Not a valid numeric value.";
 inline constexpr std::string_view termNotNumeric = "ADVISORY : Unable to convert term to numeric.";
 inline constexpr std::string_view amountZero = "ADVISORY : Loan amount resulted to zero.";
+inline constexpr std::string_view dealAmountOutOfRange =
+    "ADVISORY : This amount must be from 0 to 1,000,000,000.";
 inline constexpr std::string_view neverPaysOff = "ADVISORY : The payments never pay off the loan.";
 inline constexpr std::string_view pastYear9999 =
     "ADVISORY : The schedule would run past December 9999.";

@@ -36,10 +36,10 @@ const std::vector<RowDescription>& rowsOfEachOffer()
 {
     using K = FigureKind;
     static const std::vector<RowDescription> rows = {
-        {"Price", K::money, false, [](const ComparedOffer& o) { return o.deal.price; }},
-        {"Rebate", K::money, false, [](const ComparedOffer& o) { return o.deal.rebate; }},
+        {"Price", K::money, false, [](const ComparedOffer& o) { return unitsOf(o.deal.price); }},
+        {"Rebate", K::money, false, [](const ComparedOffer& o) { return unitsOf(o.deal.rebate); }},
         {"Amount financed", K::money, false,
-         [](const ComparedOffer& o) { return o.deal.amountFinanced; }},
+         [](const ComparedOffer& o) { return unitsOf(o.deal.amountFinanced); }},
         {"Rate", K::rate, false, [](const ComparedOffer& o) { return o.inputs.rate; }},
         {"APR", K::rate, true, apr},
         {"Term (months)", K::count, false,
@@ -51,10 +51,11 @@ const std::vector<RowDescription>& rowsOfEachOffer()
         {"Payoff month", K::month, false,
          [](const ComparedOffer& o) { return monthIndex(o.end.payoff); }},
         {"Total interest", K::money, true,
-         [](const ComparedOffer& o) { return o.end.totalInterest; }},
+         [](const ComparedOffer& o) { return unitsOf(o.end.totalInterest); }},
         {"Cash at signing", K::money, true,
-         [](const ComparedOffer& o) { return o.deal.cashAtSigning; }},
-        {"Total cost", K::money, true, [](const ComparedOffer& o) { return o.deal.totalCost; }},
+         [](const ComparedOffer& o) { return unitsOf(o.deal.cashAtSigning); }},
+        {"Total cost", K::money, true,
+         [](const ComparedOffer& o) { return unitsOf(o.deal.totalCost); }},
     };
     return rows;
 }
@@ -94,7 +95,8 @@ std::vector<FigureRow> comparisonRows(std::span<const ComparedOffer> offers,
         rows.push_back(std::move(row));
     }
     FigureRow more{"Costs more than the cheapest by", FigureKind::money, {}, {}};
-    more.values.assign(comparison.costsMoreBy.begin(), comparison.costsMoreBy.end());
+    for (const Money& difference : comparison.costsMoreBy)
+        more.values.push_back(unitsOf(difference));
     rows.push_back(std::move(more));
     rows.push_back({"Break-even rate", FigureKind::rate, comparison.breakEvenRates, {}});
     return rows;

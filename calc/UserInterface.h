@@ -19,6 +19,12 @@ public:
     virtual void focusField(LoanField field) = 0;
     // A modal message box with a single OK button.
     virtual void showMessage(std::string_view text) = 0;
+    // A message about one field's value, which each interface names its own
+    // way: amortize by its option or a loan file's key, the window by its
+    // caption. By default a field of the deal by its caption in brackets
+    // after the message; the loan's own fields keep their messages as they
+    // are.
+    virtual void showFieldMessage(std::string_view text, LoanField field);
 };
 
 } // namespace calc

@@ -18,6 +18,7 @@ constexpr const char* context = "calc";
     QT_TRANSLATE_NOOP("calc", "ADVISORY : Not a valid numeric value."),
     QT_TRANSLATE_NOOP("calc", "ADVISORY : Unable to convert term to numeric."),
     QT_TRANSLATE_NOOP("calc", "ADVISORY : Loan amount resulted to zero."),
+    QT_TRANSLATE_NOOP("calc", "ADVISORY : This amount must be from 0 to 1,000,000,000."),
     QT_TRANSLATE_NOOP("calc", "ADVISORY : The payments never pay off the loan."),
     QT_TRANSLATE_NOOP("calc", "ADVISORY : The schedule would run past December 9999."),
     QT_TRANSLATE_NOOP("calc", "ADVISORY : The monthly budget must be more than zero."),

@@ -16,6 +16,10 @@
         <translation>AVISO : El monto del préstamo resultó ser cero.</translation>
     </message>
     <message>
+        <source>ADVISORY : This amount must be from 0 to 1,000,000,000.</source>
+        <translation>AVISO : Esta cantidad debe estar entre 0 y 1,000,000,000.</translation>
+    </message>
+    <message>
         <source>ADVISORY : The payments never pay off the loan.</source>
         <translation>AVISO : Los pagos nunca saldan el préstamo.</translation>
     </message>

@@ -149,7 +149,7 @@ void CompareDealsWindow::refresh()
     }
     std::vector<FoundBreakEven> found;
     const auto comparison =
-        calc::compareDealsWith(offers, [&](std::size_t offer, long double ceiling) {
+        calc::compareDealsWith(offers, [&](std::size_t offer, calc::Cents ceiling) {
             const auto& column = columns[offer];
             const auto known =
                 std::find_if(breakEvens_.begin(), breakEvens_.end(), [&](const auto& known) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/Cents.h"
+
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -57,7 +59,7 @@ private:
     struct FoundBreakEven {
         int window; // its number
         int computation;
-        long double ceiling;
+        calc::Cents ceiling;
         std::optional<long double> rate;
     };
 

@@ -38,6 +38,11 @@ LoanDocument::LoanDocument(CalculatorWindow& window, QString recentFilesSettings
       saved_(current())
 {
     watchInputs();
+    window_.userInterface().setFileOfField([this](calc::LoanField field) {
+        const bool fromFile = !path_.isEmpty() && window_.userInterface().fieldText(field) ==
+                                                      saved_[static_cast<std::size_t>(field)];
+        return fromFile ? path_ : QString();
+    });
 }
 
 LoanDocument::Inputs LoanDocument::current() const

@@ -1,5 +1,7 @@
 #include "LocaleFormats.h"
 
+#include "calc/NumberFormat.h"
+
 #include <QRegularExpression>
 
 namespace window {
@@ -56,6 +58,20 @@ QString datePickerFormat(const QLocale& locale)
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
     return format;
+}
+
+QString moneyText(const calc::Money& amount, const calc::FormatSettings& settings)
+{
+    if (!amount)
+        return QStringLiteral("\u2014");
+    return moneyText(calc::unitsOf(*amount), settings);
+}
+
+QString moneyText(long double amount, const calc::FormatSettings& settings)
+{
+    return withCurrencySymbol(
+        QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings)),
+        QLocale());
 }
 
 } // namespace window

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Cents.h"
 #include "calc/FormatSettings.h"
 
 #include <QLocale>
@@ -16,6 +17,13 @@ calc::FormatSettings formatSettingsFor(const QLocale& locale);
 // locale's currency symbol where the locale puts it ("$1,234.56",
 // "1.234,56 €", "($5.00)"); as it is for a locale without a symbol.
 QString withCurrencySymbol(const QString& amount, const QLocale& locale);
+
+// An amount in cents as the window shows money: with the separators of
+// `settings` and the currency symbol of the default locale; "—" for one
+// whose cents cannot be exact.
+QString moneyText(const calc::Money& amount, const calc::FormatSettings& settings);
+// The same of an amount computed to more than cents.
+QString moneyText(long double amount, const calc::FormatSettings& settings);
 
 // The locale's short date format, with the year always in four digits and
 // the month always in digits.

@@ -348,11 +348,9 @@ void TotalsPage::resizeEvent(QResizeEvent* event)
     placeContents();
 }
 
-QString TotalsPage::money(long double amount) const
+QString TotalsPage::money(const calc::Money& amount) const
 {
-    return withCurrencySymbol(
-        QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings_)),
-        QLocale());
+    return moneyText(amount, settings_);
 }
 
 QString TotalsPage::count(std::int64_t number) const
@@ -370,7 +368,8 @@ QString TotalsPage::extrasSaving(const calc::LoanTotals& totals) const
 {
     if (!totals.withoutExtras)
         return tr("cannot be told: without them the loan cannot be computed");
-    if (totals.withoutExtras->payments == totals.end.payments && totals.interestSaved == 0)
+    if (totals.withoutExtras->payments == totals.end.payments &&
+        totals.interestSaved == calc::Cents{0})
         return tr("nothing");
     const std::int64_t months = totals.monthsSaved;
     const QString saving = months == 1 || months == -1 ? tr("%1 in interest and %2 month")
@@ -400,7 +399,7 @@ void TotalsPage::showDeal(const calc::Deal& deal)
 {
     struct LineText {
         const TotalsPage& page;
-        QString operator()(long double amount) const { return page.money(amount); }
+        QString operator()(const calc::Money& amount) const { return page.money(amount); }
         // The tax base as the list shows it; who pays the tax and fees.
         QString operator()(std::string_view text) const
         {
@@ -416,7 +415,7 @@ void TotalsPage::showDeal(const calc::Deal& deal)
         const auto columns = calc::boxColumns(*deal.disclosure);
         for (std::size_t cell = 0; cell < columns.size(); ++cell)
             if (const auto& figure = columns[cell].figure)
-                box[cell] = columns[cell].isRate ? rate(*figure) : money(*figure);
+                box[cell] = columns[cell].isRate ? rate(*figure) : moneyText(*figure, settings_);
     }
     disclosureBox->showFigures(box);
 }
@@ -452,8 +451,8 @@ std::optional<long double> TotalsPage::readBudget(QWidget* form)
 void TotalsPage::showAffordability(const calc::Affordability& answer, bool leavesOutExtras)
 {
     answer_ = answer;
-    affordableAmountValue->setText(money(answer.loanAmount));
-    affordableFinancedValue->setText(money(answer.amountFinanced));
+    affordableAmountValue->setText(moneyText(answer.loanAmount, settings_));
+    affordableFinancedValue->setText(money(calc::centsOf(answer.amountFinanced)));
     useAmountButton->setEnabled(true);
     extrasLeftOutNote->setVisible(leavesOutExtras);
     placeContents();

@@ -92,7 +92,7 @@ private:
     void placeContents();
     int yearGridHeight() const;
     void showDeal(const calc::Deal& deal);
-    QString money(long double amount) const;
+    QString money(const calc::Money& amount) const;
     QString count(std::int64_t number) const;
     QString rate(long double percent) const;
     QString extrasSaving(const calc::LoanTotals& totals) const;

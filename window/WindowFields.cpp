@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -219,6 +220,26 @@ void WindowFields::focusControl(QWidget* control)
 void WindowFields::showMessage(std::string_view text)
 {
     ModalBoxes::showMessage(form_, translations::calcText(text));
+}
+
+void WindowFields::showFieldMessage(std::string_view text, calc::LoanField field)
+{
+    const calc::LoanFieldRow& row = calc::fieldRow(field);
+    const QString file = fileOfField_ ? fileOfField_(field) : QString();
+    if (!file.isEmpty()) {
+        ModalBoxes::showMessage(form_, QStringLiteral("%1: %2: %3")
+                                           .arg(QDir::toNativeSeparators(file),
+                                                QString::fromUtf8(row.key.data(), row.key.size()),
+                                                translations::calcText(text)));
+        return;
+    }
+    if (!calc::isDealField(field)) {
+        showMessage(text);
+        return;
+    }
+    ModalBoxes::showMessage(form_,
+                            QStringLiteral("%1 (%2)").arg(translations::calcText(text),
+                                                          translations::calcText(row.caption)));
 }
 
 } // namespace window

@@ -43,6 +43,16 @@ public:
     // forward, so that it can take the focus.
     void focusField(calc::LoanField field) override;
     void showMessage(std::string_view text) override;
+    // A value from the loan file the window shows, unchanged since, is named
+    // by the file and its key ("loan.loan: tradeInOwed: ..."), as amortize
+    // --load names it; a field of the deal by its caption, as calc names it.
+    void showFieldMessage(std::string_view text, calc::LoanField field) override;
+    // Where a field's value came from: the loan file's path when the field
+    // still holds the file's value, otherwise empty.
+    void setFileOfField(std::function<QString(calc::LoanField)> fileOfField)
+    {
+        fileOfField_ = std::move(fileOfField);
+    }
 
     // The control of a field, its page built first. A window without it is
     // a fault of the program, which stops naming the control.
@@ -76,6 +86,7 @@ private:
     };
 
     QWidget* form_;
+    std::function<QString(calc::LoanField)> fileOfField_;
     // Each field's control once looked for, null while its page is not
     // built: the window reads its fields often, and finding one by name
     // walks all of the window's widgets.

@@ -51,11 +51,7 @@ int YearTotalsModel::columnCount(const QModelIndex& parent) const
 
 QString YearTotalsModel::text(const calc::YearTotals& year, int column) const
 {
-    const auto money = [this](long double amount) {
-        return withCurrencySymbol(
-            QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings_)),
-            QLocale());
-    };
+    const auto money = [this](const calc::Money& amount) { return moneyText(amount, settings_); };
     switch (column) {
     case yearColumn:
         return QString::number(year.year);

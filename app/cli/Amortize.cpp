@@ -154,8 +154,7 @@ int writeAffordable(AmortizeOptions& options, OutputStream& out)
     json.number(centsText(affordable.loanAmount));
     json.key("payment");
     json.real(affordable.payment);
-    json.key("amountFinanced");
-    json.number(centsText(affordable.amountFinanced));
+    writeMoney(json, "amountFinanced", calc::centsOf(affordable.amountFinanced));
     json.endObject();
     out.write(text + "\n");
     return 0;

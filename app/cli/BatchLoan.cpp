@@ -46,17 +46,17 @@ bool usesDeal(const std::vector<std::string>& columns, const LoanOptions& defaul
 // computed, and its APR when no rate solves it.
 void appendDealCsv(std::string& out, const calc::Deal& deal)
 {
-    for (const long double amount : {deal.taxableAmount, deal.salesTax, deal.outTheDoor,
-                                     deal.cashAtSigning, deal.amountFinanced, deal.totalCost})
-        out += ',' + centsText(amount);
+    for (const calc::Money& amount : {deal.taxableAmount, deal.salesTax, deal.outTheDoor,
+                                      deal.cashAtSigning, deal.amountFinanced, deal.totalCost})
+        out += ',' + centsField(amount);
     if (!deal.disclosure) {
         out.append(4, ',');
         return;
     }
     const calc::Disclosure& box = *deal.disclosure;
     out += ',' + (box.apr ? aprText(*box.apr) : std::string());
-    for (const long double amount : {box.financeCharge, box.amountFinanced, box.totalOfPayments})
-        out += ',' + centsText(amount);
+    for (const calc::Money& amount : {box.financeCharge, box.amountFinanced, box.totalOfPayments})
+        out += ',' + centsField(amount);
 }
 
 void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::LoanTotals& totals)
@@ -77,8 +77,8 @@ void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::Loa
     real(v.salesTax);
     out += ',' + std::to_string(totals.end.payments);
     out += ',' + isoMonth(totals.end.payoff);
-    out += ',' + centsText(totals.totalPaid);
-    out += ',' + centsText(totals.end.totalInterest);
+    out += ',' + centsField(totals.totalPaid);
+    out += ',' + centsField(totals.end.totalInterest);
 }
 
 } // namespace

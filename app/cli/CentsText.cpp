@@ -47,4 +47,16 @@ std::string centsText(long double value)
     return calc::formatFloat("0.00", value, calc::FormatSettings{});
 }
 
+std::string centsText(calc::Cents cents)
+{
+    // Money stays far from the ends of the 64-bit range: the negation is safe.
+    const bool negative = cents.count < 0;
+    return centsOf(negative ? -cents.count : cents.count, negative);
+}
+
+std::string centsField(const calc::Money& money)
+{
+    return money ? centsText(*money) : std::string();
+}
+
 } // namespace cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/Cents.h"
+
 #include <string>
 
 namespace cli {
@@ -8,5 +10,9 @@ namespace cli {
 // before exactly two decimals): the text calc::formatFloat("0.00") gives,
 // without its cost for the amounts money comes in.
 std::string centsText(long double value);
+// A whole number of cents in the same form.
+std::string centsText(calc::Cents cents);
+// An amount as a CSV field: its cents, or nothing where it has none.
+std::string centsField(const calc::Money& money);
 
 } // namespace cli

@@ -14,6 +14,9 @@ namespace {
 
 const calc::FormatSettings dotted;
 
+// An amount without cents: one too large for them to be exact.
+constexpr std::string_view noCents = "\u2014";
+
 std::string amount(long double value)
 {
     return calc::formatFloat("#,0.00", value, dotted);
@@ -22,14 +25,17 @@ std::string amount(long double value)
 // A figure of the deal or the box as text: amounts as the summary shows
 // them, the APR as "6.742%".
 struct FigureText {
-    std::string operator()(long double value) const { return amount(value); }
+    std::string operator()(const calc::Money& value) const
+    {
+        return value ? amount(calc::unitsOf(*value)) : std::string(noCents);
+    }
     std::string operator()(std::string_view text) const { return std::string(text); }
 };
 
 std::string figureText(const calc::BoxColumn& column)
 {
     if (!column.figure)
-        return "n/a";
+        return column.isRate ? "n/a" : std::string(noCents);
     return column.isRate ? calc::formatFloat("#,0.000", *column.figure, dotted) + "%"
                          : amount(*column.figure);
 }

@@ -20,12 +20,6 @@ void appendDigits(std::string& out, int value, int width)
     out += digits;
 }
 
-void money(JsonWriter& json, std::string_view key, long double value)
-{
-    json.key(key);
-    json.number(centsText(value));
-}
-
 void real(JsonWriter& json, std::string_view key, long double value)
 {
     json.key(key);
@@ -98,20 +92,20 @@ void writeTotals(JsonWriter& json, const calc::LoanTotals& totals)
 {
     json.key("totals");
     json.beginObject();
-    money(json, "amountFinanced", totals.amountFinanced);
-    money(json, "salesTax", totals.salesTax);
+    writeMoney(json, "amountFinanced", totals.amountFinanced);
+    writeMoney(json, "salesTax", totals.salesTax);
     writeEnd(json, totals.end);
-    money(json, "totalPaid", totals.totalPaid);
-    money(json, "totalPrincipal", totals.totalPrincipal);
-    money(json, "totalInterest", totals.end.totalInterest);
-    money(json, "totalCost", totals.totalCost);
+    writeMoney(json, "totalPaid", totals.totalPaid);
+    writeMoney(json, "totalPrincipal", totals.totalPrincipal);
+    writeMoney(json, "totalInterest", totals.end.totalInterest);
+    writeMoney(json, "totalCost", totals.totalCost);
     json.key("withoutExtras");
     if (totals.withoutExtras) {
         json.beginObject();
         writeEnd(json, *totals.withoutExtras);
-        money(json, "totalInterest", totals.withoutExtras->totalInterest);
+        writeMoney(json, "totalInterest", totals.withoutExtras->totalInterest);
         json.endObject();
-        money(json, "interestSaved", totals.interestSaved);
+        writeMoney(json, "interestSaved", totals.interestSaved);
         integer(json, "monthsSaved", totals.monthsSaved);
     } else {
         // Without a loan to measure them against, there are no savings.
@@ -138,10 +132,10 @@ void writeYears(JsonWriter& json, const std::vector<calc::YearTotals>& years)
         json.beginObject();
         integer(json, "year", year.year);
         integer(json, "months", year.months);
-        money(json, "payments", year.payments);
-        money(json, "principal", year.principal);
-        money(json, "interest", year.interest);
-        money(json, "balance", year.balance);
+        writeMoney(json, "payments", year.payments);
+        writeMoney(json, "principal", year.principal);
+        writeMoney(json, "interest", year.interest);
+        writeMoney(json, "balance", year.balance);
         json.endObject();
     }
     json.endArray();
@@ -175,30 +169,28 @@ void writeRows(JsonWriter& json, const std::vector<calc::ScheduleRow>& rows)
 
 void writeDeal(JsonWriter& json, const calc::Deal& deal)
 {
-    using detail::money;
     json.key("deal");
     json.beginObject();
-    money(json, "price", deal.price);
-    money(json, "rebate", deal.rebate);
-    money(json, "tradeIn", deal.tradeIn);
-    money(json, "tradeInOwed", deal.tradeInOwed);
+    writeMoney(json, "price", deal.price);
+    writeMoney(json, "rebate", deal.rebate);
+    writeMoney(json, "tradeIn", deal.tradeIn);
+    writeMoney(json, "tradeInOwed", deal.tradeInOwed);
     detail::text(json, "taxBase", calc::taxBaseText(deal.taxBase));
-    money(json, "taxableAmount", deal.taxableAmount);
-    money(json, "salesTax", deal.salesTax);
-    money(json, "feesTaxable", deal.feesTaxable);
-    money(json, "fees", deal.fees);
-    money(json, "loanFee", deal.loanFee);
+    writeMoney(json, "taxableAmount", deal.taxableAmount);
+    writeMoney(json, "salesTax", deal.salesTax);
+    writeMoney(json, "feesTaxable", deal.feesTaxable);
+    writeMoney(json, "fees", deal.fees);
+    writeMoney(json, "loanFee", deal.loanFee);
     detail::boolean(json, "upfront", deal.upfront);
-    money(json, "outTheDoor", deal.outTheDoor);
-    money(json, "cashAtSigning", deal.cashAtSigning);
-    money(json, "amountFinanced", deal.amountFinanced);
-    money(json, "totalCost", deal.totalCost);
+    writeMoney(json, "outTheDoor", deal.outTheDoor);
+    writeMoney(json, "cashAtSigning", deal.cashAtSigning);
+    writeMoney(json, "amountFinanced", deal.amountFinanced);
+    writeMoney(json, "totalCost", deal.totalCost);
     json.endObject();
 }
 
 void writeDisclosure(JsonWriter& json, const std::optional<calc::Disclosure>& box)
 {
-    using detail::money;
     json.key("disclosure");
     if (!box) {
         json.null();
@@ -210,10 +202,19 @@ void writeDisclosure(JsonWriter& json, const std::optional<calc::Disclosure>& bo
         json.number(aprText(*box->apr));
     else
         json.null();
-    money(json, "financeCharge", box->financeCharge);
-    money(json, "amountFinanced", box->amountFinanced);
-    money(json, "totalOfPayments", box->totalOfPayments);
+    writeMoney(json, "financeCharge", box->financeCharge);
+    writeMoney(json, "amountFinanced", box->amountFinanced);
+    writeMoney(json, "totalOfPayments", box->totalOfPayments);
     json.endObject();
+}
+
+void writeMoney(JsonWriter& json, std::string_view key, const calc::Money& amount)
+{
+    json.key(key);
+    if (amount)
+        json.number(centsText(*amount));
+    else
+        json.null();
 }
 
 std::string isoMonth(const calc::YearMonth& month)

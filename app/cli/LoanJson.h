@@ -22,6 +22,9 @@ void writeDeal(JsonWriter& json, const calc::Deal& deal);
 // loan without its extra payments cannot be computed.
 void writeDisclosure(JsonWriter& json, const std::optional<calc::Disclosure>& box);
 
+// A member holding an amount in cents ("1234.56"), null where it has none.
+void writeMoney(JsonWriter& json, std::string_view key, const calc::Money& amount);
+
 // "YYYY-MM".
 std::string isoMonth(const calc::YearMonth& month);
 

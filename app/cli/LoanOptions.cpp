@@ -150,17 +150,7 @@ void applyLoanOption(std::string_view name, const std::optional<std::string>& va
 
 std::optional<calc::ComputedLoan> computeLoan(LoanOptions& loan)
 {
-    const calc::FormatSettings settings;
-    OptionFields& fields = loan.fields;
-    const auto outline = [&settings](const calc::LoanInputs& inputs) {
-        return calc::failureOf(calc::computeOutline(inputs, settings));
-    };
-    return calc::readAndCompute(
-        fields, settings, [&](const calc::ComputeFailure& failure, const calc::LoanInputs& inputs) {
-            if (const auto cause = calc::faultCause(inputs, failure, outline))
-                fields.focusField(*cause);
-            fields.showMessage(failure.message);
-        });
+    return calc::readAndCompute(loan.fields, calc::FormatSettings{});
 }
 
 std::string failureMessage(const LoanOptions& loan, const calc::ComputeFailure& failure,

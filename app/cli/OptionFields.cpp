@@ -43,6 +43,12 @@ void OptionFields::showMessage(std::string_view text)
     messages_.emplace_back(text);
 }
 
+void OptionFields::showFieldMessage(std::string_view text, calc::LoanField field)
+{
+    focusField(field);
+    showMessage(text);
+}
+
 void OptionFields::setOrigin(calc::LoanField field, std::string origin)
 {
     origins_[indexOf(field)] = std::move(origin);

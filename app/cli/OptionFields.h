@@ -23,6 +23,8 @@ public:
     void setFieldText(calc::LoanField field, std::string_view text) override;
     void focusField(calc::LoanField field) override;
     void showMessage(std::string_view text) override;
+    // The field's origin begins the message.
+    void showFieldMessage(std::string_view text, calc::LoanField field) override;
 
     // Where a field's text came from, as messages about it begin: its option
     // ("--term") unless this says otherwise.

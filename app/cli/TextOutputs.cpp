@@ -30,10 +30,10 @@ void writeYearlyCsv(std::span<const calc::YearTotals> years, OutputStream& out)
     out.write("YEAR,PAYMENTS,PRINCIPAL_PAID,INTEREST_PAID,BALANCE\n");
     for (const calc::YearTotals& year : years) {
         out.write(std::to_string(year.year));
-        for (const long double amount : {year.payments, year.principal, year.interest,
-                                         static_cast<long double>(year.balance)}) {
+        for (const calc::Money& amount :
+             {year.payments, year.principal, year.interest, year.balance}) {
             out.put(',');
-            out.write(centsText(amount));
+            out.write(centsField(amount));
         }
         out.put('\n');
     }

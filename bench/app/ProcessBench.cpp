@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -159,6 +160,31 @@ void BM_Batch100000LoansOf60Months(benchmark::State& state)
     state.counters["rows_per_second"] = 100000.0 * 60 / seconds;
 }
 
+// The same 100,000 loans with a rebate, both fees, a loan fee and tax: the
+// batch writes the deal's ten columns, against the plain batch of the same
+// loans without them.
+void BM_BatchWithTheDealAgainstThePlainBatch(benchmark::State& state)
+{
+    const std::string plain = scratchFolder() + "/plain.csv";
+    const std::string deals = scratchFolder() + "/deals.csv";
+    {
+        std::ofstream plainFile(plain);
+        std::ofstream dealFile(deals);
+        plainFile << "amount,rate,term,start,down,tax\n";
+        dealFile << "amount,rate,term,start,down,tax,rebate,fees-taxable,fees,loan-fee\n";
+        for (int i = 0; i < 100000; ++i) {
+            std::ostringstream loan;
+            loan << 5000 + i % 55000 << '.' << i % 100 << ',' << (i % 1200) / 100.0 << ",60,20"
+                 << 10 + i % 20 << '-' << 1 + i % 12 << '-' << 1 + i % 28 << ',' << i % 3000 << ','
+                 << (i % 90) / 10.0;
+            plainFile << loan.str() << '\n';
+            dealFile << loan.str() << ',' << i % 1500 << ',' << 100 + i % 400 << '.' << i % 100
+                     << ',' << 50 + i % 300 << ',' << i % 900 << '\n';
+        }
+    }
+    compareWithPeer(state, amortize({"--batch", deals}), amortize({"--batch", plain}));
+}
+
 // 1,000 loan files of 60 months at rates from 0 to 9.99 %, each with its
 // break-even rate against the cheapest, as text. The peer compares one.
 void BM_Compare1000Files(benchmark::State& state)
@@ -180,6 +206,7 @@ void BM_Compare1000Files(benchmark::State& state)
 BENCHMARK(BM_SummaryAgainstNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Csv1201RowsAgainstNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Batch100000LoansOf60Months)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchWithTheDealAgainstThePlainBatch)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Compare1000Files)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Xlsx1201RowsAgainstPythonXlsxwriter)->UseManualTime()->Unit(benchmark::kMillisecond);
 

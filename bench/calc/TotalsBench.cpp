@@ -25,7 +25,8 @@ calc::LoanTotals totalsWithoutDeal(const calc::LoanInputs& in, const calc::Amort
         calc::ScheduleOutline itself;
         itself.payments = static_cast<std::int64_t>(walk.rows.size());
         itself.lastDate = walk.rows.back().date;
-        itself.totalInterest = walk.totalInterest;
+        for (const calc::ScheduleRow& row : walk.rows)
+            itself.interest.add(row.interestPaid);
         return calc::computeLoanTotalsOfWalks(in, walk, &itself);
     }
     const auto outline = calc::outlineWithoutExtras(in, walk, {});

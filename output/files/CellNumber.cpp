@@ -77,6 +77,14 @@ double centsCellNumber(long double amount)
     return parsedNumber(text).value_or(static_cast<double>(amount));
 }
 
+std::optional<double> centsCellNumber(const calc::Money& amount)
+{
+    if (!amount)
+        return std::nullopt;
+    // Cents below the limit are exact in a double: the quotient rounds once.
+    return static_cast<double>(amount->count) / 100;
+}
+
 int moneyTextWidth(double amount)
 {
     char text[400];

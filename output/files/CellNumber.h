@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Cents.h"
 #include "calc/FormatSettings.h"
 
 #include <optional>
@@ -21,6 +22,8 @@ std::optional<double> cellNumber(double stored, const calc::FormatSettings& sett
 // shows (calc::formatFloat's rounding), so that the sheet holds what it
 // shows. The amount itself when it is too large for the format.
 double centsCellNumber(long double amount);
+// The same of a whole number of cents; empty for an amount without them.
+std::optional<double> centsCellNumber(const calc::Money& amount);
 
 // The characters an amount takes in "#,0.00": sign, grouped whole part,
 // point and cents; what a column needs to show it.

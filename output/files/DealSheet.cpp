@@ -22,6 +22,8 @@ constexpr std::string_view boxHeading = "DISCLOSURE";
 constexpr std::string_view noBox =
     "No disclosure box: the loan without its extra payments cannot be computed.";
 constexpr std::string_view noRate = "n/a";
+// An amount whose cents cannot be exact.
+constexpr std::string_view noCents = "\u2014";
 // Room beside the text, and for the headings' bold type.
 constexpr double padding = 2;
 
@@ -54,14 +56,19 @@ DealCell amountCell(long double amount)
 }
 
 struct LineCell {
-    DealCell operator()(long double amount) const { return amountCell(amount); }
+    DealCell operator()(const calc::Money& amount) const
+    {
+        if (!amount)
+            return {std::string(noCents)};
+        return {*centsCellNumber(amount)};
+    }
     DealCell operator()(std::string_view text) const { return {std::string(text)}; }
 };
 
 DealCell boxCell(const calc::BoxColumn& column)
 {
     if (!column.figure)
-        return {std::string(noRate)};
+        return {std::string(column.isRate ? noRate : noCents)};
     if (column.isRate)
         return numberCell(*column.figure, "0.000", static_cast<double>(*column.figure / 100), true);
     return amountCell(*column.figure);

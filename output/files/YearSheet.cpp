@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace output {
@@ -35,7 +36,8 @@ int digitsOf(long long value)
 struct YearCells {
     int year;
     int months;
-    std::array<double, 4> amounts; // payments, principal, interest, balance
+    // Payments, principal, interest, balance; empty where they have no cents.
+    std::array<std::optional<double>, 4> amounts;
 
     explicit YearCells(const calc::YearTotals& totals)
         : year(totals.year), months(totals.months), amounts{centsCellNumber(totals.payments),
@@ -60,7 +62,8 @@ std::array<int, headings.size()> columnWidths(const std::vector<YearCells>& year
         widen(0, digitsOf(year.year));
         widen(1, digitsOf(year.months));
         for (std::size_t amount = 0; amount < year.amounts.size(); ++amount)
-            widen(firstMoneyColumn + amount, moneyTextWidth(year.amounts[amount]));
+            if (const auto number = year.amounts[amount])
+                widen(firstMoneyColumn + amount, moneyTextWidth(*number));
     }
     return widths;
 }
@@ -90,8 +93,8 @@ void YearSheet::writeYear(lxw_row_t row, const YearCells& year)
     keep(worksheet_write_number(sheet_, row, 0, year.year, nullptr));
     keep(worksheet_write_number(sheet_, row, 1, year.months, nullptr));
     for (std::size_t amount = 0; amount < year.amounts.size(); ++amount)
-        keep(worksheet_write_number(sheet_, row, firstMoneyColumn + amount, year.amounts[amount],
-                                    money_));
+        if (const auto number = year.amounts[amount])
+            keep(worksheet_write_number(sheet_, row, firstMoneyColumn + amount, *number, money_));
 }
 
 } // namespace output

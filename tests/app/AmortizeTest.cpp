@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"--rebate abc", 1, "--rebate: ADVISORY : Not a valid numeric value."},
                     Refusal{"--tax-base income", 1,
                             "--tax-base: not price, trade-in or trade-in-and-rebate: income"},
-                    Refusal{"--rebate 10000", 1, "ADVISORY : Loan amount resulted to zero."},
+                    Refusal{"--rebate 10000", 1,
+                            "--rebate: ADVISORY : Loan amount resulted to zero."},
                     Refusal{"--frobnicate", 2, "unrecognized option '--frobnicate'"},
                     Refusal{"--amount", 2, "option '--amount' requires an argument"},
                     Refusal{"--summary=yes", 2, "option '--summary' doesn't allow an argument"}));

@@ -7,7 +7,7 @@ Usage: python3 check_json.py LOAN.json LOAN.csv LOAN-yearly.csv
 import csv
 import json
 import sys
-from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal, getcontext
+from decimal import ROUND_FLOOR, ROUND_HALF_EVEN, Decimal, getcontext
 
 getcontext().prec = 60
 
@@ -37,16 +37,26 @@ def table_text(value):
     return sign + integer + ("." + fraction if fraction else "")
 
 
+def thousandths(value):
+    """A stored amount as the number of thousandths it holds."""
+    return Decimal(value).quantize(Decimal("0.001"), rounding=ROUND_HALF_EVEN)
+
+
 def cents(value):
-    """Money as the program rounds it: the binary value's 18 significant
-    digits, then half away from zero to cents (so the double nearest
-    9934.855, a little below it, gives 9934.85)."""
-    exact = Decimal(value)
-    if exact == 0:
-        return Decimal("0.00")
-    digits = Decimal(1).scaleb(exact.adjusted() - 17)
-    return exact.quantize(digits, rounding=ROUND_HALF_EVEN).quantize(
-        Decimal("0.01"), rounding=ROUND_HALF_UP)
+    """Money as the program rounds it: to thousandths, then half a cent up
+    (towards +infinity), once for a whole sum."""
+    return (thousandths(value) + Decimal("0.005")).quantize(Decimal("0.01"),
+                                                             rounding=ROUND_FLOOR)
+
+
+def sum_cents(values):
+    """The cents of a sum of stored amounts, added exactly in thousandths."""
+    return cents(sum(thousandths(v) for v in values))
+
+
+def shown(value):
+    """A money figure of the document, which holds exact cents."""
+    return Decimal(repr(value)).quantize(Decimal("0.01"))
 
 
 def iso_month(date):  # "MM/YYYY" to "YYYY-MM"
@@ -95,26 +105,33 @@ expect(totals["payments"] == len(rows), "totals.payments")
 expect(totals["payoff"] == iso_month(rows[-1][0]), "totals.payoff")
 for key, values in [("totalPaid", payments), ("totalPrincipal", principal),
                     ("totalInterest", interest)]:
-    expect(cents(totals[key]) == cents(sum(values)),
+    expect(shown(totals[key]) == sum_cents(values),
            "totals.%s %r against %s" % (key, totals[key], sum(values)))
 inputs = document["inputs"]
-cost = Decimal(inputs["down"]) + Decimal(inputs["tradeIn"]) + sum(payments)
-expect(cents(totals["totalCost"]) == cents(cost), "totals.totalCost")
-# The last payment settles what is owed and its interest.
-expect(cents(totals["totalPrincipal"]) == cents(totals["amountFinanced"]),
+cost = cents(inputs["down"]) + cents(inputs["tradeIn"]) + sum_cents(payments)
+expect(shown(totals["totalCost"]) == cost, "totals.totalCost")
+# The last payment settles what is owed and its interest: the principal is
+# the amount financed.
+expect(shown(totals["totalPrincipal"]) == shown(totals["amountFinanced"]),
        "totals.totalPrincipal %r against amountFinanced %r"
        % (totals["totalPrincipal"], totals["amountFinanced"]))
 # The deal's figures are the totals', and without extra payments the box's
-# total of payments is what the rows pay.
+# total of payments is what the rows pay; the finance charge is the total
+# of payments less the amount financed, as shown.
 deal, box = document["deal"], document["disclosure"]
 for key in ["amountFinanced", "totalCost"]:
     expect(deal[key] == totals[key], "deal.%s %r against totals.%s %r"
            % (key, deal[key], key, totals[key]))
 extras = any(inputs[key] for key in ["extraMonthly", "extraYearly", "extraOnce"])
-if not extras:
-    expect(cents(box["totalOfPayments"]) == cents(sum(payments)), "disclosure.totalOfPayments")
-    expect(cents(box["financeCharge"]) == cents(sum(interest) + Decimal(inputs["loanFee"])),
+if not extras and box is not None:
+    expect(shown(box["totalOfPayments"]) == sum_cents(payments), "disclosure.totalOfPayments")
+if box is not None:
+    expect(shown(box["financeCharge"]) ==
+           shown(box["totalOfPayments"]) - shown(box["amountFinanced"]),
            "disclosure.financeCharge")
+    expect(shown(box["amountFinanced"]) ==
+           shown(totals["amountFinanced"]) - cents(inputs["loanFee"]),
+           "disclosure.amountFinanced")
 without = totals["withoutExtras"]
 if without is None:
     expect(totals["interestSaved"] is None and totals["monthsSaved"] is None,
@@ -122,19 +139,29 @@ if without is None:
 else:
     expect(totals["monthsSaved"] == without["payments"] - totals["payments"], "monthsSaved")
 
-# The years: the rows of each calendar year, and the --yearly CSV.
+# The years: the rows of each calendar year, each sum the cents of the
+# running sum at its end less those at the end of the year before, so that
+# they add up to the totals; and the --yearly CSV.
 expect(len(document["years"]) == len(yearly), "year count")
+so_far = []
 for year, line in zip(document["years"], yearly):
     mine = [r for r in document["rows"] if r["month"][:4] == str(year["year"])]
+    before = list(so_far)
+    so_far += mine
     expect(year["months"] == len(mine), "months of %d" % year["year"])
     for key, field in [("payments", "payment"), ("principal", "principal"),
                        ("interest", "interest")]:
-        expect(cents(year[key]) == cents(sum(column(field, mine))),
+        expect(shown(year[key]) ==
+               sum_cents(column(field, so_far)) - sum_cents(column(field, before)),
                "%s of %d" % (key, year["year"]))
-    expect(cents(year["balance"]) == cents(mine[-1]["balance"]), "balance %d" % year["year"])
+    expect(shown(year["balance"]) == cents(mine[-1]["balance"]), "balance %d" % year["year"])
     expect(line == [str(year["year"])] + ["%.2f" % year[k] for k in
                                           ["payments", "principal", "interest", "balance"]],
            "yearly line %s" % line)
+for key, total in [("payments", "totalPaid"), ("principal", "totalPrincipal"),
+                   ("interest", "totalInterest")]:
+    expect(sum(shown(y[key]) for y in document["years"]) == shown(totals[total]),
+           "years' %s against totals.%s" % (key, total))
 expect(sum(y["months"] for y in document["years"]) == len(rows), "months of the years")
 
 for failure in failures[:20]:

@@ -3,6 +3,7 @@
 #include "calc/Messages.h"
 
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -175,6 +176,53 @@ TEST(Amortization, ZeroRateSpreadsTheAmountWithoutInterest)
         EXPECT_EQ(a.rows.back().balance, 0);
     }
 }
+
+struct InterestFreeCase {
+    const char* name;
+    long double amount;
+    calc::Date start;
+};
+
+void PrintTo(const InterestFreeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class InterestFreeLoan : public testing::TestWithParam<InterestFreeCase> {};
+
+// Without interest the level payment is rounded to the mill, so the months
+// of the term may leave a few mills owed: the term's last month pays them,
+// rather than a month after it paying 0.000 or a few mills.
+TEST_P(InterestFreeLoan, EndsOnTheLastMonthOfItsTerm)
+{
+    const InterestFreeCase& c = GetParam();
+    for (std::int32_t term = 1; term <= 120; ++term) {
+        SCOPED_TRACE(term);
+        LoanInputs in;
+        in.amount = c.amount;
+        in.rate = 0;
+        in.term = term;
+        in.start = in.extraOnceDate = c.start;
+        const Amortization a = compute(in);
+        ASSERT_EQ(a.rows.size(), static_cast<std::size_t>(term));
+        for (const ScheduleRow& row : a.rows)
+            EXPECT_GT(row.payment, 0);
+        const calc::YearMonth last = calc::monthsAfter(c.start, term);
+        char date[8];
+        std::snprintf(date, sizeof date, "%02d/%04d", last.month, last.year);
+        EXPECT_EQ(a.rows.back().date.view(), date);
+        EXPECT_EQ(a.rows.back().balance, 0);
+        EXPECT_NEAR(sum(a.rows, &ScheduleRow::principalPaid), static_cast<double>(c.amount), 5e-4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterestFreeLoan,
+    testing::Values(InterestFreeCase{"FromTheIssue", 138744.32L, {2026, 3, 19}},
+                    InterestFreeCase{"OddCents", 9999.99L, {2027, 1, 31}},
+                    InterestFreeCase{"SmallLoan", 250.03L, {2011, 8, 15}},
+                    InterestFreeCase{"Large", 87654321.09L, {2030, 12, 1}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Amortization, LongestTermThatStillPaysOff)
 {

@@ -105,7 +105,9 @@ TEST(Apr, AgreesWithAPlainBisectionOnRandomDeals)
             continue;
         const calc::Deal deal = calc::computeLoanFigures(in, *amortization, {}).deal;
         ASSERT_TRUE(deal.disclosure);
-        const long double amount = deal.disclosure->amountFinanced;
+        // The APR is that of the amount financed as disclosed, in cents.
+        ASSERT_TRUE(deal.disclosure->amountFinanced);
+        const long double amount = calc::unitsOf(*deal.disclosure->amountFinanced);
         if (!(amount > 0)) {
             EXPECT_FALSE(deal.disclosure->apr);
             continue;
@@ -142,7 +144,8 @@ TEST(Apr, AgreesWithAPlainBisectionFromOneMonthTo2308)
             const calc::Deal deal = calc::computeLoanFigures(in, amortization, {}).deal;
             ASSERT_TRUE(deal.disclosure && deal.disclosure->apr) << term;
             const long double exact =
-                1200000 * bisectedRate(paymentsOf(amortization), deal.disclosure->amountFinanced);
+                1200000 * bisectedRate(paymentsOf(amortization),
+                                       calc::unitsOf(*deal.disclosure->amountFinanced));
             EXPECT_EQ(thousandths(*deal.disclosure->apr), std::llround(exact)) << term;
         }
 }
@@ -255,11 +258,6 @@ TEST(Apr, NegativeRateLoan)
     const calc::Deal deal = calc::computeLoanFigures(in, amortization, {}).deal;
     ASSERT_TRUE(deal.disclosure && deal.disclosure->apr);
     EXPECT_NEAR(*deal.disclosure->apr, -2, 0.02);
-}
-
-TEST(Apr, TotalIsTheSumOfThePayments)
-{
-    EXPECT_EQ(streamOf({100, 100, 0, 100.5, -3}).total(), 297.5L);
 }
 
 } // namespace

@@ -109,11 +109,11 @@ TEST_F(ComputeAction, ComputeLoanAddsTheTotalsToTheSameResults)
     EXPECT_EQ(second.cursor(), 0);
     EXPECT_EQ(results->totals.end.payments, 32);
     EXPECT_EQ(results->totals.end.payoffText, rows.back().date.view());
-    EXPECT_EQ(results->totals.amountFinanced, 11000);
+    EXPECT_EQ(results->totals.amountFinanced, calc::Cents{1100000});
     ASSERT_TRUE(results->totals.withoutExtras);
     EXPECT_EQ(results->totals.withoutExtras->payments, 45);
     EXPECT_EQ(results->totals.monthsSaved, 13);
-    EXPECT_GT(results->totals.interestSaved, 0);
+    EXPECT_GT(results->totals.interestSaved, calc::Cents{0});
 }
 
 // The deal and the totals are one computation: the same total cost, and the
@@ -132,11 +132,12 @@ TEST_F(ComputeAction, ComputeLoanGivesTheDealOfTheTotals)
     const calc::Deal& deal = results->deal;
     EXPECT_EQ(deal.totalCost, totals.totalCost);
     EXPECT_EQ(deal.amountFinanced, totals.amountFinanced);
-    EXPECT_EQ(totals.amountFinanced, 10000 - 500 + 1200 + 600 + 295);
+    EXPECT_EQ(totals.amountFinanced, calc::Cents{(10000 - 500 + 1200 + 600 + 295) * 100});
     ASSERT_TRUE(deal.disclosure && totals.withoutExtras);
-    EXPECT_EQ(deal.disclosure->financeCharge, totals.withoutExtras->totalInterest + 295);
-    EXPECT_NEAR(deal.disclosure->totalOfPayments,
-                deal.disclosure->amountFinanced + deal.disclosure->financeCharge, 1e-3);
+    EXPECT_EQ(deal.disclosure->financeCharge,
+              totals.withoutExtras->totalInterest + calc::Cents{29500});
+    EXPECT_EQ(deal.disclosure->totalOfPayments,
+              deal.disclosure->amountFinanced + deal.disclosure->financeCharge);
     EXPECT_LT(totals.end.payments, totals.withoutExtras->payments);
 }
 

@@ -1,5 +1,6 @@
 #include "calc/DealComparison.h"
 
+#include "MoneyChecks.h"
 #include "calc/Amortization.h"
 #include "calc/ComputeAction.h"
 #include "calc/OfferFigures.h"
@@ -44,17 +45,13 @@ ComparedOffer computed(const LoanInputs& in)
     return calc::offerOf(in, walk, figures.totals, figures.deal);
 }
 
-long double cents(long double amount)
-{
-    return std::nearbyint(amount * 100) / 100;
-}
-
-long double costAtRate(LoanInputs in, long double rate)
+// The total cost at a rate, in cents; none where the loan does not compute.
+calc::Money costAtRate(LoanInputs in, long double rate)
 {
     in.rate = rate;
     const auto outcome = calc::computeAmortization(in, {});
     const auto* walk = std::get_if<calc::Amortization>(&outcome);
-    return walk ? cents(calc::computeLoanFigures(in, *walk, {}).deal.totalCost) : INFINITY;
+    return walk ? calc::computeLoanFigures(in, *walk, {}).deal.totalCost : std::nullopt;
 }
 
 // Offers a buyer weighs, with what a hand computation gives: the cheapest,
@@ -100,8 +97,7 @@ TEST_P(DealComparisonTable, FindsTheCheapestAndEachBreakEvenRate)
     EXPECT_EQ(comparison.cheapest, given.cheapest);
     for (std::size_t i = 0; i < offers.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(std::llround(comparison.costsMoreBy[i] * 100),
-                  std::llround(given.costsMoreBy[i] * 100));
+        EXPECT_EQ(comparison.costsMoreBy[i], calc::Cents{std::llround(given.costsMoreBy[i] * 100)});
         ASSERT_EQ(comparison.breakEvenRates[i].has_value(), given.breakEven[i].has_value());
         if (!given.breakEven[i])
             continue;
@@ -109,7 +105,7 @@ TEST_P(DealComparisonTable, FindsTheCheapestAndEachBreakEvenRate)
                   std::llround(*given.breakEven[i] * 1000));
         // Put back into its deal, the rate costs at most the cheapest, and
         // a thousandth of a point more costs more.
-        const long double least = cents(offers[comparison.cheapest].deal.totalCost);
+        const calc::Cents least = *offers[comparison.cheapest].deal.totalCost;
         EXPECT_LE(costAtRate(offers[i].inputs, *comparison.breakEvenRates[i]), least);
         EXPECT_GT(costAtRate(offers[i].inputs, *comparison.breakEvenRates[i] + 0.001L), least);
     }
@@ -147,15 +143,15 @@ TEST(BreakEvenRate, ComesFromTheSearchGivenForEachOfferButTheCheapest)
     const std::vector offers{computed(inputsOf({30000, 0, 6.5, 60})),
                              computed(inputsOf({30000, 2500, 6.5, 60})),
                              computed(inputsOf({31000, 0, 1.9, 72}))};
-    std::vector<std::pair<std::size_t, long double>> asked;
+    std::vector<std::pair<std::size_t, calc::Cents>> asked;
     const auto comparison =
-        calc::compareDealsWith(offers, [&](std::size_t offer, long double ceiling) {
+        calc::compareDealsWith(offers, [&](std::size_t offer, calc::Cents ceiling) {
             asked.emplace_back(offer, ceiling);
             return std::optional<long double>(offer);
         });
-    const long double least = cents(offers[comparison.cheapest].deal.totalCost);
+    const calc::Cents least = *offers[comparison.cheapest].deal.totalCost;
     EXPECT_EQ(comparison.cheapest, 1u);
-    EXPECT_EQ(asked, (std::vector<std::pair<std::size_t, long double>>{{0, least}, {2, least}}));
+    EXPECT_EQ(asked, (std::vector<std::pair<std::size_t, calc::Cents>>{{0, least}, {2, least}}));
     EXPECT_EQ(comparison.breakEvenRates,
               (std::vector<std::optional<long double>>{0, std::nullopt, 2}));
     EXPECT_EQ(calc::compareDeals(offers, {}).breakEvenRates[2],

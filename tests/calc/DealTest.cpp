@@ -1,5 +1,6 @@
 #include "calc/Deal.h"
 
+#include "MoneyChecks.h"
 #include "calc/Amortization.h"
 #include "calc/ComputeAction.h"
 #include "calc/FloatError.h"
@@ -15,6 +16,8 @@ namespace {
 using calc::Deal;
 using calc::LoanInputs;
 using calc::TaxBase;
+using moneychecks::centsIn;
+using moneychecks::centsOfDecimal;
 
 LoanInputs loan(std::int32_t term, long double rate, long double price)
 {
@@ -74,25 +77,24 @@ TEST_P(HandWorkedDeal, HasEveryFigure)
     EXPECT_NEAR(amortization.rows.front().payment, c.levelPayment, 1e-9);
 
     const Deal deal = calc::computeLoanFigures(c.in, amortization, {}).deal;
-    // The hand-worked figures are exact decimals; long double keeps them to
-    // far below a cent.
-    constexpr long double close = 1e-6L;
-    EXPECT_NEAR(deal.taxableAmount, c.taxableAmount, close);
-    EXPECT_NEAR(deal.salesTax, c.salesTax, close);
-    EXPECT_NEAR(deal.amountFinanced, c.amountFinanced, close);
-    EXPECT_NEAR(deal.outTheDoor, c.outTheDoor, close);
-    EXPECT_NEAR(deal.cashAtSigning, c.cashAtSigning, close);
-    EXPECT_NEAR(deal.totalCost, c.totalCost, close);
-    EXPECT_EQ(deal.price, c.in.amount);
+    // The hand-worked figures are exact decimals, shown in cents rounded
+    // half up.
+    EXPECT_EQ(centsIn(deal.taxableAmount), centsOfDecimal(c.taxableAmount));
+    EXPECT_EQ(centsIn(deal.salesTax), centsOfDecimal(c.salesTax));
+    EXPECT_EQ(centsIn(deal.amountFinanced), centsOfDecimal(c.amountFinanced));
+    EXPECT_EQ(centsIn(deal.outTheDoor), centsOfDecimal(c.outTheDoor));
+    EXPECT_EQ(centsIn(deal.cashAtSigning), centsOfDecimal(c.cashAtSigning));
+    EXPECT_EQ(centsIn(deal.totalCost), centsOfDecimal(c.totalCost));
+    EXPECT_EQ(centsIn(deal.price), centsOfDecimal(c.in.amount));
     EXPECT_EQ(deal.taxBase, c.in.taxBase);
     EXPECT_EQ(deal.upfront, c.in.payTaxAndFeesUpfront);
 
     ASSERT_TRUE(deal.disclosure);
     const calc::Disclosure& box = *deal.disclosure;
-    EXPECT_NEAR(box.amountFinanced, c.disclosedAmountFinanced, close);
-    EXPECT_NEAR(box.financeCharge, c.financeCharge, close);
+    EXPECT_EQ(centsIn(box.amountFinanced), centsOfDecimal(c.disclosedAmountFinanced));
+    EXPECT_EQ(centsIn(box.financeCharge), centsOfDecimal(c.financeCharge));
     EXPECT_NEAR(amortization.rows.back().payment, c.last.payment, 1e-9);
-    EXPECT_NEAR(box.totalOfPayments, c.last.totalOfPayments, close);
+    EXPECT_EQ(centsIn(box.totalOfPayments), centsOfDecimal(c.last.totalOfPayments));
     ASSERT_TRUE(box.apr);
     EXPECT_EQ(thousandths(*box.apr), c.last.aprThousandths);
 }
@@ -365,7 +367,10 @@ TEST(Deal, BoxIsForTheLoanWithoutItsExtras)
     EXPECT_EQ(deal.disclosure->totalOfPayments, plain.disclosure->totalOfPayments);
     EXPECT_EQ(deal.disclosure->financeCharge, plain.disclosure->financeCharge);
     // The total cost counts the interest the extras leave.
-    EXPECT_NEAR(deal.totalCost, deal.outTheDoor + in.loanFee + withExtras.totalInterest, 1e-6L);
+    EXPECT_NEAR(centsIn(deal.totalCost),
+                centsIn(deal.outTheDoor) + centsOfDecimal(in.loanFee) +
+                    centsOfDecimal(withExtras.totalInterest),
+                1);
     EXPECT_LT(deal.totalCost, plain.totalCost);
 }
 
@@ -376,7 +381,7 @@ TEST(Deal, NoBoxWhenTheLoanWithoutExtrasNeverEnds)
     in.extraMonthly = 10;
     const Deal deal = calc::computeLoanFigures(in, compute(in), {}).deal;
     EXPECT_FALSE(deal.disclosure);
-    EXPECT_EQ(deal.amountFinanced, 10000);
+    EXPECT_EQ(deal.amountFinanced, calc::Cents{1000000});
 }
 
 struct LoanFeeCase {
@@ -405,7 +410,7 @@ TEST_P(LargeLoanFee, LeavesAnAprOnlyWhileSomethingIsLent)
     in.payTaxAndFeesUpfront = c.upfront;
     const Deal deal = calc::computeLoanFigures(in, compute(in), {}).deal;
     ASSERT_TRUE(deal.disclosure);
-    EXPECT_NEAR(deal.disclosure->amountFinanced, c.disclosedAmountFinanced, 1e-9);
+    EXPECT_EQ(centsIn(deal.disclosure->amountFinanced), centsOfDecimal(c.disclosedAmountFinanced));
     EXPECT_EQ(deal.disclosure->apr.has_value(), c.hasApr);
 }
 
@@ -426,7 +431,7 @@ TEST(Deal, TotalOfPaymentsIsAmountFinancedPlusFinanceCharge)
         const Deal deal = calc::computeLoanFigures(in, compute(in), {}).deal;
         ASSERT_TRUE(deal.disclosure);
         const calc::Disclosure& box = *deal.disclosure;
-        EXPECT_NEAR(box.totalOfPayments, box.amountFinanced + box.financeCharge, 1e-3);
+        EXPECT_EQ(box.totalOfPayments, box.amountFinanced + box.financeCharge);
     }
 }
 
@@ -436,12 +441,12 @@ TEST(Deal, TotalCostTwoWays)
                           tradeInAbovePrice(), rebate()}) {
         in.extraMonthly = 50;
         const calc::Amortization amortization = compute(in);
-        long double allPayments = 0;
-        for (const calc::ScheduleRow& row : amortization.rows)
-            allPayments += row.payment;
+        const calc::Cents allPayments =
+            moneychecks::centsOfRows(amortization.rows, &calc::ScheduleRow::payment);
         const Deal deal = calc::computeLoanFigures(in, amortization, {}).deal;
-        EXPECT_NEAR(deal.totalCost, deal.cashAtSigning + in.tradeIn - in.tradeInOwed + allPayments,
-                    1e-3);
+        EXPECT_EQ(centsIn(deal.totalCost), centsIn(deal.cashAtSigning) +
+                                               centsOfDecimal(in.tradeIn) -
+                                               centsOfDecimal(in.tradeInOwed) + allPayments.count);
     }
 }
 

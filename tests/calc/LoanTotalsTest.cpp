@@ -1,5 +1,6 @@
 #include "calc/LoanTotals.h"
 
+#include "MoneyChecks.h"
 #include "calc/Amortization.h"
 #include "calc/ComputeAction.h"
 #include "calc/Rounding.h"
@@ -12,6 +13,8 @@ namespace {
 
 using calc::LoanInputs;
 using calc::ScheduleRow;
+using moneychecks::centsIn;
+using moneychecks::centsOfRows;
 
 struct TotalsCase {
     const char* name;
@@ -48,19 +51,9 @@ calc::YearMonth monthOf(std::string_view date)
             std::stoi(std::string(date.substr(0, 2)))};
 }
 
-long double sum(const std::vector<ScheduleRow>& rows, double ScheduleRow::*field)
+std::int64_t centsOf(long double typed)
 {
-    long double total = 0;
-    for (const ScheduleRow& row : rows)
-        total += row.*field;
-    return total;
-}
-
-// Sums of a few thousand values agree to far less than a thousandth of a cent.
-void expectSameSum(long double a, long double b)
-{
-    EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b),
-                1e-6 + 1e-15 * std::fabs(static_cast<double>(b)));
+    return std::llround(typed * 100);
 }
 
 class LoanTotalsTest : public testing::TestWithParam<TotalsCase> {
@@ -84,22 +77,24 @@ TEST_P(LoanTotalsTest, AddUpTheRows)
     EXPECT_EQ(totals.end.payments, static_cast<std::int64_t>(rows().size()));
     EXPECT_EQ(totals.end.payoffText, rows().back().date.view());
     EXPECT_EQ(totals.end.payoff, monthOf(rows().back().date.view()));
-    expectSameSum(totals.totalPaid, sum(rows(), &ScheduleRow::payment));
-    expectSameSum(totals.totalPrincipal, sum(rows(), &ScheduleRow::principalPaid));
-    EXPECT_EQ(totals.end.totalInterest, sum(rows(), &ScheduleRow::interestPaid));
-    // The running total of the last row is the same sum, narrowed.
-    EXPECT_EQ(static_cast<double>(totals.end.totalInterest), rows().back().totalInterest);
-    EXPECT_EQ(totals.totalCost, in.down + in.tradeIn + totals.totalPaid);
-    // Every payment is principal or interest.
-    expectSameSum(totals.totalPaid, totals.totalPrincipal + totals.end.totalInterest);
+    EXPECT_EQ(totals.totalPaid, centsOfRows(rows(), &ScheduleRow::payment));
+    EXPECT_EQ(totals.totalPrincipal, centsOfRows(rows(), &ScheduleRow::principalPaid));
+    EXPECT_EQ(totals.end.totalInterest, centsOfRows(rows(), &ScheduleRow::interestPaid));
+    EXPECT_EQ(centsIn(totals.totalCost),
+              centsOf(in.down) + centsOf(in.tradeIn) + centsIn(totals.totalPaid));
+    // Every payment is principal or interest, each sum rounded once.
+    EXPECT_NEAR(centsIn(totals.totalPaid),
+                centsIn(totals.totalPrincipal) + centsIn(totals.end.totalInterest), 1);
 }
 
 TEST_P(LoanTotalsTest, SplitTheAmountFinanced)
 {
-    EXPECT_EQ(totals.amountFinanced, amortization.financedAmount);
-    EXPECT_NEAR(static_cast<double>(totals.salesTax),
-                static_cast<double>(in.amount) * static_cast<double>(in.tax) / 100, 1e-9);
-    expectSameSum(totals.amountFinanced, in.amount + totals.salesTax - in.down - in.tradeIn);
+    EXPECT_EQ(totals.amountFinanced, totals.totalPrincipal);
+    EXPECT_NEAR(static_cast<double>(centsIn(totals.salesTax)),
+                static_cast<double>(in.amount) * static_cast<double>(in.tax), 0.5);
+    EXPECT_NEAR(
+        centsIn(totals.amountFinanced),
+        centsOf(in.amount) + centsIn(totals.salesTax) - centsOf(in.down) - centsOf(in.tradeIn), 1);
 }
 
 TEST_P(LoanTotalsTest, SavingsAreMeasuredAgainstTheLoanWithoutExtras)
@@ -112,13 +107,14 @@ TEST_P(LoanTotalsTest, SavingsAreMeasuredAgainstTheLoanWithoutExtras)
     EXPECT_EQ(without.payments, static_cast<std::int64_t>(plainRows.size()));
     EXPECT_EQ(without.payoffText, plainRows.back().date.view());
     EXPECT_EQ(without.payoff, monthOf(plainRows.back().date.view()));
-    EXPECT_EQ(without.totalInterest, sum(plainRows, &ScheduleRow::interestPaid));
+    EXPECT_EQ(without.totalInterest, centsOfRows(plainRows, &ScheduleRow::interestPaid));
     EXPECT_EQ(totals.monthsSaved, static_cast<std::int64_t>(plainRows.size()) -
                                       static_cast<std::int64_t>(rows().size()));
-    EXPECT_EQ(totals.interestSaved, without.totalInterest - totals.end.totalInterest);
+    EXPECT_EQ(centsIn(totals.interestSaved),
+              centsIn(without.totalInterest) - centsIn(totals.end.totalInterest));
     if (!calc::hasExtraPayments(in)) {
         EXPECT_EQ(totals.monthsSaved, 0);
-        EXPECT_EQ(totals.interestSaved, 0);
+        EXPECT_EQ(totals.interestSaved, calc::Cents{0});
     }
 }
 
@@ -141,14 +137,16 @@ TEST_P(LoanTotalsTest, RowTotalsAreTheSameFiguresWithoutTheSavings)
         EXPECT_EQ(fromRows.years[y].balance, totals.years[y].balance);
     }
     EXPECT_FALSE(fromRows.withoutExtras);
-    EXPECT_EQ(fromRows.interestSaved, 0);
+    EXPECT_EQ(fromRows.interestSaved, calc::Cents{0});
     EXPECT_EQ(fromRows.monthsSaved, 0);
 }
 
+// Each year is the cents of the sums at its end less those at the end of
+// the year before: the years add up to the totals to the cent.
 TEST_P(LoanTotalsTest, YearsAddUpToTheTotals)
 {
     ASSERT_FALSE(totals.years.empty());
-    long double payments = 0, principal = 0, interest = 0;
+    std::int64_t payments = 0, principal = 0, interest = 0;
     int months = 0;
     std::size_t row = 0;
     for (std::size_t y = 0; y < totals.years.size(); ++y) {
@@ -158,32 +156,27 @@ TEST_P(LoanTotalsTest, YearsAddUpToTheTotals)
         }
         EXPECT_GE(year.months, 1);
         EXPECT_LE(year.months, 12);
-        payments += year.payments;
-        principal += year.principal;
-        interest += year.interest;
+        payments += centsIn(year.payments);
+        principal += centsIn(year.principal);
+        interest += centsIn(year.interest);
         months += year.months;
         row += static_cast<std::size_t>(year.months);
         ASSERT_LE(row, rows().size());
         const ScheduleRow& last = rows()[row - 1];
         EXPECT_EQ(monthOf(last.date.view()).year, year.year);
-        EXPECT_EQ(year.balance, last.balance);
+        EXPECT_EQ(year.balance,
+                  moneychecks::centsOfThousandths(moneychecks::thousandthsOfText(last.balance)));
+        const std::span<const ScheduleRow> sofar(rows().data(), row);
+        EXPECT_EQ(payments, centsOfRows(sofar, &ScheduleRow::payment).count);
         if (row < rows().size()) {
             EXPECT_EQ(monthOf(rows()[row].date.view()).year, year.year + 1);
         }
     }
     EXPECT_EQ(months, static_cast<int>(rows().size()));
-    expectSameSum(payments, totals.totalPaid);
-    expectSameSum(principal, totals.totalPrincipal);
-    expectSameSum(interest, totals.end.totalInterest);
-    EXPECT_EQ(totals.years.back().balance, 0);
-}
-
-// The last payment settles what is owed and that month's interest, so that
-// the principal paid comes to the amount financed.
-TEST_P(LoanTotalsTest, PrincipalAddsUpToTheAmountFinanced)
-{
-    EXPECT_NEAR(static_cast<double>(totals.totalPrincipal),
-                static_cast<double>(totals.amountFinanced), 5e-4);
+    EXPECT_EQ(payments, centsIn(totals.totalPaid));
+    EXPECT_EQ(principal, centsIn(totals.totalPrincipal));
+    EXPECT_EQ(interest, centsIn(totals.end.totalInterest));
+    EXPECT_EQ(totals.years.back().balance, calc::Cents{0});
 }
 
 // The amount owed before the last payment is the BALANCE before it, as
@@ -192,7 +185,7 @@ TEST_P(LoanTotalsTest, LastPaymentIsTheBalanceBeforeItAndItsInterest)
 {
     const ScheduleRow& last = rows().back();
     const double owed = rows().size() > 1 ? rows()[rows().size() - 2].balance
-                                          : calc::roundToThousandths(totals.amountFinanced);
+                                          : calc::roundToThousandths(amortization.financedAmount);
     EXPECT_EQ(last.payment, calc::roundToThousandths(static_cast<long double>(owed) +
                                                      static_cast<long double>(last.interestPaid)));
     EXPECT_EQ(last.principalPaid, static_cast<double>(static_cast<long double>(last.payment) -
@@ -284,7 +277,7 @@ TEST(LoanTotals, NoSavingsWhenTheLoanWithoutExtrasNeverEnds)
     const calc::Amortization amortization = compute(in, {});
     const calc::LoanTotals totals = calc::computeLoanFigures(in, amortization, {}).totals;
     EXPECT_FALSE(totals.withoutExtras);
-    EXPECT_EQ(totals.interestSaved, 0);
+    EXPECT_EQ(totals.interestSaved, calc::Cents{0});
     EXPECT_EQ(totals.monthsSaved, 0);
     EXPECT_EQ(totals.end.payments, static_cast<std::int64_t>(amortization.rows.size()));
 }
@@ -296,8 +289,8 @@ TEST(LoanTotals, DefaultFigures)
     in.tax = 10;
     in.extraMonthly = 100;
     const calc::LoanTotals totals = calc::computeLoanFigures(in, compute(in, {}), {}).totals;
-    EXPECT_EQ(totals.amountFinanced, 11000);
-    EXPECT_EQ(totals.salesTax, 1000);
+    EXPECT_EQ(totals.amountFinanced, calc::Cents{1100000});
+    EXPECT_EQ(totals.salesTax, calc::Cents{100000});
     EXPECT_EQ(totals.end.payments, 32); // 11,000 at 373.58 a month
     EXPECT_EQ(totals.end.payoff, (calc::YearMonth{2014, 4}));
     EXPECT_EQ(totals.years.front().year, 2011);

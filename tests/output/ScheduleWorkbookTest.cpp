@@ -233,12 +233,13 @@ TEST_P(ByYearSheet, ListsEveryYearInColumnsThatFit)
         const calc::YearTotals& year = loan.years[index];
         const int row = 2 + static_cast<int>(index);
         // What a "#,0.00" text shows of each amount, and what its cell holds.
-        const std::string shown[] = {std::to_string(year.year),
-                                     std::to_string(year.months),
-                                     calc::formatFloat("#,0.00", year.payments, {}),
-                                     calc::formatFloat("#,0.00", year.principal, {}),
-                                     calc::formatFloat("#,0.00", year.interest, {}),
-                                     calc::formatFloat("#,0.00", year.balance, {})};
+        const std::string shown[] = {
+            std::to_string(year.year),
+            std::to_string(year.months),
+            calc::formatFloat("#,0.00", *calc::unitsOf(year.payments), {}),
+            calc::formatFloat("#,0.00", *calc::unitsOf(year.principal), {}),
+            calc::formatFloat("#,0.00", *calc::unitsOf(year.interest), {}),
+            calc::formatFloat("#,0.00", *calc::unitsOf(year.balance), {})};
         for (int column = 1; column <= 6; ++column) {
             const QJsonObject cell = dump.cell(row, column);
             QString number = QString::fromStdString(shown[column - 1]);
@@ -273,21 +274,21 @@ INSTANTIATE_TEST_SUITE_P(
 calc::Deal handWorkedDeal(std::optional<calc::Disclosure> box)
 {
     calc::Deal deal;
-    deal.price = 32000;
-    deal.rebate = 1000;
-    deal.tradeIn = 8000;
-    deal.tradeInOwed = 11500;
+    deal.price = calc::Cents{3200000};
+    deal.rebate = calc::Cents{100000};
+    deal.tradeIn = calc::Cents{800000};
+    deal.tradeInOwed = calc::Cents{1150000};
     deal.taxBase = calc::TaxBase::tradeIn;
-    deal.taxableAmount = 24399;
-    deal.salesTax = 1707.93;
-    deal.feesTaxable = 399;
-    deal.fees = 185.25;
-    deal.loanFee = 495;
+    deal.taxableAmount = calc::Cents{2439900};
+    deal.salesTax = calc::Cents{170793};
+    deal.feesTaxable = calc::Cents{39900};
+    deal.fees = calc::Cents{18525};
+    deal.loanFee = calc::Cents{49500};
     deal.upfront = false;
-    deal.outTheDoor = 33292.18;
-    deal.cashAtSigning = 0;
-    deal.amountFinanced = 36287.18;
-    deal.totalCost = 37641.9;
+    deal.outTheDoor = calc::Cents{3329218};
+    deal.cashAtSigning = calc::Cents{0};
+    deal.amountFinanced = calc::Cents{3628718};
+    deal.totalCost = calc::Cents{3764190};
     deal.disclosure = box;
     return deal;
 }
@@ -378,9 +379,9 @@ calc::Disclosure box(std::optional<long double> apr)
 {
     calc::Disclosure box;
     box.apr = apr;
-    box.financeCharge = 5052.71;
-    box.amountFinanced = 37740;
-    box.totalOfPayments = 42792.71;
+    box.financeCharge = calc::Cents{505271};
+    box.amountFinanced = calc::Cents{3774000};
+    box.totalOfPayments = calc::Cents{4279271};
     return box;
 }
 

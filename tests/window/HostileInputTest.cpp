@@ -92,7 +92,7 @@ const QList<HostileText> hostileTexts = {
     // loan of that size has a level payment of 0 and never ends.
     {"1e-4950",
      "1e-4950",
-     {failed(neverPaysOff), computed(46), refused, computed(45), computed(45), computed(45),
+     {failed(neverPaysOff), computed(45), refused, computed(45), computed(45), computed(45),
       computed(45), computed(45), computed(45)}},
     // Past the thousandths a 64-bit integer can count, once multiplied.
     {"9.3e15",
@@ -110,7 +110,7 @@ const QList<HostileText> hostileTexts = {
       failed(amountZero), computed(45)}},
     {"-0",
      "-0",
-     {failed(amountZero), computed(46), failed(invalid), computed(45), computed(45), computed(45),
+     {failed(amountZero), computed(45), failed(invalid), computed(45), computed(45), computed(45),
       computed(45), computed(45), computed(45)}},
     {"10000 nines",
      QString(10000, '9'),

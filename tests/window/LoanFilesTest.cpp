@@ -292,6 +292,57 @@ private slots:
         QVERIFY(form->loanDocument().filePath().isEmpty());
     }
 
+    // A value the file holds that stops the computation is named by the
+    // file and its key, as amortize --load names it; typed into the window,
+    // a deal's field is named by its caption and the loan's own fields keep
+    // their messages.
+    void aFailingValueIsNamedByItsFileAndKey_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QString>("message");
+        addRow("a down payment that leaves too much to round", QByteArray(R"("down": "-1e300")"),
+               "down: Invalid floating point operation");
+        addRow("a negative rebate", QByteArray(R"("rebate": "-500")"),
+               "rebate: ADVISORY : This amount must be from 0 to 1,000,000,000.");
+        addRow("owed beyond the limit", QByteArray(R"("tradeInOwed": "1e300")"),
+               "tradeInOwed: ADVISORY : This amount must be from 0 to 1,000,000,000.");
+        addRow("a rebate above the price", QByteArray(R"("rebate": "25000")"),
+               "rebate: ADVISORY : Loan amount resulted to zero.");
+    }
+    void aFailingValueIsNamedByItsFileAndKey()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(QString, message);
+        writeFile(path("failing.loan"),
+                  R"({"format": "Calvorin loan", "version": 2, "amount": "20000", )" + member +
+                      "}");
+        openFile(*form, path("failing.loan"));
+        QCOMPARE(boxes->messages, QStringList{path("failing.loan") + ": " + message});
+    }
+
+    void aTypedValueIsNamedByItsCaption_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        addRow("a negative loan fee", QString("loanFeeEdit"), QString("-2743.23"),
+               "ADVISORY : This amount must be from 0 to 1,000,000,000. (Loan Fee)");
+        addRow("a rebate above the price", QString("rebateEdit"), QString("25000"),
+               "ADVISORY : Loan amount resulted to zero. (Rebate)");
+        addRow("the loan's own field", QString("downPaymentEdit"), QString("25000"),
+               "ADVISORY : Loan amount resulted to zero.");
+    }
+    void aTypedValueIsNamedByItsCaption()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        child<QLineEdit>(*form, "loanAmountEdit")->setText("20000");
+        input<QLineEdit>(*form, control)->setText(text);
+        form->compute();
+        QCOMPARE(boxes->messages, QStringList{message});
+    }
+
     // Qt warns on stderr when a window is marked modified without a place
     // in its title for the mark.
     void aWindowWithoutFileIsNeverMarked()
