@@ -76,17 +76,30 @@ private:
     ScheduleRow nextRow()
     {
         const long double payment = paymentOfMonth();
-        bool capped = owed_ < payment || months_.index() == interestFreeEnd_;
+        const bool capped = owed_ < payment || months_.index() == interestFreeEnd_;
+        const long double owedBefore = owed_;
+        const long double interestBefore = totalInterest_;
+        ScheduleRow row = rowPaying(payment, capped);
+        // A row that leaves an amount owed that rounds to 0.000 is the last:
+        // the next would pay nothing. It is rare, so it is looked at once the
+        // row is made, off the walk's chain of dependent steps, and the row
+        // made again as the last. A row that pays nothing leaves the loan to
+        // the refusal of a loan never paid off, as it always has.
+        if (!capped && row.balance == 0 && row.payment > 0) {
+            owed_ = owedBefore;
+            totalInterest_ = interestBefore;
+            row = rowPaying(payment, true);
+        }
+        return row;
+    }
+
+    // This month's row paying `payment`, or when capped what is owed.
+    ScheduleRow rowPaying(long double payment, bool capped)
+    {
         ScheduleRow row;
         row.payment = roundToThousandths(capped ? owed_ : payment);
         row.date = months_.text();
         row.interestPaid = roundToThousandths(checked(owed_ * rate_));
-        // A row that pays nothing leaves the loan to the refusal of a loan
-        // never paid off, as it always has.
-        if (!capped && row.payment > 0 && leavesNothingOwed(row)) {
-            capped = true;
-            row.payment = roundToThousandths(owed_);
-        }
         // The last payment settles what is owed and that month's interest,
         // so the principal column adds up to the amount financed. The
         // amount owed is rounded first, as every stored amount is.
@@ -100,18 +113,6 @@ private:
         owed_ = capped ? 0 : checked(owed_ - row.principalPaid);
         row.balance = roundToThousandths(owed_);
         return row;
-    }
-
-    // Whether the row would leave an amount owed that rounds to 0.000: the
-    // next row would pay nothing, so this one is the last. Its principal as
-    // the row stores it; one beyond the doubles is left to the checks of the
-    // row, which raise its fault.
-    bool leavesNothingOwed(const ScheduleRow& row) const
-    {
-        const auto principal = static_cast<double>(static_cast<long double>(row.payment) -
-                                                   static_cast<long double>(row.interestPaid));
-        const long double left = owed_ - principal;
-        return left > -0.001L && left < 0.001L && roundToThousandths(left) == 0;
     }
 
     // A month that leaves the amount owed where it was, or raises it, counts
