@@ -141,4 +141,16 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title)
     return page;
 }
 
+void chainTabStops(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* next : order) {
+        if (!next)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 } // namespace window

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -49,5 +50,9 @@ enum class TabStyle { folders, flatButtons };
 QTabWidget* addTabs(QWidget* parent, const char* name, const QRect& geometry,
                     TabStyle style = TabStyle::folders);
 QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title);
+
+// Each control after the one before it when Tab is pressed; an empty one,
+// of a page not built yet, is left out until it is.
+void chainTabStops(std::initializer_list<QWidget*> order);
 
 } // namespace window
