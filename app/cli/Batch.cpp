@@ -35,6 +35,14 @@ struct BatchChunk {
     std::uint64_t refused = 0;
 
     bool full() const { return lines.size() >= maxLines || text.size() >= maxBytes; }
+    // Empty again, its buffers kept.
+    void clear()
+    {
+        text.clear();
+        lines.clear();
+        output.clear();
+        refused = 0;
+    }
 };
 
 class InputFile {
@@ -103,7 +111,7 @@ std::uint64_t runLoans(LineReader& reader, const BatchLoan& loans, OutputStream&
             refused += chunk.refused;
         },
         threadCount());
-    auto chunk = std::make_unique<BatchChunk>();
+    auto chunk = pipeline.spare();
     LineReader::Line line;
     while (reader.next(line) && !out.failed()) {
         if (!line.tooLong && isBlank(line.text))
@@ -111,7 +119,7 @@ std::uint64_t runLoans(LineReader& reader, const BatchLoan& loans, OutputStream&
         chunk->lines.push_back({line.number, chunk->text.size(), line.text.size(), line.tooLong});
         chunk->text.append(line.text);
         if (chunk->full())
-            pipeline.submit(std::exchange(chunk, std::make_unique<BatchChunk>()));
+            pipeline.submit(std::exchange(chunk, pipeline.spare()));
     }
     pipeline.submit(std::move(chunk));
     pipeline.finish();

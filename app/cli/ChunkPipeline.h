@@ -14,7 +14,9 @@ namespace cli {
 // Work done on all cores and handed on in the order it was given: chunks
 // are worked on by a pool of threads and written, in order, by the thread
 // that submits them. At most a fixed number of chunks are held at once, so
-// memory does not grow with the amount of work.
+// memory does not grow with the amount of work, and written chunks are
+// filled again (spare()), so that their buffers are not allocated and
+// paged in afresh for each.
 template <class Chunk> class ChunkPipeline {
 public:
     using Work = std::function<void(Chunk&)>;
@@ -42,6 +44,18 @@ public:
         workReady_.notify_one();
         while (!held_.empty() && held_.front().done)
             writeFront(lock);
+    }
+
+    // An empty chunk to fill: a written one, cleared, or else a new one.
+    std::unique_ptr<Chunk> spare()
+    {
+        std::lock_guard lock(mutex_);
+        if (spares_.empty())
+            return std::make_unique<Chunk>();
+        std::unique_ptr<Chunk> chunk = std::move(spares_.back());
+        spares_.pop_back();
+        chunk->clear();
+        return chunk;
     }
 
     // Writes everything submitted and stops the threads.
@@ -73,6 +87,8 @@ private:
         lock.unlock();
         write_(*chunk);
         lock.lock();
+        if (spares_.size() < limit_)
+            spares_.push_back(std::move(chunk));
     }
 
     void workOn()
@@ -102,6 +118,7 @@ private:
     std::condition_variable chunkDone_;
     std::deque<Chunk*> waiting_;
     std::deque<Held> held_;
+    std::vector<std::unique_ptr<Chunk>> spares_;
     bool closing_ = false;
     std::vector<std::thread> workers_;
 };
