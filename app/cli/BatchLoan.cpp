@@ -42,21 +42,28 @@ bool usesDeal(const std::vector<std::string>& columns, const LoanOptions& defaul
     return false;
 }
 
+// A field after the ones before it, without a joined copy.
+void appendField(std::string& out, const std::string& field)
+{
+    out += ',';
+    out += field;
+}
+
 // The deal's figures, money in cents; the box's empty when it cannot be
 // computed, and its APR when no rate solves it.
 void appendDealCsv(std::string& out, const calc::Deal& deal)
 {
     for (const calc::Money& amount : {deal.taxableAmount, deal.salesTax, deal.outTheDoor,
                                       deal.cashAtSigning, deal.amountFinanced, deal.totalCost})
-        out += ',' + centsField(amount);
+        appendField(out, centsField(amount));
     if (!deal.disclosure) {
         out.append(4, ',');
         return;
     }
     const calc::Disclosure& box = *deal.disclosure;
-    out += ',' + (box.apr ? aprText(*box.apr) : std::string());
+    appendField(out, box.apr ? aprText(*box.apr) : std::string());
     for (const calc::Money& amount : {box.financeCharge, box.amountFinanced, box.totalOfPayments})
-        out += ',' + centsField(amount);
+        appendField(out, centsField(amount));
 }
 
 void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::LoanTotals& totals)
@@ -67,7 +74,7 @@ void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::Loa
         appendShortest(out, value);
     };
     real(v.loanAmount);
-    out += ',' + std::to_string(v.months);
+    appendField(out, std::to_string(v.months));
     real(v.interestRate);
     real(v.monthlyPayment);
     real(v.totalInterest);
@@ -75,10 +82,10 @@ void appendCsv(std::string& out, const calc::ComputedLoan& loan, const calc::Loa
     real(v.downPayment);
     real(v.tradeIn);
     real(v.salesTax);
-    out += ',' + std::to_string(totals.end.payments);
-    out += ',' + isoMonth(totals.end.payoff);
-    out += ',' + centsField(totals.totalPaid);
-    out += ',' + centsField(totals.end.totalInterest);
+    appendField(out, std::to_string(totals.end.payments));
+    appendField(out, isoMonth(totals.end.payoff));
+    appendField(out, centsField(totals.totalPaid));
+    appendField(out, centsField(totals.end.totalInterest));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DealText.h"
 
+#include "CentsText.h"
 #include "calc/DealLines.h"
 #include "calc/NumberFormat.h"
 
@@ -113,7 +114,7 @@ std::string boxText(const calc::Disclosure& box)
 
 std::string aprText(long double apr)
 {
-    return calc::formatFloat("0.000", apr, dotted);
+    return thousandthsText(apr);
 }
 
 std::string dealText(const calc::Deal& deal)

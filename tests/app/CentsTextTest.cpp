@@ -1,5 +1,6 @@
-// centsText takes a short cut for ordinary amounts; it must give exactly the
-// text formatFloat("0.00") gives, above all next to the halves of a cent.
+// centsText and thousandthsText take a short cut for ordinary figures; they
+// must give exactly the text formatFloat("0.00") and ("0.000") give, above
+// all next to the halves of a cent or a thousandth.
 #include "cli/CentsText.h"
 
 #include "calc/NumberFormat.h"
@@ -11,19 +12,21 @@
 
 namespace {
 
-std::string reference(long double value)
+std::string reference(long double value, const char* picture = "0.00")
 {
-    return calc::formatFloat("0.00", value, calc::FormatSettings{});
+    return calc::formatFloat(picture, value, calc::FormatSettings{});
 }
 
 // Checks a value and its neighbours a few steps away on both sides, and
 // their negatives.
-void expectSameAround(long double value, int steps, int& checked)
+void expectSameAround(long double value, int steps, int& checked,
+                      std::string (*shortCut)(long double) = cli::centsText,
+                      const char* picture = "0.00")
 {
     long double below = value, above = value;
     for (int i = 0; i <= steps; ++i) {
         for (const long double v : {below, above, -below, -above}) {
-            ASSERT_EQ(cli::centsText(v), reference(v)) << std::hexfloat << v;
+            ASSERT_EQ(shortCut(v), reference(v, picture)) << std::hexfloat << v;
             ++checked;
         }
         below = std::nextafter(below, -1.0L);
@@ -88,6 +91,22 @@ TEST(CentsText, WritesPlainDigits)
     EXPECT_EQ(cli::centsText(1234567.891L), "1234567.89");
     EXPECT_EQ(cli::centsText(-1234.565L), "-1234.57");
     EXPECT_EQ(cli::centsText(2.675), "2.67"); // the double lies below 2.675
+}
+
+// Rates, as the APR's solver gives them (a whole number of thousandths
+// divided by 1000), and the halves between them, up to beyond the short cut.
+TEST(ThousandthsText, MatchesFormatFloatOnRatesAndNextToHalfThousandths)
+{
+    int checked = 0;
+    std::mt19937_64 random(20261214);
+    std::uniform_int_distribution<long long> thousandths(0, 999'999'999'999LL);
+    for (int i = 0; i < 6000; ++i) {
+        const long long k = i < 1000 ? i : thousandths(random) >> (random() % 30);
+        expectSameAround(static_cast<long double>(k) / 1000 + 0.0L, 2, checked,
+                         cli::thousandthsText, "0.000");
+        expectSameAround((k + 0.5L) / 1000, 2, checked, cli::thousandthsText, "0.000");
+    }
+    EXPECT_GT(checked, 100000);
 }
 
 } // namespace
