@@ -195,9 +195,7 @@ struct KeepOutline {
     {
         ++outline.payments;
         outline.lastDate = row.date;
-        outline.stream.add(row.payment);
-        outline.paid.add(row.payment);
-        outline.interest.add(row.interestPaid);
+        outline.addSums(row);
         return true;
     }
     ScheduleOutline take(const Amortization&) { return outline; }
@@ -246,10 +244,14 @@ std::variant<ScheduleRow, ComputeFailure> computeFirstRow(const LoanInputs& inpu
 
 ScheduleOutline outlineOf(const Amortization& amortization)
 {
-    KeepOutline keep;
+    // The last row's date once, not a copy of every row's on the way.
+    ScheduleOutline outline;
     for (const ScheduleRow& row : amortization.rows)
-        keep(row);
-    return keep.take(amortization);
+        outline.addSums(row);
+    outline.payments = static_cast<std::int64_t>(amortization.rows.size());
+    if (!amortization.rows.empty())
+        outline.lastDate = amortization.rows.back().date;
+    return outline;
 }
 
 std::optional<ScheduleOutline> outlineWithoutExtras(const LoanInputs& inputs,

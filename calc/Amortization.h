@@ -41,8 +41,14 @@ struct ScheduleOutline {
     std::int64_t payments = 0; // rows
     DateText lastDate;         // DATE of the last row
     MillsSum interest;         // INTEREST_PAID of every row
-    MillsSum paid;             // PAYMENT of every row
-    PaymentStream stream;      // PAYMENT of every row
+    PaymentStream stream;      // PAYMENT of every row, and their total
+
+    // The sums and the stream, with one more row.
+    void addSums(const ScheduleRow& row)
+    {
+        stream.add(row.payment);
+        interest.add(row.interestPaid);
+    }
 };
 
 std::variant<ScheduleOutline, ComputeFailure> computeOutline(const LoanInputs& inputs,

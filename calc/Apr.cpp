@@ -41,11 +41,12 @@ long double tolerance(long double x)
     return std::max(std::fabs(x) * 0x1p-60L, 0x1p-100L);
 }
 
-struct Point {
-    long double x = 0;
-    long double excess = 0; // the worth of the payments at x less the amount
-    long double newton = 0; // where Newton's method goes from x
+template <class Real> struct PointOf {
+    Real x = 0;
+    Real excess = 0; // the worth of the payments at x less the amount
+    Real newton = 0; // where Newton's method goes from x
 };
+using Point = PointOf<long double>;
 
 // excess(low) > 0 > excess(high), or both the root itself.
 struct Bracket {
@@ -106,34 +107,37 @@ public:
     // and a logarithm at most for a schedule without extras, however long.
     // Newton's step is taken on the logarithm of the worth, which is convex
     // too but nearly straight where one payment outweighs the others, so that
-    // a poor guess costs a step or two, not hundreds.
-    Point at(long double x) const
+    // a poor guess costs a step or two, not hundreds. In long double for
+    // the answer; in double for a quick first guess (quickPercent()).
+    template <class Real> PointOf<Real> at(Real x) const
     {
-        const long double growth = std::expm1(x);
-        long double worth = 0;
-        long double slope = 0;
+        const Real growth = std::expm1(x);
+        Real worth = 0;
+        Real slope = 0;
         for (const ScaledRun& run : runs_) {
-            const long double before = static_cast<long double>(run.before);
-            const long double m = static_cast<long double>(run.count);
+            const Real before = static_cast<Real>(run.before);
+            const Real m = static_cast<Real>(run.count);
+            const Real payment = static_cast<Real>(run.payment);
+            const Real logPayment = static_cast<Real>(run.logPayment);
             // Where mx is tiny the slope of the annuity, m e^-mx / (e^x - 1)
             // - annuity e^x / (e^x - 1), loses its digits; its value at 0 is
             // close enough there for a Newton step.
-            const bool flat = std::fabs(m * x) < 0x1p-20L;
-            long double weight = 0;
-            long double annuity = 0;
-            long double annuitySlope = 0;
+            const bool flat = std::fabs(m * x) < Real(0x1p-20L);
+            Real weight = 0;
+            Real annuity = 0;
+            Real annuitySlope = 0;
             // A single payment, as the last one is, needs no second
             // exponential: e^-x - 1 = -(e^x - 1) / e^x = -1 / (1 + 1 / (e^x - 1)),
             // the last form still -1 where e^x - 1 overflows.
             const bool single = run.count == 1;
             if (x < 0 && !flat) {
-                weight = std::exp(run.logPayment - (before + m) * x);
+                weight = std::exp(logPayment - (before + m) * x);
                 // The annuity times e^mx.
                 annuity = single ? 1 : std::expm1(m * x) / growth;
                 annuitySlope = (m - annuity * (1 + growth)) / growth;
             } else {
-                weight = run.before == 0 ? run.payment : std::exp(run.logPayment - before * x);
-                const long double tail = // e^-mx - 1
+                weight = run.before == 0 ? payment : std::exp(logPayment - before * x);
+                const Real tail = // e^-mx - 1
                     single ? -1 / (1 + 1 / growth) : std::expm1(-m * x);
                 annuity = x == 0 ? m : -tail / growth;
                 annuitySlope =
@@ -142,11 +146,12 @@ public:
             worth += weight * annuity;
             slope += weight * (annuitySlope - before * annuity);
         }
-        const long double excess = worth - amount_;
+        const Real amount = static_cast<Real>(amount_);
+        const Real excess = worth - amount;
         // Near the root ln(1 + u) = u - u^2/2 to far more digits than a
         // Newton step needs.
-        const long double u = excess / amount_;
-        const long double logRatio = std::fabs(u) < 0x1p-20L ? u - u * u / 2 : std::log1p(u);
+        const Real u = excess / amount;
+        const Real logRatio = std::fabs(u) < Real(0x1p-20L) ? u - u * u / 2 : std::log1p(u);
         return {x, excess, x - logRatio * (worth / slope)};
     }
 
@@ -164,6 +169,33 @@ public:
         }
         return std::clamp((std::log(total) - std::log(amount_)) / (weightedMonths / total),
                           -farthest, farthest);
+    }
+
+    // The rounded root by way of a guess worked out in double precision,
+    // whose Newton steps cost a fraction of long double's: the two looks at
+    // the halves of the guess's thousandth settle the rounding exactly, as
+    // roundedPercent() would. Empty where they do not (a guess a thousandth
+    // off, or no number), for the long double solver to take over.
+    std::optional<long double> quickPercent(long double guess) const
+    {
+        double x = static_cast<double>(guess);
+        for (int step = 0; step < 8; ++step) {
+            const PointOf<double> p = at(x);
+            if (!std::isfinite(p.newton))
+                return std::nullopt;
+            const double move = p.newton - x;
+            x = p.newton;
+            if (std::fabs(1200000 * std::exp(x) * move) < 1e-6)
+                break;
+        }
+        const double thousandths = std::round(1200000 * std::expm1(x));
+        if (!(std::fabs(thousandths) < 0x1p52))
+            return std::nullopt;
+        const auto k = static_cast<std::int64_t>(thousandths);
+        if (roundsAbove(static_cast<long double>(k) - 0.5L) &&
+            !roundsAbove(static_cast<long double>(k) + 0.5L))
+            return static_cast<long double>(k) / 1000 + 0.0L; // never "-0.000"
+        return std::nullopt;
     }
 
     // The short way for the usual stream: from a guess below the root,
@@ -294,13 +326,12 @@ private:
 
 } // namespace
 
-void PaymentStream::add(double payment)
+Money PaymentStream::total() const
 {
-    if (!runs_.empty() && runs_.back().payment == payment)
-        ++runs_.back().count;
-    else
-        runs_.push_back({payment, months_, 1});
-    ++months_;
+    MillsSum sum;
+    for (const Run& run : runs_)
+        sum.add(run.payment, run.count);
+    return sum.cents();
 }
 
 std::optional<long double> PaymentStream::annualPercentageRate(long double amount) const
@@ -312,6 +343,8 @@ std::optional<long double> PaymentStream::annualPercentageRate(long double amoun
         return std::nullopt;
     const Solver solver(runs_, amount);
     const long double start = solver.start();
+    if (const auto quick = solver.quickPercent(start))
+        return quick;
     auto estimate = solver.newtonFromBelow(start);
     if (!estimate)
         estimate = solver.solve(start);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Cents.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,7 +23,18 @@ public:
         std::int64_t count = 0;
     };
 
-    void add(double payment);
+    // Inline: the totals add every row of a schedule.
+    void add(double payment)
+    {
+        if (!runs_.empty() && runs_.back().payment == payment)
+            ++runs_.back().count;
+        else
+            runs_.push_back({payment, months_, 1});
+        ++months_;
+    }
+
+    // The payments added exactly, as MillsSum adds them.
+    Money total() const;
 
     // 12 x i, in percent, where i is the monthly rate that makes the payments
     // worth the amount: the sum of payment_k / (1 + i)^k over k = 1..n equals

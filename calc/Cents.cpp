@@ -8,8 +8,6 @@ namespace calc {
 
 namespace {
 
-constexpr std::int64_t millsLimit = moneyLimit * 1000;
-
 Money checkedCents(std::int64_t count)
 {
     if (count <= -moneyLimit * 100 || count >= moneyLimit * 100)

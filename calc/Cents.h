@@ -27,6 +27,7 @@ using Money = std::optional<Cents>;
 // Whole units of currency: far above any vehicle, and well below 2^41, where
 // the doubles of the schedule stop telling thousandths apart.
 inline constexpr std::int64_t moneyLimit = 1'000'000'000'000;
+inline constexpr std::int64_t millsLimit = moneyLimit * 1000;
 
 Money operator+(Money a, Money b);
 Money operator-(Money a, Money b);
@@ -58,22 +59,30 @@ Money centsOfStored(double stored);
 // are empty once an amount or the sum leaves the range where that holds.
 class MillsSum {
 public:
-    void add(double stored)
+    // The amount `times` over. Without a branch: the totals add three of
+    // these a row. An amount out
+    // of range, or no number, adds 0 (millsOf holds only in range) and
+    // leaves the sum without cents. The sum is wide enough for any number
+    // of rows, so its own range is looked at once, at the end.
+    void add(double stored, std::int64_t times = 1)
     {
-        // Below the limit every amount has fewer than 2^50 thousandths: the
-        // sum stops short of overflow however many rows it adds.
-        if (!exact_ || !(std::fabs(stored) < static_cast<double>(moneyLimit))) {
-            exact_ = false;
-            return;
-        }
-        mills_ += millsOf(stored);
-        exact_ = mills_ > -moneyLimit * 1000 && mills_ < moneyLimit * 1000;
+        const bool inRange = std::fabs(stored) < static_cast<double>(moneyLimit);
+        inRange_ &= inRange;
+        mills_ += Wide{millsOf(inRange ? stored : 0.0)} * times;
     }
-    Money cents() const { return exact_ ? centsOfMills(mills_) : std::nullopt; }
+    Money cents() const
+    {
+        // Beyond the limit centsOfMills() has none either; the narrowing
+        // needs the sum below it first.
+        if (!inRange_ || mills_ <= -millsLimit || mills_ >= millsLimit)
+            return std::nullopt;
+        return centsOfMills(static_cast<std::int64_t>(mills_));
+    }
 
 private:
-    std::int64_t mills_ = 0;
-    bool exact_ = true;
+    __extension__ using Wide = __int128; // GCC's and Clang's, on 64-bit targets
+    Wide mills_ = 0;
+    bool inRange_ = true;
 };
 
 // The amount in units, for what computes with it (the APR's solver).

@@ -6,7 +6,7 @@ Disclosure disclose(Money amountFinanced, Money loanFee, const ScheduleOutline& 
 {
     Disclosure box;
     box.amountFinanced = amountFinanced - loanFee;
-    box.totalOfPayments = withoutExtras.paid.cents();
+    box.totalOfPayments = withoutExtras.stream.total();
     // All interest + the loan fee, as the figures beside it show them.
     box.financeCharge = box.totalOfPayments - box.amountFinanced;
     if (box.amountFinanced)
