@@ -9,10 +9,13 @@
 
 namespace testsupport {
 
+// The amortize under test.
+const char* amortizeProgram();
+
 // Runs amortize with the arguments and nothing on its standard input.
 inline ProcessResult amortize(std::vector<std::string> arguments, ProcessSetup setup = {})
 {
-    arguments.insert(arguments.begin(), AMORTIZE_PATH);
+    arguments.insert(arguments.begin(), amortizeProgram());
     setup.arguments = std::move(arguments);
     return runProcess(setup);
 }

@@ -1,5 +1,6 @@
 // Every output of amortize recorded in golden/ before later changes must come
 // out byte for byte the same: stdout, stderr and the exit status.
+#include "AmortizeRun.h"
 #include "CaseName.h"
 #include "ProcessRun.h"
 
@@ -56,7 +57,7 @@ TEST_P(GoldenOutput, IsUnchanged)
     const GoldenCase& c = GetParam();
     const std::string status = fileText(goldenPath(c.name, ".status"));
     ASSERT_FALSE(status.empty()) << "not recorded: run tests/app/golden/record";
-    std::vector<std::string> arguments{AMORTIZE_PATH};
+    std::vector<std::string> arguments{testsupport::amortizeProgram()};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const auto run = testsupport::runProcess({arguments});
     EXPECT_EQ(run.status, std::stoi(status));
