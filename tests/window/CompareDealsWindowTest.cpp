@@ -121,8 +121,9 @@ private slots:
         const auto& model = dealTable(*compare);
         QCOMPARE(headings(model), QStringList{loanName(*form)});
         QCOMPARE(model.rowCount(), 14);
+        // Alone, a deal is the best of nothing: no mark.
         QVERIFY(!markedBest(model, "Amount financed", 0));
-        QVERIFY(markedBest(model, "Total cost", 0));
+        QVERIFY(!markedBest(model, "Total cost", 0));
         QCOMPARE(cell(model, "Break-even rate", 0), QStringLiteral("none"));
     }
 
@@ -138,8 +139,10 @@ private slots:
             QVERIFY2(!markedBest(model, caption, 0), caption);
             QVERIFY2(markedBest(model, caption, 1), caption);
         }
-        // Tied figures are all best; figures where more is not worse, none.
-        QVERIFY(markedBest(model, "Cash at signing", 0) && markedBest(model, "Cash at signing", 1));
+        // A figure every deal shares tells nothing: no mark; figures where
+        // more is not worse, none either.
+        QVERIFY(!markedBest(model, "Cash at signing", 0));
+        QVERIFY(!markedBest(model, "Cash at signing", 1));
         QVERIFY(!markedBest(model, "Rate", 1));
         // Amounts with the locale's currency symbol, rates and months without.
         QCOMPARE(cell(model, "Costs more than the cheapest by", 1), QStringLiteral("$0.00"));
