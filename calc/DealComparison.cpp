@@ -54,6 +54,18 @@ std::int64_t costOrder(const Money& cost)
     return cost ? cost->count : INT64_MAX;
 }
 
+// The first offer, but the one left out, whose total cost is least.
+std::optional<std::size_t> leastCostly(std::span<const ComparedOffer> offers,
+                                       std::optional<std::size_t> leftOut)
+{
+    std::optional<std::size_t> least;
+    for (std::size_t i = 0; i < offers.size(); ++i)
+        if (i != leftOut && (!least || costOrder(offers[i].deal.totalCost) <
+                                           costOrder(offers[*least].deal.totalCost)))
+            least = i;
+    return least;
+}
+
 } // namespace
 
 std::optional<long double> breakEvenRate(const LoanInputs& inputs, Cents ceiling,
@@ -87,10 +99,8 @@ DealComparison compareDealsWith(std::span<const ComparedOffer> offers,
                                 const BreakEvenSearch& breakEven)
 {
     DealComparison comparison;
-    for (std::size_t i = 1; i < offers.size(); ++i)
-        if (costOrder(offers[i].deal.totalCost) <
-            costOrder(offers[comparison.cheapest].deal.totalCost))
-            comparison.cheapest = i;
+    comparison.cheapest = *leastCostly(offers, std::nullopt);
+    comparison.next = leastCostly(offers, comparison.cheapest);
     const Money least = offers[comparison.cheapest].deal.totalCost;
     for (std::size_t i = 0; i < offers.size(); ++i) {
         comparison.costsMoreBy.push_back(offers[i].deal.totalCost - least);
@@ -98,6 +108,11 @@ DealComparison compareDealsWith(std::span<const ComparedOffer> offers,
             i == comparison.cheapest || !least ? std::nullopt : breakEven(i, *least));
     }
     return comparison;
+}
+
+Money DealComparison::lead() const
+{
+    return next ? costsMoreBy[*next] : std::nullopt;
 }
 
 } // namespace calc

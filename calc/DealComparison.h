@@ -31,6 +31,9 @@ ComparedOffer offerOf(const LoanInputs& inputs, const Amortization& amortization
 // compared in cents, as they are shown.
 struct DealComparison {
     std::size_t cheapest = 0; // the first of those that cost least
+    // The one that costs least after it (the first of equals, which may
+    // cost the same); empty where there is no other offer.
+    std::optional<std::size_t> next;
     // Each offer's total cost less the cheapest's; empty where either has
     // no cents.
     std::vector<Money> costsMoreBy;
@@ -38,6 +41,10 @@ struct DealComparison {
     // thousandths) at which it would cost no more than the cheapest; empty
     // for the cheapest and where even 0 % costs more.
     std::vector<std::optional<long double>> breakEvenRates;
+
+    // How much less the cheapest costs than the next: the next's entry of
+    // costsMoreBy. Empty without a next or where either has no cents.
+    Money lead() const;
 };
 
 // Needs at least one offer.

@@ -77,8 +77,12 @@ std::vector<std::size_t> least(const FigureRow& row)
     for (std::size_t i = 0; i < row.values.size(); ++i)
         if (row.values[i] && shown(row.kind, *row.values[i]) == lowest)
             best.push_back(i);
+    if (best.size() == row.values.size())
+        best.clear();
     return best;
 }
+
+constexpr std::string_view cheapestText = "cheapest";
 
 } // namespace
 
@@ -87,24 +91,32 @@ std::vector<FigureRow> comparisonRows(std::span<const ComparedOffer> offers,
 {
     std::vector<FigureRow> rows;
     for (const RowDescription& description : rowsOfEachOffer()) {
-        FigureRow row{description.caption, description.kind, {}, {}};
+        FigureRow row{description.caption, description.kind, {}, {}, {}};
         for (const ComparedOffer& offer : offers)
             row.values.push_back(description.figure(offer));
         if (description.lessIsBetter)
             row.best = least(row);
         rows.push_back(std::move(row));
     }
-    FigureRow more{"Costs more than the cheapest by", FigureKind::money, {}, {}};
+    FigureRow more{"Costs more than the cheapest by", FigureKind::money, {}, {}, {}};
     for (const Money& difference : comparison.costsMoreBy)
         more.values.push_back(unitsOf(difference));
     rows.push_back(std::move(more));
-    rows.push_back({"Break-even rate", FigureKind::rate, comparison.breakEvenRates, {}});
+    rows.push_back(
+        {"Break-even rate", FigureKind::rate, comparison.breakEvenRates, {}, comparison.cheapest});
     return rows;
 }
 
 bool FigureRow::isBest(std::size_t offer) const
 {
     return std::find(best.begin(), best.end(), offer) != best.end();
+}
+
+MissingFigure FigureRow::missing(std::size_t offer) const
+{
+    if (cheapest == offer)
+        return MissingFigure::cheapest;
+    return kind == FigureKind::money ? MissingFigure::noCents : MissingFigure::none;
 }
 
 std::string figureText(FigureKind kind, long double value, const FormatSettings& settings)
@@ -143,6 +155,29 @@ std::string plainFigureText(FigureKind kind, long double value)
     char text[24];
     std::snprintf(text, sizeof text, "%04lld-%02lld", index / 12, index % 12 + 1);
     return text;
+}
+
+std::string cellText(const FigureRow& row, std::size_t offer, const FormatSettings& settings)
+{
+    if (const auto& value = row.values[offer])
+        return figureText(row.kind, *value, settings);
+    switch (row.missing(offer)) {
+    case MissingFigure::noCents:
+        return "\u2014";
+    case MissingFigure::cheapest:
+        return std::string(cheapestText);
+    case MissingFigure::none:
+        break;
+    }
+    return "none";
+}
+
+std::string plainCellText(const FigureRow& row, std::size_t offer)
+{
+    if (const auto& value = row.values[offer])
+        return plainFigureText(row.kind, *value);
+    return row.missing(offer) == MissingFigure::cheapest ? std::string(cheapestText)
+                                                         : std::string();
 }
 
 } // namespace calc

@@ -822,6 +822,22 @@ Save them to %1?</source>
         <source>Print Deals</source>
         <translation>Imprimir ofertas</translation>
     </message>
+    <message>
+        <source>%1 is the only deal: compute a loan in another window to compare it.</source>
+        <translation>%1 es la única oferta: calcule un préstamo en otra ventana para compararla.</translation>
+    </message>
+    <message>
+        <source>%1 is the cheapest deal; how much less it costs than %2 is too large to show in cents.</source>
+        <translation>%1 es la oferta más barata; cuánto menos cuesta que %2 es demasiado para mostrarlo en centavos.</translation>
+    </message>
+    <message>
+        <source>%1 is the cheapest deal, at the same total cost as %2.</source>
+        <translation>%1 es la oferta más barata, con el mismo costo total que %2.</translation>
+    </message>
+    <message>
+        <source>%1 is the cheapest deal: it costs %2 less than the next, %3.</source>
+        <translation>%1 es la oferta más barata: cuesta %2 menos que la siguiente, %3.</translation>
+    </message>
 </context>
 <context>
     <name>window::DealTableModel</name>
@@ -888,6 +904,14 @@ Save them to %1?</source>
     <message>
         <source>%1, the best of its row</source>
         <translation>%1, el mejor de su fila</translation>
+    </message>
+    <message>
+        <source>%1 the best of its row (the least, where less is better)</source>
+        <translation>%1 el mejor de su fila (el menor, donde menos es mejor)</translation>
+    </message>
+    <message>
+        <source>cheapest</source>
+        <translation>la más barata</translation>
     </message>
 </context>
 <context>

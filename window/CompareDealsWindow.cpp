@@ -6,12 +6,14 @@
 #include "LoanDocument.h"
 #include "LocaleFormats.h"
 #include "ModalBoxes.h"
+#include "ScreenPlacement.h"
 #include "TextSave.h"
 #include "calc/CsvField.h"
 #include "output/Printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +52,38 @@ QString oneCell(QString text)
     return text;
 }
 
+// Names the cheapest deal and what it saves against the next, the deals
+// named as their columns are headed.
+QString verdict(const calc::DealComparison& comparison, const QStringList& headings,
+                const calc::FormatSettings& settings)
+{
+    const QString cheapest = oneCell(headings[static_cast<qsizetype>(comparison.cheapest)]);
+    if (!comparison.next)
+        return CompareDealsWindow::tr(
+                   "%1 is the only deal: compute a loan in another window to compare it.")
+            .arg(cheapest);
+    const QString next = oneCell(headings[static_cast<qsizetype>(*comparison.next)]);
+    const calc::Money lead = comparison.lead();
+    if (!lead)
+        return CompareDealsWindow::tr("%1 is the cheapest deal; how much less it costs than %2 "
+                                      "is too large to show in cents.")
+            .arg(cheapest, next);
+    if (*lead == calc::Cents{0})
+        return CompareDealsWindow::tr("%1 is the cheapest deal, at the same total cost as %2.")
+            .arg(cheapest, next);
+    return CompareDealsWindow::tr("%1 is the cheapest deal: it costs %2 less than the next, %3.")
+        .arg(cheapest, moneyText(lead, settings), next);
+}
+
+QLabel* wrappedLine(const char* objectName, QWidget* parent)
+{
+    auto* line = new QLabel(parent);
+    line->setObjectName(QLatin1String(objectName));
+    line->setWordWrap(true);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return line;
+}
+
 // The window lives as long as the program's first calculator window, the
 // one whose closing ends the program.
 QWidget* lastingOwner(CalculatorWindow& opener)
@@ -80,7 +114,8 @@ CompareDealsWindow& CompareDealsWindow::showFrom(CalculatorWindow& opener)
 
 CompareDealsWindow::CompareDealsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), model_(new DealTableModel(this)), table_(new QTableView(this)),
-      emptyNote_(new QLabel(tr("No calculator window has computed a loan yet."), this))
+      emptyNote_(new QLabel(tr("No calculator window has computed a loan yet."), this)),
+      verdict_(wrappedLine("dealVerdictLabel", this)), legend_(wrappedLine("dealLegendLabel", this))
 {
     setObjectName(QStringLiteral("compareDealsWindow"));
     setWindowTitle(tr("Compare Deals"));
@@ -92,6 +127,7 @@ CompareDealsWindow::CompareDealsWindow(QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     emptyNote_->setObjectName(QStringLiteral("noDealsLabel"));
+    legend_->setText(DealTableModel::legend());
     auto* copy = new QPushButton(tr("&Copy Table"), this);
     copy->setObjectName(QStringLiteral("copyDealsButton"));
     auto* exportCsvButton = new QPushButton(tr("&Export as CSV..."), this);
@@ -108,7 +144,9 @@ CompareDealsWindow::CompareDealsWindow(QWidget* parent)
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(emptyNote_);
+    layout->addWidget(verdict_);
     layout->addWidget(table_);
+    layout->addWidget(legend_);
     layout->addLayout(buttons);
     auto& list = CalculatorWindowList::instance();
     connect(&list, &CalculatorWindowList::figuresChanged, this, &CompareDealsWindow::refresh);
@@ -130,7 +168,7 @@ void CompareDealsWindow::refresh()
         return;
     std::vector<calc::ComparedOffer> offers;
     std::vector<CalculatorWindowList::Entry> columns;
-    QStringList headings;
+    std::vector<DealTableModel::Column> headed;
     calc::FormatSettings settings = formatSettingsFor(QLocale());
     for (const auto& entry : CalculatorWindowList::instance().windows()) {
         if (!entry.window->lastOffer())
@@ -139,9 +177,11 @@ void CompareDealsWindow::refresh()
             settings = entry.window->formatSettings();
         offers.push_back(*entry.window->lastOffer());
         columns.push_back(entry);
-        headings.append(heading(entry));
+        headed.push_back({heading(entry), entry.outOfDate});
     }
     emptyNote_->setVisible(offers.empty());
+    verdict_->setVisible(!offers.empty());
+    legend_->setVisible(!offers.empty());
     if (offers.empty()) {
         breakEvens_.clear();
         model_->show({}, {}, settings);
@@ -163,10 +203,24 @@ void CompareDealsWindow::refresh()
             return found.back().rate;
         });
     breakEvens_ = std::move(found);
-    model_->show(std::move(headings), calc::comparisonRows(offers, comparison), settings);
+    model_->show(std::move(headed), calc::comparisonRows(offers, comparison), settings);
+    verdict_->setText(verdict(comparison, model_->headings(), settings));
+    if (size() == fittedSize_)
+        fitTable();
 }
 
 void CompareDealsWindow::fitTable()
+{
+    // Twice: the lines above and below the table wrap anew at the new
+    // width, and the second pass gives the table the height they took.
+    resizeToWholeTable();
+    resizeToWholeTable();
+    fittedSize_ = size();
+    // Grown to the right or down, it stays on its screen.
+    keepOnScreen(*this);
+}
+
+void CompareDealsWindow::resizeToWholeTable()
 {
     QHeaderView& across = *table_->horizontalHeader();
     QHeaderView& down = *table_->verticalHeader();
@@ -191,10 +245,10 @@ QString CompareDealsWindow::tabSeparatedText() const
     for (int row = 0; row < model_->rowCount(); ++row) {
         line = QStringList{model_->caption(row)};
         for (int column = 0; column < model_->columnCount(); ++column)
-            line.append(model_->figureText(row, column));
+            line.append(model_->copiedFigure(row, column));
         text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
-    return text;
+    return text + DealTableModel::legend() + QLatin1Char('\n');
 }
 
 std::string CompareDealsWindow::csvText() const
@@ -241,6 +295,15 @@ void CompareDealsWindow::exportCsv()
 
 namespace {
 
+// A cell's text as HTML, dimmed where the table dims it.
+QString coloured(const QString& html, const QVariant& foreground)
+{
+    if (!foreground.canConvert<QBrush>())
+        return html;
+    return QStringLiteral("<font color=\"%1\">%2</font>")
+        .arg(foreground.value<QBrush>().color().name(), html);
+}
+
 // The model as an HTML table: headings, a row per figure, the best in bold.
 QString tableHtml(const QAbstractItemModel& model)
 {
@@ -248,10 +311,11 @@ QString tableHtml(const QAbstractItemModel& model)
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th></th>");
     for (int column = 0; column < model.columnCount(); ++column)
         html += QStringLiteral("<th>%1</th>")
-                    .arg(model.headerData(column, Qt::Horizontal, Qt::DisplayRole)
-                             .toString()
-                             .toHtmlEscaped()
-                             .replace(u'\n', QStringLiteral("<br>")));
+                    .arg(coloured(model.headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                                      .toString()
+                                      .toHtmlEscaped()
+                                      .replace(u'\n', QStringLiteral("<br>")),
+                                  model.headerData(column, Qt::Horizontal, Qt::ForegroundRole)));
     html += QStringLiteral("</tr>");
     for (int row = 0; row < model.rowCount(); ++row) {
         html += QStringLiteral("<tr><th align=\"left\">%1</th>")
@@ -260,7 +324,8 @@ QString tableHtml(const QAbstractItemModel& model)
                              .toHtmlEscaped());
         for (int column = 0; column < model.columnCount(); ++column) {
             const QModelIndex index = model.index(row, column);
-            const QString text = index.data().toString().toHtmlEscaped();
+            const QString text =
+                coloured(index.data().toString().toHtmlEscaped(), index.data(Qt::ForegroundRole));
             const bool bold = index.data(Qt::FontRole).value<QFont>().bold();
             html += bold ? QStringLiteral("<td align=\"right\"><b>%1</b></td>").arg(text)
                          : QStringLiteral("<td align=\"right\">%1</td>").arg(text);
@@ -280,8 +345,10 @@ void CompareDealsWindow::paintTable(QPagedPaintDevice& device) const
     const QRectF page(0, 0, device.width(), device.height());
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
-    document.setHtml(QStringLiteral("<h3>%1</h3>").arg(windowTitle().toHtmlEscaped()) +
-                     tableHtml(*model_));
+    document.setHtml(QStringLiteral("<h3>%1</h3><p>%2</p>")
+                         .arg(windowTitle().toHtmlEscaped(), verdict_->text().toHtmlEscaped()) +
+                     tableHtml(*model_) +
+                     QStringLiteral("<p>%1</p>").arg(legend_->text().toHtmlEscaped()));
     document.setTextWidth(document.idealWidth());
     const QSizeF size = document.size();
     // One page: smaller when the table is larger, never larger than drawn.

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace window {
 
@@ -29,21 +31,52 @@ constexpr const char* context = "window::DealTableModel";
     QT_TRANSLATE_NOOP("window::DealTableModel", "Break-even rate"),
 };
 
-// The mark beside a best figure; its meaning is in the accessible text.
-const QString bestMark = QStringLiteral(" \u2713");
+// The mark beside a best figure; its meaning is in the legend and the
+// accessible text.
+const QString mark = QStringLiteral("\u2713");
+
+QString withMark(const QString& figure, bool marked)
+{
+    return marked ? figure + QLatin1Char(' ') + mark : figure;
+}
+
+// The figures of a deal that is out of date, greyed as the calculator
+// window greys its stale results.
+QBrush dimmed()
+{
+    return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+}
 
 } // namespace
 
 DealTableModel::DealTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void DealTableModel::show(QStringList headings, std::vector<calc::FigureRow> rows,
+void DealTableModel::show(std::vector<Column> columns, std::vector<calc::FigureRow> rows,
                           const calc::FormatSettings& settings)
 {
     beginResetModel();
-    headings_ = std::move(headings);
+    columns_ = std::move(columns);
     rows_ = std::move(rows);
     settings_ = settings;
     endResetModel();
+}
+
+QString DealTableModel::legend()
+{
+    return tr("%1 the best of its row (the least, where less is better)").arg(mark);
+}
+
+const DealTableModel::Column& DealTableModel::dealColumn(int section) const
+{
+    return columns_[static_cast<std::size_t>(section)];
+}
+
+QStringList DealTableModel::headings() const
+{
+    QStringList texts;
+    for (const Column& each : columns_)
+        texts.append(each.heading);
+    return texts;
 }
 
 int DealTableModel::rowCount(const QModelIndex& parent) const
@@ -53,7 +86,7 @@ int DealTableModel::rowCount(const QModelIndex& parent) const
 
 int DealTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QString DealTableModel::caption(int row) const
@@ -67,18 +100,32 @@ std::string DealTableModel::englishCaption(int row) const
     return std::string(rows_[static_cast<std::size_t>(row)].caption);
 }
 
-bool DealTableModel::isBest(int row, int column) const
+bool DealTableModel::isMarked(int row, int column) const
 {
-    return rows_[static_cast<std::size_t>(row)].isBest(static_cast<std::size_t>(column));
+    return !dealColumn(column).outOfDate &&
+           rows_[static_cast<std::size_t>(row)].isBest(static_cast<std::size_t>(column));
 }
 
 QString DealTableModel::figureText(int row, int column) const
 {
     const calc::FigureRow& figures = rows_[static_cast<std::size_t>(row)];
-    const auto& value = figures.values[static_cast<std::size_t>(column)];
-    if (!value)
-        return QCoreApplication::translate("window::DealTableModel", "none");
-    return QString::fromStdString(calc::figureText(figures.kind, *value, settings_));
+    const auto offer = static_cast<std::size_t>(column);
+    if (const auto& value = figures.values[offer])
+        return QString::fromStdString(calc::figureText(figures.kind, *value, settings_));
+    switch (figures.missing(offer)) {
+    case calc::MissingFigure::noCents:
+        return QStringLiteral("\u2014");
+    case calc::MissingFigure::cheapest:
+        return tr("cheapest");
+    case calc::MissingFigure::none:
+        break;
+    }
+    return tr("none");
+}
+
+QString DealTableModel::copiedFigure(int row, int column) const
+{
+    return withMark(figureText(row, column), isMarked(row, column));
 }
 
 QString DealTableModel::shownFigure(int row, int column) const
@@ -93,31 +140,30 @@ QString DealTableModel::shownFigure(int row, int column) const
 
 std::string DealTableModel::plainFigure(int row, int column) const
 {
-    const calc::FigureRow& figures = rows_[static_cast<std::size_t>(row)];
-    const auto& value = figures.values[static_cast<std::size_t>(column)];
-    return value ? calc::plainFigureText(figures.kind, *value) : std::string();
+    return calc::plainCellText(rows_[static_cast<std::size_t>(row)],
+                               static_cast<std::size_t>(column));
 }
 
 QVariant DealTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const bool best = isBest(index.row(), index.column());
+    const bool marked = isMarked(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return shownFigure(index.row(), index.column()) + (best ? bestMark : QString());
+        return withMark(shownFigure(index.row(), index.column()), marked);
     case Qt::AccessibleTextRole:
-        return best ? QCoreApplication::translate("window::DealTableModel",
-                                                  "%1, the best of its row")
-                          .arg(shownFigure(index.row(), index.column()))
-                    : shownFigure(index.row(), index.column());
+        return marked ? tr("%1, the best of its row").arg(shownFigure(index.row(), index.column()))
+                      : shownFigure(index.row(), index.column());
     case Qt::FontRole:
-        if (best) {
+        if (marked) {
             QFont bold;
             bold.setBold(true);
             return bold;
         }
         return {};
+    case Qt::ForegroundRole:
+        return dealColumn(index.column()).outOfDate ? QVariant(dimmed()) : QVariant();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -127,10 +173,13 @@ QVariant DealTableModel::data(const QModelIndex& index, int role) const
 
 QVariant DealTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    const bool deal = orientation == Qt::Horizontal && section >= 0 && section < columnCount();
+    if (deal && role == Qt::ForegroundRole && dealColumn(section).outOfDate)
+        return dimmed();
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section < headings_.size() ? headings_[section] : QVariant();
+        return deal ? dealColumn(section).heading : QVariant();
     return section < rowCount() ? caption(section) : QVariant();
 }
 

@@ -15,26 +15,29 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view none = "none";
 constexpr std::string_view leastMark = " *";
 constexpr std::string_view noMark = "  ";
 
-std::string cellText(const calc::FigureRow& row, std::size_t column)
+// The columns a text takes on a terminal: one for each character, however
+// many bytes its UTF-8 takes ("\u2014", a file's accented name), so that
+// the columns line up.
+std::size_t columnsOf(std::string_view text)
 {
-    const auto& value = row.values[column];
-    if (!value)
-        return std::string(none);
-    return calc::figureText(row.kind, *value, {});
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
 }
 
 std::string paddedLeft(std::string_view text, std::size_t width)
 {
-    return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
+    const std::size_t columns = columnsOf(text);
+    return std::string(width > columns ? width - columns : 0, ' ') + std::string(text);
 }
 
 std::string paddedRight(std::string_view text, std::size_t width)
 {
-    return std::string(text) + std::string(width > text.size() ? width - text.size() : 0, ' ');
+    const std::size_t columns = columnsOf(text);
+    return std::string(text) + std::string(width > columns ? width - columns : 0, ' ');
 }
 
 // A message about a compared file, naming it after --compare: a loan file's
@@ -93,9 +96,9 @@ void writeComparisonText(std::span<const LoadedOffer> offers,
     std::vector<std::size_t> widths;
     for (std::size_t column = 0; column < offers.size(); ++column) {
         headings.push_back(escapeControls(offers[column].path));
-        std::size_t width = headings.back().size();
+        std::size_t width = columnsOf(headings.back());
         for (const auto& row : rows)
-            width = std::max(width, cellText(row, column).size());
+            width = std::max(width, columnsOf(calc::cellText(row, column, {})));
         widths.push_back(width);
     }
     std::string line = paddedRight("", captionWidth);
@@ -105,7 +108,7 @@ void writeComparisonText(std::span<const LoadedOffer> offers,
     for (const auto& row : rows) {
         line = paddedRight(row.caption, captionWidth);
         for (std::size_t column = 0; column < offers.size(); ++column)
-            line += "  " + paddedLeft(cellText(row, column), widths[column]) +
+            line += "  " + paddedLeft(calc::cellText(row, column, {}), widths[column]) +
                     std::string(row.isBest(column) ? leastMark : noMark);
         out.write(line + "\n");
     }
@@ -123,11 +126,8 @@ void writeComparisonCsv(std::span<const LoadedOffer> offers, const calc::DealCom
     text += '\n';
     for (const auto& row : calc::comparisonRows(comparedOffers(offers), comparison)) {
         text += row.caption;
-        for (const auto& value : row.values) {
-            text += ',';
-            if (value)
-                text += calc::plainFigureText(row.kind, *value);
-        }
+        for (std::size_t column = 0; column < offers.size(); ++column)
+            text += ',' + calc::plainCellText(row, column);
         text += '\n';
         out.write(text);
         text.clear();

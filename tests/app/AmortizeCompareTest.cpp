@@ -6,18 +6,40 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace {
 
 using testsupport::amortize;
 using testsupport::lines;
 
-std::string loanFile(const char* term)
+std::string loanFile(const char* term, const char* amount = "30000", const char* rate = "4.9")
 {
-    return std::string(R"({"format": "Calvorin loan", "version": 1, "amount": "30000",)") +
-           R"( "rate": "4.9", "term": ")" + term +
+    return std::string(R"({"format": "Calvorin loan", "version": 1, "amount": ")") + amount +
+           R"(", "rate": ")" + rate + R"(", "term": ")" + term +
            R"(", "termUnit": "months", "start": "2027-01-15", "down": "0", "tradeIn": "0",)"
            R"( "tax": "0"})";
+}
+
+// The columns a line takes on a terminal: a character each, whatever bytes
+// its UTF-8 takes.
+std::size_t columnsOf(const std::string& line)
+{
+    return static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
+}
+
+// Every line of the table as wide as the first, the legend's apart: the
+// columns are aligned.
+void expectAligned(const std::string& text)
+{
+    const auto all = lines(text);
+    for (const std::string& each : all) {
+        if (!each.starts_with("*")) {
+            EXPECT_EQ(columnsOf(each), columnsOf(all.at(0))) << each;
+        }
+    }
 }
 
 // The JSON comparison without its spaces and line ends.
@@ -66,13 +88,44 @@ TEST_F(Compare, TextMarksTheLeastOfEachRowWhereLessIsBetter)
     EXPECT_TRUE(line(run.out, "Costs more than the cheapest by").find("800.74") !=
                 std::string::npos);
     EXPECT_TRUE(line(run.out, "Break-even rate").find("4.093%") != std::string::npos);
-    EXPECT_TRUE(line(run.out, "Break-even rate").ends_with("none  "));
-    // Every line as wide as the first: the columns are aligned.
-    for (const std::string& each : lines(run.out)) {
-        if (!each.starts_with("*")) {
-            EXPECT_EQ(each.size(), lines(run.out).at(0).size()) << each;
-        }
+    EXPECT_TRUE(line(run.out, "Break-even rate").ends_with(" cheapest  "));
+    // Both pay nothing at signing: a star shared by all tells nothing.
+    EXPECT_EQ(line(run.out, "Cash at signing").find('*'), std::string::npos);
+    expectAligned(run.out);
+}
+
+TEST_F(Compare, TheBreakEvenRowNamesTheCheapestAndSaysNoneWhereNoRateReachesIt)
+{
+    // 36,000 at 0 % costs more than 60 months at 4.9 %.
+    const std::string dear = folder.file("dear.loan");
+    std::ofstream(dear) << loanFile("60", "36000", "0");
+    const auto run = amortize({"--compare", longer, shorter, dear});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::regex_search(line(run.out, "Break-even rate"),
+                                  std::regex("4\\.093% +cheapest +none  $")))
+        << run.out;
+    const auto csv = amortize({"--compare", "--csv", longer, shorter, dear});
+    EXPECT_EQ(line(csv.out, "Break-even rate,"), "Break-even rate,4.093,cheapest,");
+}
+
+// A loan at so high a rate that it is paid in one payment of more than
+// 10^12: its interest and total cost have no cents.
+// The amounts read "—" as amortize's other texts show them, the columns
+// aligned by characters, a file's accented name too; CSV leaves them empty.
+TEST_F(Compare, AmountsWithoutCentsReadADashInAlignedColumns)
+{
+    const std::string vast = folder.file("pr\u00e9stamo.loan");
+    std::ofstream(vast) << loanFile("1200", "1000000000", "2000000");
+    const auto run = amortize({"--compare", vast, shorter});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* caption :
+         {"Total interest", "Total cost", "Costs more than the cheapest by"}) {
+        EXPECT_NE(line(run.out, caption).find("  \u2014  "), std::string::npos) << run.out;
+        EXPECT_EQ(line(run.out, caption).find("none"), std::string::npos) << run.out;
     }
+    expectAligned(run.out);
+    const auto csv = amortize({"--compare", "--csv", vast, shorter});
+    EXPECT_EQ(line(csv.out, "Total cost,"), "Total cost,,33885.81");
 }
 
 TEST_F(Compare, CsvHasARowPerFigureAndAColumnPerFile)
@@ -82,7 +135,7 @@ TEST_F(Compare, CsvHasARowPerFigureAndAColumnPerFile)
     EXPECT_EQ(lines(run.out).at(0), "figure," + longer + "," + shorter);
     EXPECT_EQ(line(run.out, "Total cost,"), "Total cost,34686.55,33885.81");
     EXPECT_EQ(line(run.out, "Costs more"), "Costs more than the cheapest by,800.74,0.00");
-    EXPECT_EQ(line(run.out, "Break-even rate,"), "Break-even rate,4.093,");
+    EXPECT_EQ(line(run.out, "Break-even rate,"), "Break-even rate,4.093,cheapest");
     EXPECT_EQ(line(run.out, "Term (months),"), "Term (months),72,60");
     EXPECT_EQ(lines(run.out).size(), 15u);
 }

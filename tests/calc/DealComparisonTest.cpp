@@ -5,8 +5,10 @@
 #include "calc/ComputeAction.h"
 #include "calc/OfferFigures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -55,11 +57,13 @@ calc::Money costAtRate(LoanInputs in, long double rate)
 }
 
 // Offers a buyer weighs, with what a hand computation gives: the cheapest,
-// the cents each other costs more, and where it breaks even.
+// the next cheapest, the cents each other costs more, and where it breaks
+// even.
 struct ComparisonCase {
     const char* name;
     std::vector<Offer> offers;
     std::size_t cheapest;
+    std::size_t next;
     std::vector<long double> costsMoreBy;
     std::vector<std::optional<long double>> breakEven;
 };
@@ -70,19 +74,34 @@ struct ComparisonCase {
 // 3,000 more than it is worth adds that negative equity to the amount
 // financed, and its interest to the cost. Worked out apart from this code in
 // exact decimals: each month's interest to thousandths, the last payment
-// closing the balance, each total cost to the cent.
+// closing the balance, each total cost to the cent. Of three, the next is
+// the one between: 60 months at 4.9 % costs 3,885.81 more than 0 %, and 72
+// months 4,686.55 more; both break even at 0 %, where they cost the price.
 const std::vector<ComparisonCase> cases = {
     {"rebateAgainstLowRate",
      {{30000, 0, 0, 60}, {30000, 2500, 6.5, 60}},
      0,
+     1,
      {0, 2284.15},
      {std::nullopt, 3.477}},
-    {"twoTerms", {{30000, 0, 4.9, 72}, {30000, 0, 4.9, 60}}, 1, {800.74, 0}, {4.093, std::nullopt}},
+    {"twoTerms",
+     {{30000, 0, 4.9, 72}, {30000, 0, 4.9, 60}},
+     1,
+     0,
+     {800.74, 0},
+     {4.093, std::nullopt}},
     {"negativeEquity",
      {{30000, 0, 5, 60, 8000, 11000}, {30000, 0, 5, 60}},
      1,
+     0,
      {396.82, 0},
      {4.561, std::nullopt}},
+    {"nextOfThree",
+     {{30000, 0, 4.9, 72}, {30000, 0, 0, 60}, {30000, 0, 4.9, 60}},
+     1,
+     2,
+     {4686.55, 0, 3885.81},
+     {0, std::nullopt, 0}},
 };
 
 class DealComparisonTable : public testing::TestWithParam<ComparisonCase> {};
@@ -95,6 +114,8 @@ TEST_P(DealComparisonTable, FindsTheCheapestAndEachBreakEvenRate)
         offers.push_back(computed(inputsOf(offer)));
     const auto comparison = calc::compareDeals(offers, {});
     EXPECT_EQ(comparison.cheapest, given.cheapest);
+    EXPECT_EQ(comparison.next, given.next);
+    EXPECT_EQ(comparison.lead(), calc::Cents{std::llround(given.costsMoreBy[given.next] * 100)});
     for (std::size_t i = 0; i < offers.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(comparison.costsMoreBy[i], calc::Cents{std::llround(given.costsMoreBy[i] * 100)});
@@ -113,6 +134,37 @@ TEST_P(DealComparisonTable, FindsTheCheapestAndEachBreakEvenRate)
 
 INSTANTIATE_TEST_SUITE_P(Offers, DealComparisonTable, testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NextCheapest, IsNoneOfASingleOffer)
+{
+    const auto comparison =
+        calc::compareDeals(std::vector{computed(inputsOf({30000, 0, 5, 60}))}, {});
+    EXPECT_FALSE(comparison.next.has_value());
+    EXPECT_FALSE(comparison.lead().has_value());
+}
+
+TEST(NextCheapest, OfTwoThatCostTheSameIsTheSecondLedByNothing)
+{
+    const auto offer = computed(inputsOf({30000, 0, 5, 60}));
+    const auto dear = computed(inputsOf({30000, 0, 6, 60}));
+    const auto comparison = calc::compareDeals(std::vector{dear, offer, offer}, {});
+    EXPECT_EQ(comparison.cheapest, 1u);
+    EXPECT_EQ(comparison.next, 2u);
+    EXPECT_EQ(comparison.lead(), calc::Cents{0});
+}
+
+TEST(NextCheapest, LeadsByNothingKnownWhereItsCostHasNoCents)
+{
+    // A cost too large for cents is the dearest of all; the difference to
+    // it cannot be told in cents.
+    const auto offer = computed(inputsOf({30000, 0, 5, 60}));
+    auto vast = offer;
+    vast.deal.totalCost = std::nullopt;
+    const auto comparison = calc::compareDeals(std::vector{vast, offer}, {});
+    EXPECT_EQ(comparison.cheapest, 1u);
+    EXPECT_EQ(comparison.next, 0u);
+    EXPECT_FALSE(comparison.lead().has_value());
+}
 
 TEST(BreakEvenRate, IsNoneWhereEvenNoInterestCostsMore)
 {
@@ -181,7 +233,7 @@ TEST(ComparisonRows, ShowEachFigureAndMarkTheLeastWhereLessIsBetter)
         {"Number of payments", "60", "60", "60", {}},
         {"Payoff month", "01/2032", "01/2032", "2032-01", {}},
         {"Total interest", "0.00", "4,784.15", "4784.15", {0}},
-        {"Cash at signing", "0.00", "0.00", "0.00", {0, 1}},
+        {"Cash at signing", "0.00", "0.00", "0.00", {}},
         {"Total cost", "30,000.00", "32,284.15", "32284.15", {0}},
         {"Costs more than the cheapest by", "0.00", "2,284.15", "2284.15", {}},
     };
@@ -199,6 +251,76 @@ TEST(ComparisonRows, ShowEachFigureAndMarkTheLeastWhereLessIsBetter)
     EXPECT_EQ(rows.back().caption, "Break-even rate");
     EXPECT_FALSE(rows.back().values[0].has_value());
     EXPECT_EQ(calc::plainFigureText(rows.back().kind, *rows.back().values[1]), "3.477");
+}
+
+// The row of the figure `caption`.
+const calc::FigureRow& rowOf(const std::vector<calc::FigureRow>& rows, std::string_view caption)
+{
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const calc::FigureRow& row) {
+        return row.caption == caption;
+    });
+    if (found == rows.end())
+        throw std::out_of_range(std::string(caption));
+    return *found;
+}
+
+// Which offers a row marks as its least: those that share it, unless all
+// of them do, where the mark would tell nothing.
+struct MarkCase {
+    const char* name;
+    std::vector<Offer> offers;
+    const char* caption;
+    std::vector<std::size_t> best;
+};
+
+class MarkTable : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(MarkTable, MarksTheLeastUnlessEveryOfferHasIt)
+{
+    std::vector<ComparedOffer> offers;
+    for (const Offer& offer : GetParam().offers)
+        offers.push_back(computed(inputsOf(offer)));
+    const auto rows = calc::comparisonRows(offers, calc::compareDeals(offers, {}));
+    EXPECT_EQ(rowOf(rows, GetParam().caption).best, GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MarkTable,
+                         testing::ValuesIn(std::vector<MarkCase>{
+                             {"twoOfThreeShareTheLeast",
+                              {{30000, 0, 5, 60}, {30000, 0, 6, 60}, {30000, 0, 5, 60}},
+                              "Total cost",
+                              {0, 2}},
+                             {"allThreeTheSame",
+                              {{30000, 0, 5, 60}, {30000, 0, 6, 60}, {30000, 0, 5, 60}},
+                              "Cash at signing",
+                              {}},
+                             {"aSingleOffer", {{30000, 0, 5, 60}}, "Total cost", {}},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What each output shows where an offer has no figure: the cheapest's own
+// break-even rate, a rate even 0 % cannot reach, an amount without cents.
+TEST(MissingFigures, SayWhyTheFigureIsMissing)
+{
+    const auto cheap = computed(inputsOf({28000, 0, 0, 60}));
+    const auto dear = computed(inputsOf({30000, 0, 1.9, 60}));
+    auto vast = dear;
+    vast.deal.totalCost = std::nullopt;
+    const std::vector offers{dear, cheap, vast};
+    const auto rows = calc::comparisonRows(offers, calc::compareDeals(offers, {}));
+    const auto& breakEven = rowOf(rows, "Break-even rate");
+    EXPECT_EQ(breakEven.missing(1), calc::MissingFigure::cheapest);
+    EXPECT_EQ(calc::cellText(breakEven, 1, {}), "cheapest");
+    EXPECT_EQ(calc::plainCellText(breakEven, 1), "cheapest");
+    EXPECT_EQ(breakEven.missing(0), calc::MissingFigure::none);
+    EXPECT_EQ(calc::cellText(breakEven, 0, {}), "none");
+    EXPECT_EQ(calc::plainCellText(breakEven, 0), "");
+    const auto& cost = rowOf(rows, "Total cost");
+    EXPECT_EQ(cost.missing(2), calc::MissingFigure::noCents);
+    EXPECT_EQ(calc::cellText(cost, 2, {}), "\u2014");
+    EXPECT_EQ(calc::plainCellText(cost, 2), "");
+    EXPECT_EQ(calc::cellText(cost, 1, {}), "28,000.00");
+    EXPECT_EQ(calc::plainCellText(cost, 1), "28000.00");
 }
 
 } // namespace
