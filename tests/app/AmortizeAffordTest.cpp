@@ -23,6 +23,7 @@ double numberAfter(const std::string& json, const std::string& key)
 }
 
 struct Budget {
+    std::string name;
     std::string budget;
     std::vector<std::string> terms;
 };
@@ -75,15 +76,19 @@ TEST_P(Afford, GivesTheHighestAmountWithinTheBudget)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Afford,
-    testing::Values(Budget{"450", {"--start", "2024-03-15"}},
-                    Budget{"450",
-                           {"--rate", "7.9", "--term", "5", "--years", "--start", "2024-03-15"}},
-                    Budget{"612.34",
-                           {"--rate", "4.5", "--term", "72", "--down", "3000", "--trade-in", "4500",
-                            "--tax", "8.25", "--start", "2024-03-15"}},
-                    // The payment's double lies above the budget's long double.
-                    Budget{"299.99", {"--rate", "0", "--term", "36", "--start", "2024-03-15"}},
-                    Budget{"199.99", {"--rate", "29.9", "--term", "24", "--start", "2024-03-15"}}));
+    testing::Values(
+        Budget{"default loan", "450", {"--start", "2024-03-15"}},
+        Budget{"term in years",
+               "450",
+               {"--rate", "7.9", "--term", "5", "--years", "--start", "2024-03-15"}},
+        Budget{"down payment trade-in and tax",
+               "612.34",
+               {"--rate", "4.5", "--term", "72", "--down", "3000", "--trade-in", "4500", "--tax",
+                "8.25", "--start", "2024-03-15"}},
+        // The payment's double lies above the budget's long double.
+        Budget{"interest-free", "299.99", {"--rate", "0", "--term", "36", "--start", "2024-03-15"}},
+        Budget{"high rate", "199.99", {"--rate", "29.9", "--term", "24", "--start", "2024-03-15"}}),
+    testsupport::caseName);
 
 TEST(Afford, IgnoresExtraPayments)
 {
@@ -97,6 +102,7 @@ TEST(Afford, IgnoresExtraPayments)
 }
 
 struct Refused {
+    std::string name;
     std::vector<std::string> arguments;
     std::string error;
 };
@@ -119,15 +125,23 @@ TEST_P(AffordRefuses, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AffordRefuses,
     testing::Values(
-        Refused{{"--afford", "lots"}, "--afford: ADVISORY : Not a valid numeric value."},
-        Refused{{"--afford", "0"},
+        Refused{"letters", {"--afford", "lots"}, "--afford: ADVISORY : Not a valid numeric value."},
+        Refused{"zero",
+                {"--afford", "0"},
                 "--afford: ADVISORY : The monthly budget must be more than zero."},
-        Refused{{"--afford", "-450", "--json"},
+        Refused{"negative",
+                {"--afford", "-450", "--json"},
                 "--afford: ADVISORY : The monthly budget must be more than zero."},
-        Refused{{"--afford", "450", "--term", "0"}, "--term: Invalid floating point operation"},
-        Refused{{"--afford", "450", "--tax", "x"}, "--tax: ADVISORY : Not a valid numeric value."},
-        Refused{{"--afford", "1e300", "--json"},
+        Refused{"zero term",
+                {"--afford", "450", "--term", "0"},
+                "--term: Invalid floating point operation"},
+        Refused{"letters for the tax",
+                {"--afford", "450", "--tax", "x"},
+                "--tax: ADVISORY : Not a valid numeric value."},
+        Refused{"beyond the largest loan",
+                {"--afford", "1e300", "--json"},
                 "--afford: ADVISORY : This budget reaches beyond the largest loan amount that "
-                "can be computed."}));
+                "can be computed."}),
+    testsupport::caseName);
 
 } // namespace

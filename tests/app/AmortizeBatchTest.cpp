@@ -144,7 +144,7 @@ TEST_P(BatchLine, EqualsASingleRun)
     EXPECT_EQ(csvLines[1], expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BatchLine, testing::ValuesIn(loans));
+INSTANTIATE_TEST_SUITE_P(Cases, BatchLine, testing::ValuesIn(loans), testsupport::caseName);
 
 TEST(Batch, KeepsTheOrderAndGoesOnAfterARefusal)
 {
@@ -232,6 +232,7 @@ TEST(Batch, RefusesALineTooLongAndReadsOn)
 }
 
 struct BadInput {
+    std::string name;
     std::string input;
     std::string error;
 };
@@ -253,13 +254,17 @@ TEST_P(BatchRefuses, TheWholeInputWithItsReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BatchRefuses,
-    testing::Values(BadInput{"amount,summary\n1,2\n", "line 1: unknown column 'summary'"},
-                    BadInput{"amount,--rate\n", "line 1: unknown column '--rate'"},
-                    BadInput{"amount,\n", "line 1: unknown column ''"},
-                    BadInput{"rate,term,rate\n", "line 1: column 'rate' given twice"},
-                    BadInput{"\"amount\n",
-                             "line 1: a quoted field is not closed where it should be"},
-                    BadInput{"amount\x1b[2J\n", "line 1: unknown column 'amount\\x1B[2J'"}));
+    testing::Values(
+        BadInput{"an option as a column", "amount,summary\n1,2\n",
+                 "line 1: unknown column 'summary'"},
+        BadInput{"an option with its dashes", "amount,--rate\n", "line 1: unknown column '--rate'"},
+        BadInput{"an empty column", "amount,\n", "line 1: unknown column ''"},
+        BadInput{"a column twice", "rate,term,rate\n", "line 1: column 'rate' given twice"},
+        BadInput{"a quote never closed", "\"amount\n",
+                 "line 1: a quoted field is not closed where it should be"},
+        BadInput{"an escape sequence", "amount\x1b[2J\n",
+                 "line 1: unknown column 'amount\\x1B[2J'"}),
+    testsupport::caseName);
 
 TEST(Batch, WithNoLoansPrintsTheHeader)
 {

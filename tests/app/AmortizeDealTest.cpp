@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("feesTaxable":0.00,"fees":0.00,"loanFee":0.00,"upfront":false,)"
                  R"("outTheDoor":10000.00,"cashAtSigning":0.00,"amountFinanced":10000.00,)"
                  R"("totalCost":10707.01})",
-                 "null"}));
+                 "null"}),
+    testsupport::caseName);
 
 // Only a batch that uses the deal has its columns: one of its fields as a
 // column, or given beside --batch. Each line holds what a single run's
@@ -193,16 +194,17 @@ TEST_P(DealColumns, FollowTheLoansColumns)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DealColumns,
-    testing::Values(
-        BatchCase{"a column of the deal",
-                  "amount,rebate,tax-base,upfront\n20000,500,trade-in-and-rebate,yes\n",
-                  {"--trade-in", "2000", "--tax", "6", "--start", "2027-01-15"},
-                  {"--amount", "20000", "--rebate", "500", "--tax-base", "trade-in-and-rebate",
-                   "--upfront", "--trade-in", "2000", "--tax", "6", "--start", "2027-01-15"}},
-        BatchCase{"the deal beside --batch",
-                  "amount\n20000\n",
-                  {"--loan-fee", "300", "--start", "2027-01-15"},
-                  {"--amount", "20000", "--loan-fee", "300", "--start", "2027-01-15"}}));
+    testing::Values(BatchCase{"a column of the deal",
+                              "amount,rebate,tax-base,upfront\n20000,500,trade-in-and-rebate,yes\n",
+                              {"--trade-in", "2000", "--tax", "6", "--start", "2027-01-15"},
+                              {"--amount", "20000", "--rebate", "500", "--tax-base",
+                               "trade-in-and-rebate", "--upfront", "--trade-in", "2000", "--tax",
+                               "6", "--start", "2027-01-15"}},
+                    BatchCase{"the deal beside --batch",
+                              "amount\n20000\n",
+                              {"--loan-fee", "300", "--start", "2027-01-15"},
+                              {"--amount", "20000", "--loan-fee", "300", "--start", "2027-01-15"}}),
+    testsupport::caseName);
 
 TEST(DealColumns, ARefusedLineLeavesThemEmpty)
 {

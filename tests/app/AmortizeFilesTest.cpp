@@ -31,16 +31,17 @@ std::string fileText(const std::string& path)
 
 // An output file and what its content starts with.
 struct Output {
+    std::string name;
     std::string option;
     std::string magic;
 };
 
-const Output workbook{"--xlsx", "PK\x03\x04"};
-const Output report{"--report", "%PDF-"};
+const Output workbook{"xlsx", "--xlsx", "PK\x03\x04"};
+const Output report{"report", "--report", "%PDF-"};
 
 void PrintTo(const Output& output, std::ostream* out)
 {
-    *out << output.option.substr(2);
+    *out << output.name;
 }
 
 bool holds(const Output& output, const std::string& bytes)
@@ -131,11 +132,13 @@ TEST_P(OutputPath, DashFailsWhenStandardOutputFails)
     EXPECT_EQ(closed.err, "amortize: standard output: Bad file descriptor\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, OutputPath, testing::Values(workbook, report));
+INSTANTIATE_TEST_SUITE_P(Outputs, OutputPath, testing::Values(workbook, report),
+                         testsupport::caseName);
 
 enum class Kind { fifo, device, folder };
 
 struct NotAFile {
+    std::string name;
     Kind kind;
     std::string described;
 };
@@ -177,12 +180,13 @@ TEST_P(OutputRefuses, WhatIsNoRegularFileAndLeavesIt)
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"target"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputRefuses,
-                         testing::Combine(testing::Values(workbook, report),
-                                          testing::Values(NotAFile{Kind::fifo, "a named pipe"},
-                                                          NotAFile{Kind::device,
-                                                                   "a character device"},
-                                                          NotAFile{Kind::folder, "a folder"})));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputRefuses,
+    testing::Combine(testing::Values(workbook, report),
+                     testing::Values(NotAFile{"fifo", Kind::fifo, "a named pipe"},
+                                     NotAFile{"device", Kind::device, "a character device"},
+                                     NotAFile{"folder", Kind::folder, "a folder"})),
+    testsupport::caseName);
 
 // With a report, the workbook is written by the program that starts Qt.
 TEST(OutputPath, TheWorkbookBesideAReportFailsOnAClosedStandardOutput)
@@ -198,9 +202,14 @@ TEST(OutputPath, TheWorkbookBesideAReportFailsOnAClosedStandardOutput)
 // How an output reaches the file a command reads.
 enum class Way { samePath, symbolicLink, hardLink };
 
-void PrintTo(Way way, std::ostream* out)
+struct WayCase {
+    std::string name;
+    Way way;
+};
+
+void PrintTo(const WayCase& c, std::ostream* out)
 {
-    *out << (way == Way::samePath ? "same path" : way == Way::symbolicLink ? "link" : "hard link");
+    *out << c.name;
 }
 
 // Another name for the file at path in its folder, as the way gives it.
@@ -218,15 +227,15 @@ std::string reach(const TempFolder& folder, const std::string& path, Way way)
 
 const std::string loanFile = R"({"format": "Calvorin loan", "version": 1, "amount": "25000"})";
 
-class OutputOverInput : public testing::TestWithParam<std::tuple<Output, Way>> {};
+class OutputOverInput : public testing::TestWithParam<std::tuple<Output, WayCase>> {};
 
 TEST_P(OutputOverInput, IsRefusedBeforeTheLoanIsReplaced)
 {
-    const auto& [output, way] = GetParam();
+    const auto& [output, route] = GetParam();
     TempFolder folder;
     const std::string input = folder.file("car.loan");
     std::ofstream(input) << loanFile;
-    const auto run = amortize({"--load", input, output.option, reach(folder, input, way)});
+    const auto run = amortize({"--load", input, output.option, reach(folder, input, route.way)});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "amortize: " + output.option +
                            " and --load name the same file\nTry 'amortize --help'.\n");
@@ -235,8 +244,11 @@ TEST_P(OutputOverInput, IsRefusedBeforeTheLoanIsReplaced)
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputOverInput,
                          testing::Combine(testing::Values(workbook, report),
-                                          testing::Values(Way::samePath, Way::symbolicLink,
-                                                          Way::hardLink)));
+                                          testing::Values(WayCase{"same path", Way::samePath},
+                                                          WayCase{"symbolic link",
+                                                                  Way::symbolicLink},
+                                                          WayCase{"hard link", Way::hardLink})),
+                         testsupport::caseName);
 
 TEST(OutputOverInput, TheReportIsRefusedOverItsTemplate)
 {
@@ -300,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "loan summary", {"--load", "LOAN", "--summary"}, false, "LOAN", "--load"},
                     StandardOutputCase{"batch", {"--batch", "BATCH"}, false, "BATCH", "--batch"},
                     StandardOutputCase{
-                        "batch on standard input", {"--batch", "-"}, true, "BATCH", "--batch"}));
+                        "batch on standard input", {"--batch", "-"}, true, "BATCH", "--batch"}),
+    testsupport::caseName);
 
 TEST(StandardOutputOverInput, AnotherFileTakesTheOutput)
 {
@@ -316,11 +329,12 @@ TEST(StandardOutputOverInput, AnotherFileTakesTheOutput)
 
 struct Name {
     std::string name;
+    std::string file;
 };
 
 void PrintTo(const Name& c, std::ostream* out)
 {
-    testsupport::printCaseName(c.name, out);
+    testsupport::printCaseName(c.file, out);
 }
 
 class OutputName : public testing::TestWithParam<std::tuple<Output, Name>> {};
@@ -329,17 +343,19 @@ TEST_P(OutputName, IsWrittenExactly)
 {
     const auto& [output, name] = GetParam();
     TempFolder folder;
-    const auto run = write(output, folder.file(name.name));
+    const auto run = write(output, folder.file(name.file));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name.name});
-    EXPECT_TRUE(holds(output, fileText(folder.file(name.name))));
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name.file});
+    EXPECT_TRUE(holds(output, fileText(folder.file(name.file))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputName,
                          testing::Combine(testing::Values(workbook, report),
-                                          testing::Values(Name{std::string(250, 'a') + ".xlsx"},
-                                                          Name{std::string(255, 'b')},
-                                                          Name{"loan \xff\xfe\x80"},
-                                                          Name{"-.pdf"})));
+                                          testing::Values(Name{"255 bytes with an extension",
+                                                               std::string(250, 'a') + ".xlsx"},
+                                                          Name{"255 bytes", std::string(255, 'b')},
+                                                          Name{"not UTF-8", "loan \xff\xfe\x80"},
+                                                          Name{"leading dash", "-.pdf"})),
+                         testsupport::caseName);
 
 } // namespace

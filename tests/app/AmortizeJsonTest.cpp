@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
               "2021-02-01"}},
         Loan{"ends in December 9999", {"--term", "24", "--start", "9997-12-31"}},
         Loan{"never ends without its extras",
-             {"--term", "-45", "--extra-monthly", "600", "--start", "2011-08-15"}}));
+             {"--term", "-45", "--extra-monthly", "600", "--start", "2011-08-15"}}),
+    testsupport::caseName);
 
 // A negative term gives a negative level payment: only the extra payment
 // pays the loan off, so nothing was saved against a loan that never ends.

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"( "termUnit": "months", "start": "2026-03-31"})",
                  {},
                  {"--extra-once-date", "2000-01-01", "--yearly"},
-                 {"--amount", "12000.5", "--start", "2026-03-31", "--yearly"}}));
+                 {"--amount", "12000.5", "--start", "2026-03-31", "--yearly"}}),
+    testsupport::caseName);
 
 TEST(Load, GivesTheDefaultsOfABatch)
 {
@@ -140,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"format": "Calvorin loan", "version": 1, "term": "0"})",
                 "\"term\": Invalid floating point operation"},
         BadFile{"no JSON", "\x1b[2J",
-                "line 1, column 1: expected \"{\": the file must hold a JSON object"}));
+                "line 1, column 1: expected \"{\": the file must hold a JSON object"}),
+    testsupport::caseName);
 
 TEST(LoadRefuses, ShowsAnEscapeSequenceInTheNameEscaped)
 {

@@ -26,6 +26,7 @@ bool holdsControls(const std::string& text)
 }
 
 struct EchoCase {
+    std::string name;
     std::vector<std::string> arguments;
     int status;
     std::string shown;
@@ -46,26 +47,47 @@ TEST_P(OutsideText, IsEscapedInMessages)
     EXPECT_NE(run.err.find(GetParam().shown), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutsideText,
-    testing::Values(
-        EchoCase{{"--start", "2011\x1b[2J"}, 1, "--start: not a date (YYYY-MM-DD): 2011\\x1B[2J"},
-        EchoCase{{"--extra-month", "\xc2\x9b"
-                                   "31m"},
-                 1,
-                 ": \\xC2\\x9B31m"},
-        EchoCase{{"--extra-once-date", "\x7f\xff\t\\"}, 1, ": \\x7F\\xFF\\x09\\"},
-        // Well-formed text that is no control stays as it is.
-        EchoCase{{"--start", "\xc3\xa9t\xc3\xa9"}, 1, "(YYYY-MM-DD): \xc3\xa9t\xc3\xa9"},
-        EchoCase{{"--\x1b]0;owned\x07"}, 2, "unrecognized option '--\\x1B]0;owned\\x07'"},
-        EchoCase{{"--summary", "\x1b[31m"}, 2, "extra operand '\\x1B[31m'"},
-        EchoCase{{"--amount", "\x1b[31m"}, 1, "--amount: ADVISORY : Not a valid numeric value."},
-        EchoCase{{"--report", "/nonexistent-folder/\x1b[31m.pdf"},
-                 1,
-                 "--report: /nonexistent-folder/\\x1B[31m.pdf: "},
-        EchoCase{{"--xlsx", "/nonexistent-folder/\x1b[31m.xlsx"},
-                 1,
-                 "--xlsx: /nonexistent-folder/\\x1B[31m.xlsx: "}));
+INSTANTIATE_TEST_SUITE_P(Cases, OutsideText,
+                         testing::Values(EchoCase{"escape sequence in a date",
+                                                  {"--start", "2011\x1b[2J"},
+                                                  1,
+                                                  "--start: not a date (YYYY-MM-DD): 2011\\x1B[2J"},
+                                         EchoCase{"C1 control in a month",
+                                                  {"--extra-month", "\xc2\x9b"
+                                                                    "31m"},
+                                                  1,
+                                                  ": \\xC2\\x9B31m"},
+                                         EchoCase{"DEL, a stray byte and a tab",
+                                                  {"--extra-once-date", "\x7f\xff\t\\"},
+                                                  1,
+                                                  ": \\x7F\\xFF\\x09\\"},
+                                         // Well-formed text that is no control stays as it is.
+                                         EchoCase{"well-formed text",
+                                                  {"--start", "\xc3\xa9t\xc3\xa9"},
+                                                  1,
+                                                  "(YYYY-MM-DD): \xc3\xa9t\xc3\xa9"},
+                                         EchoCase{"escape sequence as an option",
+                                                  {"--\x1b]0;owned\x07"},
+                                                  2,
+                                                  "unrecognized option '--\\x1B]0;owned\\x07'"},
+                                         EchoCase{"escape sequence as an operand",
+                                                  {"--summary", "\x1b[31m"},
+                                                  2,
+                                                  "extra operand '\\x1B[31m'"},
+                                         EchoCase{
+                                             "escape sequence as an amount",
+                                             {"--amount", "\x1b[31m"},
+                                             1,
+                                             "--amount: ADVISORY : Not a valid numeric value."},
+                                         EchoCase{"escape sequence in a report path",
+                                                  {"--report", "/nonexistent-folder/\x1b[31m.pdf"},
+                                                  1,
+                                                  "--report: /nonexistent-folder/\\x1B[31m.pdf: "},
+                                         EchoCase{"escape sequence in a workbook path",
+                                                  {"--xlsx", "/nonexistent-folder/\x1b[31m.xlsx"},
+                                                  1,
+                                                  "--xlsx: /nonexistent-folder/\\x1B[31m.xlsx: "}),
+                         testsupport::caseName);
 
 TEST(OutsideText, FromATemplateNameIsEscaped)
 {

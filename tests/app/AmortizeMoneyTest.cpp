@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "--fees",   "88.88",          "--loan-fee", "350",   "--upfront",      "--down",
                    "1000",     "--extra-yearly", "999.99"},
                   {}}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 // A few dozen random deals through the whole program.
 TEST(MoneyInJson, AddsUpOnRandomDeals)
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ownFieldsKeepTheirMessage",
                     {"--amount", "20000", "--down", "25000"},
                     "ADVISORY : Loan amount resulted to zero."}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(DealRefusal, TheLimitItselfIsTaken)
 {

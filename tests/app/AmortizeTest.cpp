@@ -58,6 +58,7 @@ TEST(Amortize, ExtrasInTheirMonths)
 }
 
 struct Refusal {
+    std::string name;
     std::string arguments;
     int status;
     std::string message;
@@ -80,23 +81,31 @@ TEST_P(AmortizeRefuses, SaysWhyOnStderr)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AmortizeRefuses,
-    testing::Values(Refusal{"--amount 1,000", 1, "--amount: ADVISORY : Not a valid numeric value."},
-                    Refusal{"--term 12.5", 1, "--term: ADVISORY : Not a valid numeric value."},
-                    Refusal{"--down 10000", 1, "ADVISORY : Loan amount resulted to zero."},
-                    Refusal{"--term 0", 1, "--term: Invalid floating point operation"},
-                    Refusal{"--rate 1e300", 1, "--rate: Floating point overflow"},
-                    Refusal{"--amount 1e300", 1, "--amount: Invalid floating point operation"},
-                    Refusal{"--term 2309", 1, "ADVISORY : The payments never pay off the loan."},
-                    Refusal{"--start 2011-02-30", 1, "--start: not a date"},
-                    Refusal{"--extra-month 13", 1, "--extra-month: not a month"},
-                    Refusal{"--rebate abc", 1, "--rebate: ADVISORY : Not a valid numeric value."},
-                    Refusal{"--tax-base income", 1,
-                            "--tax-base: not price, trade-in or trade-in-and-rebate: income"},
-                    Refusal{"--rebate 10000", 1,
-                            "--rebate: ADVISORY : Loan amount resulted to zero."},
-                    Refusal{"--frobnicate", 2, "unrecognized option '--frobnicate'"},
-                    Refusal{"--amount", 2, "option '--amount' requires an argument"},
-                    Refusal{"--summary=yes", 2, "option '--summary' doesn't allow an argument"}));
+    testing::Values(
+        Refusal{"grouped amount", "--amount 1,000", 1,
+                "--amount: ADVISORY : Not a valid numeric value."},
+        Refusal{"decimal term", "--term 12.5", 1, "--term: ADVISORY : Not a valid numeric value."},
+        Refusal{"down payment of the whole amount", "--down 10000", 1,
+                "ADVISORY : Loan amount resulted to zero."},
+        Refusal{"zero term", "--term 0", 1, "--term: Invalid floating point operation"},
+        Refusal{"huge rate", "--rate 1e300", 1, "--rate: Floating point overflow"},
+        Refusal{"huge amount", "--amount 1e300", 1, "--amount: Invalid floating point operation"},
+        Refusal{"never paid off", "--term 2309", 1,
+                "ADVISORY : The payments never pay off the loan."},
+        Refusal{"no such day", "--start 2011-02-30", 1, "--start: not a date"},
+        Refusal{"no such month", "--extra-month 13", 1, "--extra-month: not a month"},
+        Refusal{"letters for the rebate", "--rebate abc", 1,
+                "--rebate: ADVISORY : Not a valid numeric value."},
+        Refusal{"unknown tax base", "--tax-base income", 1,
+                "--tax-base: not price, trade-in or trade-in-and-rebate: income"},
+        Refusal{"rebate of the whole amount", "--rebate 10000", 1,
+                "--rebate: ADVISORY : Loan amount resulted to zero."},
+        Refusal{"unknown option", "--frobnicate", 2, "unrecognized option '--frobnicate'"},
+        Refusal{"option without its value", "--amount", 2,
+                "option '--amount' requires an argument"},
+        Refusal{"value for a switch", "--summary=yes", 2,
+                "option '--summary' doesn't allow an argument"}),
+    testsupport::caseName);
 
 TEST(Amortize, HelpGoesToStdout)
 {

@@ -11,6 +11,7 @@ using testsupport::amortize;
 using testsupport::lines;
 
 struct UsageCase {
+    std::string name;
     std::vector<std::string> arguments;
     std::string complaint;
 };
@@ -33,33 +34,51 @@ TEST_P(WrongUsage, IsOneLineAndAHint)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrongUsage,
     testing::Values(
-        UsageCase{{"--frobnicate"}, "unrecognized option '--frobnicate'"},
-        UsageCase{{"--amount=5", "--=5"}, "unrecognized option '--=5'"},
-        UsageCase{{"--extra", "5"},
+        UsageCase{"unknown option", {"--frobnicate"}, "unrecognized option '--frobnicate'"},
+        UsageCase{"empty option name", {"--amount=5", "--=5"}, "unrecognized option '--=5'"},
+        UsageCase{"ambiguous extra",
+                  {"--extra", "5"},
                   "option '--extra' is ambiguous; possibilities: '--extra-monthly' "
                   "'--extra-yearly' '--extra-month' '--extra-once' '--extra-once-date'"},
-        UsageCase{{"--t", "5"},
+        UsageCase{"ambiguous letter t",
+                  {"--t", "5"},
                   "option '--t' is ambiguous; possibilities: '--term' '--trade-in' "
                   "'--tax' '--trade-in-owed' '--tax-base' '--template'"},
-        UsageCase{{"--rate"}, "option '--rate' requires an argument"},
-        UsageCase{{"--summary=no"}, "option '--summary' doesn't allow an argument"},
-        UsageCase{{"--years=1"}, "option '--years' doesn't allow an argument"},
-        UsageCase{{"--year"}, "option '--year' is ambiguous; possibilities: '--years' '--yearly'"},
-        UsageCase{{"-x"}, "invalid option -- 'x'"}, UsageCase{{"-hx"}, "invalid option -- 'x'"},
-        UsageCase{{"loan.csv"}, "extra operand 'loan.csv'"},
-        UsageCase{{"--summary", "--", "--amount"}, "extra operand '--amount'"},
-        UsageCase{{"-"}, "extra operand '-'"},
-        UsageCase{{"--template", "t.rtm"}, "--template needs --report"},
-        UsageCase{{"--paper", "A4"}, "--paper needs --report"},
-        UsageCase{{"--landscape", "--summary"}, "--landscape needs --report"},
-        UsageCase{{"--summary", "--report", "a.pdf"},
+        UsageCase{"option without its value", {"--rate"}, "option '--rate' requires an argument"},
+        UsageCase{
+            "value for summary", {"--summary=no"}, "option '--summary' doesn't allow an argument"},
+        UsageCase{"value for years", {"--years=1"}, "option '--years' doesn't allow an argument"},
+        UsageCase{"ambiguous year",
+                  {"--year"},
+                  "option '--year' is ambiguous; possibilities: '--years' '--yearly'"},
+        UsageCase{"unknown short option", {"-x"}, "invalid option -- 'x'"},
+        UsageCase{"unknown short option after help", {"-hx"}, "invalid option -- 'x'"},
+        UsageCase{"operand", {"loan.csv"}, "extra operand 'loan.csv'"},
+        UsageCase{"operand after double dash",
+                  {"--summary", "--", "--amount"},
+                  "extra operand '--amount'"},
+        UsageCase{"dash as operand", {"-"}, "extra operand '-'"},
+        UsageCase{"template without report", {"--template", "t.rtm"}, "--template needs --report"},
+        UsageCase{"paper without report", {"--paper", "A4"}, "--paper needs --report"},
+        UsageCase{
+            "landscape without report", {"--landscape", "--summary"}, "--landscape needs --report"},
+        UsageCase{"summary and report",
+                  {"--summary", "--report", "a.pdf"},
                   "--summary and --report cannot be used together"},
-        UsageCase{{"--upfront=1"}, "option '--upfront' doesn't allow an argument"},
-        UsageCase{{"--deal", "--json"}, "--json and --deal cannot be used together"},
-        UsageCase{{"--batch", "-", "--deal"}, "--batch and --deal cannot be used together"},
-        UsageCase{{"--deal", "--xlsx", "-"}, "--xlsx - and --deal both write to standard output"}));
+        UsageCase{
+            "value for upfront", {"--upfront=1"}, "option '--upfront' doesn't allow an argument"},
+        UsageCase{
+            "deal and json", {"--deal", "--json"}, "--json and --deal cannot be used together"},
+        UsageCase{"deal and batch",
+                  {"--batch", "-", "--deal"},
+                  "--batch and --deal cannot be used together"},
+        UsageCase{"deal and workbook on standard output",
+                  {"--deal", "--xlsx", "-"},
+                  "--xlsx - and --deal both write to standard output"}),
+    testsupport::caseName);
 
 struct SameCommand {
+    std::string name;
     std::vector<std::string> shortened;
     std::vector<std::string> spelledOut;
 };
@@ -84,24 +103,32 @@ TEST_P(ShortenedOptions, MeanTheirFullNames)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortenedOptions,
     testing::Values(
-        SameCommand{{"--am", "12000", "--st=2020-01-31", "--sum"},
+        SameCommand{"shortened names",
+                    {"--am", "12000", "--st=2020-01-31", "--sum"},
                     {"--amount", "12000", "--start", "2020-01-31", "--summary"}},
         // An exact name wins over the longer names it begins.
-        SameCommand{{"--extra-month", "3", "--extra-yearly=500", "--start", "2020-01-31"},
+        SameCommand{"exact name over longer ones",
+                    {"--extra-month", "3", "--extra-yearly=500", "--start", "2020-01-31"},
                     {"--extra-yearly", "500", "--extra-month", "3", "--start", "2020-01-31"}},
-        SameCommand{{"--extra-monthly", "3", "--start", "2020-01-31"},
+        SameCommand{"one letter short",
+                    {"--extra-monthly", "3", "--start", "2020-01-31"},
                     {"--extra-monthl", "3", "--start", "2020-01-31"}},
         SameCommand{
+            "shortened after a longer exact name",
             {"--extra-once", "900", "--extra-once-d", "2020-06-01", "--start", "2020-01-31"},
             {"--extra-once-date", "2020-06-01", "--extra-once", "900", "--start", "2020-01-31"}},
-        SameCommand{{"--ter", "4", "--years", "--st", "2020-01-31"},
+        SameCommand{"shortened among similar names",
+                    {"--ter", "4", "--years", "--st", "2020-01-31"},
                     {"--term", "4", "--years", "--start", "2020-01-31"}},
         // A value may begin with a dash; "--" ends the options.
-        SameCommand{{"--rate", "-2", "--start", "2020-01-31", "--"},
+        SameCommand{"value beginning with a dash",
+                    {"--rate", "-2", "--start", "2020-01-31", "--"},
                     {"--rate=-2", "--start", "2020-01-31"}},
         // A later value overrides an earlier one.
-        SameCommand{{"--amount", "1", "--amount", "20000", "--start", "2020-01-31"},
-                    {"--amount", "20000", "--start", "2020-01-31"}}));
+        SameCommand{"later value overrides",
+                    {"--amount", "1", "--amount", "20000", "--start", "2020-01-31"},
+                    {"--amount", "20000", "--start", "2020-01-31"}}),
+    testsupport::caseName);
 
 TEST(AmortizeHelp, GoesToStandardOutput)
 {

@@ -17,6 +17,7 @@ using testsupport::ProcessSetup;
 enum class Sink { fullDevice, closed, fileSizeLimit };
 
 struct WriteCase {
+    std::string name;
     std::vector<std::string> arguments;
     Sink sink;
     std::string error;
@@ -24,12 +25,7 @@ struct WriteCase {
 
 void PrintTo(const WriteCase& c, std::ostream* out)
 {
-    std::string name = c.sink == Sink::fullDevice ? "full "
-                       : c.sink == Sink::closed   ? "closed "
-                                                  : "limit ";
-    for (const auto& argument : c.arguments)
-        name += argument + " ";
-    testsupport::printCaseName(name, out);
+    testsupport::printCaseName(c.name, out);
 }
 
 class FailedWrite : public testing::TestWithParam<WriteCase> {};
@@ -62,20 +58,28 @@ const std::vector<std::string> summary = {"--start", "2011-08-15", "--summary"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedWrite,
-    testing::Values(WriteCase{schedule, Sink::fullDevice, "No space left on device"},
-                    WriteCase{longSchedule, Sink::fullDevice, "No space left on device"},
-                    WriteCase{summary, Sink::fullDevice, "No space left on device"},
-                    WriteCase{{"--help"}, Sink::fullDevice, "No space left on device"},
-                    WriteCase{{"--version"}, Sink::fullDevice, "No space left on device"},
-                    WriteCase{schedule, Sink::closed, "Bad file descriptor"},
-                    WriteCase{summary, Sink::closed, "Bad file descriptor"},
-                    WriteCase{{"--version"}, Sink::closed, "Bad file descriptor"},
-                    WriteCase{schedule, Sink::fileSizeLimit, "File too large"},
-                    WriteCase{longSchedule, Sink::fileSizeLimit, "File too large"},
-                    WriteCase{summary, Sink::fileSizeLimit, "File too large"},
-                    WriteCase{{"--batch", "-"}, Sink::fullDevice, "No space left on device"},
-                    WriteCase{
-                        {"--json", "--term", "1200"}, Sink::fileSizeLimit, "File too large"}));
+    testing::Values(
+        WriteCase{"schedule on a full disk", schedule, Sink::fullDevice, "No space left on device"},
+        WriteCase{"long schedule on a full disk", longSchedule, Sink::fullDevice,
+                  "No space left on device"},
+        WriteCase{"summary on a full disk", summary, Sink::fullDevice, "No space left on device"},
+        WriteCase{"help on a full disk", {"--help"}, Sink::fullDevice, "No space left on device"},
+        WriteCase{
+            "version on a full disk", {"--version"}, Sink::fullDevice, "No space left on device"},
+        WriteCase{"schedule on a closed output", schedule, Sink::closed, "Bad file descriptor"},
+        WriteCase{"summary on a closed output", summary, Sink::closed, "Bad file descriptor"},
+        WriteCase{"version on a closed output", {"--version"}, Sink::closed, "Bad file descriptor"},
+        WriteCase{"schedule past the size limit", schedule, Sink::fileSizeLimit, "File too large"},
+        WriteCase{"long schedule past the size limit", longSchedule, Sink::fileSizeLimit,
+                  "File too large"},
+        WriteCase{"summary past the size limit", summary, Sink::fileSizeLimit, "File too large"},
+        WriteCase{
+            "batch on a full disk", {"--batch", "-"}, Sink::fullDevice, "No space left on device"},
+        WriteCase{"json past the size limit",
+                  {"--json", "--term", "1200"},
+                  Sink::fileSizeLimit,
+                  "File too large"}),
+    testsupport::caseName);
 
 TEST(FailedWrite, AFileBigEnoughTakesTheWholeOutput)
 {

@@ -65,7 +65,8 @@ TEST_P(GoldenOutput, IsUnchanged)
     EXPECT_EQ(run.err, fileText(goldenPath(c.name, ".err")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorded, GoldenOutput, testing::ValuesIn(readCases()));
+INSTANTIATE_TEST_SUITE_P(Recorded, GoldenOutput, testing::ValuesIn(readCases()),
+                         testsupport::caseName);
 
 TEST(GoldenOutput, CasesAreThere)
 {

@@ -2,7 +2,8 @@
 // field, wherever the reader's blocks happen to cut the input.
 #include "cli/LineReader.h"
 
-#include <cctype>
+#include "CaseName.h"
+
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
@@ -80,11 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"too long with line ends in quotes",
                    "\"" + std::string(70000, 'x') + "\n" + std::string(70000, 'y') + "\",1\nz\n",
                    {{1, "", true}, {3, "z"}}}),
-    [](const auto& info) {
-        std::string name;
-        for (const char c : info.param.name)
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    testsupport::caseName);
 
 } // namespace

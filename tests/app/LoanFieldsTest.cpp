@@ -16,6 +16,17 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+namespace calc {
+
+// A failure names the field by its key; gtest looks for PrintTo beside the
+// type it prints, in calc.
+void PrintTo(LoanField field, std::ostream* out)
+{
+    *out << fieldRow(field).key;
+}
+
+} // namespace calc
+
 namespace {
 
 using calc::FieldKind;

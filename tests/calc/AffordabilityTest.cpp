@@ -1,5 +1,6 @@
 #include "calc/Affordability.h"
 
+#include "CaseName.h"
 #include "calc/Amortization.h"
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         BudgetCase{"LargeBudget", 2.5e9L, [](LoanInputs& in) { in.term = 84; }},
         BudgetCase{"BudgetOfThousandths", 450.0005L, [](LoanInputs& in) { in.term = 60; }}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 struct RefusalCase {
     const char* name;
@@ -247,6 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
                         in.start = {9999, 12, 1};
                     },
                     calc::message::pastYear9999}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "calc/Amortization.h"
 
+#include "CaseName.h"
 #include "calc/Messages.h"
 
 #include <cmath>
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InterestFreeCase{"OddCents", 9999.99L, {2027, 1, 31}},
                     InterestFreeCase{"SmallLoan", 250.03L, {2011, 8, 15}},
                     InterestFreeCase{"Large", 87654321.09L, {2030, 12, 1}}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(Amortization, LongestTermThatStillPaysOff)
 {
@@ -340,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     in.term = 44;
                                 },
                                 "Floating point division by zero"}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(Amortization, OneTimePaymentAheadIsAwaited)
 {
@@ -403,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmortizationPaysOff,
                                              in.extraMonth = 8;
                                          },
                                          36, "08/2014", 1149.03}),
-                         [](const auto& info) { return info.param.name; });
+                         testsupport::caseName);
 
 TEST(Amortization, ScheduleMayEndInDecember9999)
 {

@@ -1,5 +1,6 @@
 #include "calc/Apr.h"
 
+#include "CaseName.h"
 #include "calc/Amortization.h"
 #include "calc/ComputeAction.h"
 #include "calc/Deal.h"
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StreamCase{"NotANumber", {100, std::nan("")}, 150, false},
                     StreamCase{"InfinitePayment", {100, HUGE_VAL}, 150, false},
                     StreamCase{"InfiniteAmount", {100, 100}, HUGE_VALL, false}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(Apr, NegativeRateLoan)
 {

@@ -1,5 +1,6 @@
 #include "calc/Cents.h"
 
+#include "CaseName.h"
 #include "MoneyChecks.h"
 
 #include <cfloat>
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ThousandthsCase{"TheLimit", millsLimit, std::nullopt},
                     ThousandthsCase{"RoundsUpToTheLimit", millsLimit - 5, std::nullopt},
                     ThousandthsCase{"NegativeLimit", -millsLimit, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 struct AmountCase {
     const char* name;
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{"AtTheLimit", 1e12L, std::nullopt}, AmountCase{"FarBeyond", 1e15L, std::nullopt},
         AmountCase{"Infinite", std::numeric_limits<long double>::infinity(), std::nullopt},
         AmountCase{"NoNumber", std::numeric_limits<long double>::quiet_NaN(), std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(Money, SumsAndDifferencesAreExactOrEmpty)
 {

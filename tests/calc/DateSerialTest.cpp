@@ -1,5 +1,7 @@
 #include "calc/DateSerial.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +47,7 @@ TEST(DateSerial, DaysAndMonthsPastTheirEndCountOn)
 }
 
 struct ValidityCase {
+    std::string name;
     Date date;
     bool valid;
 };
@@ -61,18 +64,28 @@ TEST_P(DateValidity, TakesOnlyDaysOfTheYears1To9999)
     EXPECT_EQ(calc::isValidDate(GetParam().date), GetParam().valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DateValidity,
-    testing::Values(ValidityCase{{1, 1, 1}, true}, ValidityCase{{9999, 12, 31}, true},
-                    ValidityCase{{0, 12, 31}, false}, ValidityCase{{10000, 1, 1}, false},
-                    ValidityCase{{-1, 1, 1}, false}, ValidityCase{{40000, 1, 1}, false},
-                    ValidityCase{{2011, 0, 1}, false}, ValidityCase{{2011, 13, 1}, false},
-                    ValidityCase{{2011, -1, 1}, false}, ValidityCase{{2011, 1, 0}, false},
-                    ValidityCase{{2011, 1, 31}, true}, ValidityCase{{2011, 1, 32}, false},
-                    ValidityCase{{2011, 4, 31}, false}, ValidityCase{{2011, 2, 29}, false},
-                    ValidityCase{{2012, 2, 29}, true}, ValidityCase{{1900, 2, 29}, false},
-                    ValidityCase{{2000, 2, 29}, true}, ValidityCase{{9996, 2, 29}, true},
-                    ValidityCase{{2011, 6, -3}, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, DateValidity,
+                         testing::Values(ValidityCase{"first day", {1, 1, 1}, true},
+                                         ValidityCase{"last day", {9999, 12, 31}, true},
+                                         ValidityCase{"year 0", {0, 12, 31}, false},
+                                         ValidityCase{"year 10000", {10000, 1, 1}, false},
+                                         ValidityCase{"negative year", {-1, 1, 1}, false},
+                                         ValidityCase{"year 40000", {40000, 1, 1}, false},
+                                         ValidityCase{"month 0", {2011, 0, 1}, false},
+                                         ValidityCase{"month 13", {2011, 13, 1}, false},
+                                         ValidityCase{"negative month", {2011, -1, 1}, false},
+                                         ValidityCase{"day 0", {2011, 1, 0}, false},
+                                         ValidityCase{"January 31", {2011, 1, 31}, true},
+                                         ValidityCase{"January 32", {2011, 1, 32}, false},
+                                         ValidityCase{"April 31", {2011, 4, 31}, false},
+                                         ValidityCase{
+                                             "February 29 of a common year", {2011, 2, 29}, false},
+                                         ValidityCase{"leap day", {2012, 2, 29}, true},
+                                         ValidityCase{"leap day of 1900", {1900, 2, 29}, false},
+                                         ValidityCase{"leap day of 2000", {2000, 2, 29}, true},
+                                         ValidityCase{"last leap day", {9996, 2, 29}, true},
+                                         ValidityCase{"negative day", {2011, 6, -3}, false}),
+                         testsupport::caseName);
 
 // The walk runs to December 9999; the month after it is no longer checked
 // here (PaymentMonths says where the calendar ends).

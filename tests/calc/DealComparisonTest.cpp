@@ -1,5 +1,6 @@
 #include "calc/DealComparison.h"
 
+#include "CaseName.h"
 #include "MoneyChecks.h"
 #include "calc/Amortization.h"
 #include "calc/ComputeAction.h"
@@ -68,6 +69,11 @@ struct ComparisonCase {
     std::vector<std::optional<long double>> breakEven;
 };
 
+void PrintTo(const ComparisonCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // A 0 % offer costs its price, and the 2,500 rebate at 6.5 % costs 2,284.15
 // more: it breaks even at 3.477 %. The same loan over 72 months costs 800.74
 // more than over 60 (4,686.55 of interest against 3,885.81). A trade-in owed
@@ -133,7 +139,7 @@ TEST_P(DealComparisonTable, FindsTheCheapestAndEachBreakEvenRate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, DealComparisonTable, testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 TEST(NextCheapest, IsNoneOfASingleOffer)
 {

@@ -1,5 +1,6 @@
 #include "calc/Deal.h"
 
+#include "CaseName.h"
 #include "MoneyChecks.h"
 #include "calc/Amortization.h"
 #include "calc/ComputeAction.h"
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         // payment pays its interest.
         DealCase{"Defaults", loan(45, 6, 10000), 10000, 0, 10000, 10000, 0, 11192.024L, 10000,
                  1192.024L, 248.712, 45, LastPayment{248.696, 11192.024L, 6000}}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 // The amount financed as it was before the deal had fields of its own.
 long double formerAmountFinanced(const LoanInputs& in)
@@ -331,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         TaxableCase{"NegativePriceKeepsItsTax", -1000, 5000, 0, 0, TaxBase::tradeIn, -1000},
         // A negative trade-in is what was typed: it adds to the price.
         TaxableCase{"NegativeTradeIn", 20000, -500, 0, 0, TaxBase::tradeIn, 20500}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(Deal, ZeroPriceKeepsTheSignOfItsTax)
 {
@@ -422,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A cent is lent for the fee's payments: an APR of
                     // millions of percent, but an APR.
                     LoanFeeCase{"ACentLent", 9999.99L, 500, false, 0.01L, true}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(Deal, TotalOfPaymentsIsAmountFinancedPlusFinanceCharge)
 {

@@ -39,6 +39,7 @@ TEST(checkFloatInput, RefusalShowsTheAdvisoryResetsAndFocuses)
 }
 
 struct TermCase {
+    std::string name;
     std::string text;
     bool computeAccepts; // checkIntInput, after stripping
     bool exitAccepts;    // checkTermOnExit, as typed
@@ -87,11 +88,12 @@ TEST_P(TermChecks, EachCheckReadsTheTermItsOwnWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TermChecks,
-                         testing::Values(TermCase{"45", true, true, true},
-                                         TermCase{" 12 ", true, false, true},
-                                         TermCase{"12.5", false, false, true},
-                                         TermCase{"$2D", true, true, false},
-                                         TermCase{"", false, false, false}));
+                         testing::Values(TermCase{"plain", "45", true, true, true},
+                                         TermCase{"blanks around", " 12 ", true, false, true},
+                                         TermCase{"decimal", "12.5", false, false, true},
+                                         TermCase{"hexadecimal", "$2D", true, true, false},
+                                         TermCase{"empty", "", false, false, false}),
+                         testsupport::caseName);
 
 TEST(ReadLoanInputs, ReportsOnlyTheFirstBadFieldInComputationOrder)
 {

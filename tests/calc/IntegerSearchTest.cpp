@@ -1,5 +1,7 @@
 #include "calc/IntegerSearch.h"
 
+#include "CaseName.h"
+
 #include <cstdint>
 #include <gtest/gtest.h>
 
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LastHolding,
                                          SearchCase{"GuessOutsideTheRange", -10, 5000, 10, 3},
                                          SearchCase{"NegativeRange", -wide, 0, wide, -123456789},
                                          SearchCase{"WholeRange", -wide - 1, 0, wide, wide - 2}),
-                         [](const auto& info) { return info.param.name; });
+                         testsupport::caseName);
 
 TEST(LastHolding, AGuessAtWhatHoldsAlreadyCostsOneTest)
 {

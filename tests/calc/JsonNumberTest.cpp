@@ -1,5 +1,7 @@
 #include "calc/JsonNumber.h"
 
+#include "CaseName.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -39,9 +41,15 @@ TEST(JsonNumber, ShortestForms)
 }
 
 struct CentsCase {
+    std::string name;
     long double amount;
     double cents;
 };
+
+void PrintTo(const CentsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RoundToCents : public testing::TestWithParam<CentsCase> {};
 
@@ -50,13 +58,17 @@ TEST_P(RoundToCents, AsTheMoneyPictureRounds)
     EXPECT_EQ(calc::roundToCents(GetParam().amount), GetParam().cents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundToCents,
-                         testing::Values(CentsCase{1192.024L, 1192.02}, CentsCase{0.125L, 0.13},
-                                         CentsCase{-0.125L, -0.13},
-                                         // The double nearest 2.675 lies below it.
-                                         CentsCase{static_cast<double>(2.675), 2.67},
-                                         CentsCase{31896.48L, 31896.48}, CentsCase{0, 0},
-                                         CentsCase{999.995L, 1000}, CentsCase{1e19L, 1e19},
-                                         CentsCase{123456789012.345L, 123456789012.35}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundToCents,
+    testing::Values(CentsCase{"rounds down", 1192.024L, 1192.02},
+                    CentsCase{"half rounds up", 0.125L, 0.13},
+                    CentsCase{"negative half", -0.125L, -0.13},
+                    // The double nearest 2.675 lies below it.
+                    CentsCase{"double below the half", static_cast<double>(2.675), 2.67},
+                    CentsCase{"whole cents", 31896.48L, 31896.48}, CentsCase{"zero", 0, 0},
+                    CentsCase{"carries into the units", 999.995L, 1000},
+                    CentsCase{"beyond the cents", 1e19L, 1e19},
+                    CentsCase{"twelve digits", 123456789012.345L, 123456789012.35}),
+    testsupport::caseName);
 
 } // namespace

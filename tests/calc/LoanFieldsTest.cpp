@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"an advisory is no fault", {{LoanField::down, "10000"}}, std::nullopt},
         FaultCase{"a huge tax on a huge amount",
                   {{LoanField::amount, "1e4931"}, {LoanField::tax, "1e4931"}},
-                  std::nullopt}));
+                  std::nullopt}),
+    testsupport::caseName);
 
 } // namespace

@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 2,
                                 {"rebate", "payTaxAndFeesUpfront"}},
                     VersionCase{
-                        "paid at signing", {{LoanField::payTaxAndFeesUpfront, "true"}}, 2, {}}));
+                        "paid at signing", {{LoanField::payTaxAndFeesUpfront, "true"}}, 2, {}}),
+    testsupport::caseName);
 
 TEST(LoanFile, WithoutTheDealIsWrittenAsBefore)
 {
@@ -250,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"the deal's keys in a version 1 file", loanWith(R"("loanFee": "295")"),
                  [](const LoanFile& loan) { EXPECT_EQ(loan.value(LoanField::loanFee), "295"); }},
         ReadCase{"hexadecimal term", loanWith(R"("term": "$2D")"),
-                 [](const LoanFile& loan) { EXPECT_EQ(loan.value(LoanField::term), "$2D"); }}));
+                 [](const LoanFile& loan) { EXPECT_EQ(loan.value(LoanField::term), "$2D"); }}),
+    testsupport::caseName);
 
 struct RefusedCase {
     std::string name;
@@ -319,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                     head + "\"note\": \"\xC3\xA9\xC3\xA9\", \"amount\": 1,}", 1, 69,
                     "key in double quotes"},
         RefusedCase{"nesting 100000 deep, never closed",
-                    head + "\"x\": " + std::string(100000, '['), 1, 100048, "ends too early"}));
+                    head + "\"x\": " + std::string(100000, '['), 1, 100048, "ends too early"}),
+    testsupport::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NoLoan, RefusesLoan,
@@ -342,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"version in quotes", R"({"format": "Calvorin loan", "version": "1"})", 1, 40,
                     "whole number"},
         RefusedCase{"a key twice", head + R"("amount": "1", "amount": "2"})", 1, 58,
-                    "\"amount\" is given twice"}));
+                    "\"amount\" is given twice"}),
+    testsupport::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     RefusedValue, RefusesLoan,
@@ -379,7 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a tax base no state has", head + R"("taxBase": "income"})", 1, 54,
                     "\"taxBase\" must be"},
         RefusedCase{"upfront in quotes", head + R"("payTaxAndFeesUpfront": "true"})", 1, 67,
-                    "true or false"}));
+                    "true or false"}),
+    testsupport::caseName);
 
 TEST(LoanFile, RefusesAFileOverOneMebibyte)
 {
@@ -530,7 +535,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldsCase{"the first of two bad fields",
                                dot,
                                {{LoanField::tradeIn, "x"}, {LoanField::term, "1.5"}},
-                               LoanField::term}));
+                               LoanField::term}),
+    testsupport::caseName);
 
 TEST(LoanFile, TypedTextUsesTheLocalesSeparator)
 {

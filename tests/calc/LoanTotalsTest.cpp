@@ -1,5 +1,6 @@
 #include "calc/LoanTotals.h"
 
+#include "CaseName.h"
 #include "MoneyChecks.h"
 #include "calc/Amortization.h"
 #include "calc/ComputeAction.h"
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                     TotalsCase{"CommaLocale", [](LoanInputs& in) { in.extraMonthly = 10; },
                                calc::FormatSettings{",", ".", "."}}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(LoanTotals, NoSavingsWhenTheLoanWithoutExtrasNeverEnds)
 {

@@ -1,5 +1,6 @@
 #include "calc/PaymentMonths.h"
 
+#include "CaseName.h"
 #include "calc/DateSerial.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Cut inside a character of three bytes.
                     SeparatorCase{"CutInsideACharacter", "---\xE2\x80\x93"},
                     SeparatorCase{"ThreeEnDashes", "\xE2\x80\x93\xE2\x80\x93\xE2\x80\x93"}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(PaymentMonths, StartAfterTheDateGiven)
 {

@@ -2,6 +2,7 @@
 // files written by an earlier build. Any change of a digit, a date or a row
 // count in any of them fails here. CALVORIN_WRITE_GOLDEN=1 rewrites the files
 // (only for a change of output that is meant).
+#include "CaseName.h"
 #include "FieldTexts.h"
 #include "calc/Amortization.h"
 #include "calc/ScheduleCsv.h"
@@ -168,6 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
                                commaLocale},
                     GoldenCase{"WideDateSeparator", [](LoanInputs& in) { in.term = 14; },
                                wideSeparator}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 } // namespace

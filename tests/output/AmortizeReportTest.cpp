@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ReportTestSupport.h"
 
 #include <QProcess>
@@ -84,9 +85,15 @@ TEST(AmortizeReport, ErrorsNameTheirOption)
 }
 
 struct Paper {
+    std::string name;
     QStringList options;
     QSizeF points; // of each page
 };
+
+void PrintTo(const Paper& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class AmortizeReportPaper : public testing::TestWithParam<Paper> {};
 
@@ -114,12 +121,16 @@ TEST_P(AmortizeReportPaper, KeepsEveryRow)
     EXPECT_EQ(QSet<QString>(months.begin(), months.end()).size(), 1201);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AmortizeReportPaper,
-                         testing::Values(Paper{{}, {612, 792}}, Paper{{"--landscape"}, {792, 612}},
-                                         Paper{{"--paper", "A5"}, {420, 595}},
-                                         Paper{{"--paper", "a5", "--landscape"}, {595, 420}},
-                                         Paper{{"--paper=Legal"}, {612, 1008}},
-                                         Paper{{"--pap", "A4", "--land"}, {842, 595}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AmortizeReportPaper,
+    testing::Values(Paper{"letter", {}, {612, 792}},
+                    Paper{"letter landscape", {"--landscape"}, {792, 612}},
+                    Paper{"A5", {"--paper", "A5"}, {420, 595}},
+                    Paper{
+                        "A5 in lower case landscape", {"--paper", "a5", "--landscape"}, {595, 420}},
+                    Paper{"legal", {"--paper=Legal"}, {612, 1008}},
+                    Paper{"A4 landscape shortened", {"--pap", "A4", "--land"}, {842, 595}}),
+    testsupport::caseName);
 
 TEST(AmortizeReport, RefusesAPaperItDoesNotKnow)
 {

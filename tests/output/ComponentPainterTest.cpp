@@ -3,6 +3,8 @@
 // side away from its alignment.
 #include "output/ComponentPainter.h"
 
+#include "CaseName.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -112,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                 10, true, true},
         FitCase{"aSmallFontIsNeverEnlarged", "1,000,000,000.00", 10000, TextAlignment::right, 5,
                 false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 } // namespace

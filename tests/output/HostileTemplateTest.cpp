@@ -1,6 +1,7 @@
 // Report template files no designer would save, met by "Show Report" and
 // "Design Report": each is refused with a message naming the file, nothing
 // is previewed, and the report keeps the layout it had.
+#include "CaseName.h"
 #include "ReportTestSupport.h"
 #include "output/Report.h"
 #include "output/ReportActions.h"
@@ -115,6 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
                         },
                         "not a regular file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 } // namespace

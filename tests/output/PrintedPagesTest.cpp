@@ -2,6 +2,7 @@
 // orientation and with the margins a page setup leaves: through the PDF
 // writer and through the print preview's printer, every row prints once,
 // whole, between the header and the footer of its page.
+#include "CaseName.h"
 #include "ReportTestSupport.h"
 #include "output/PageChoice.h"
 #include "output/ReportActions.h"
@@ -161,8 +162,7 @@ TEST_P(PdfPages, HoldEveryRowWholeBetweenHeaderAndFooter)
     expectEveryRowWhole(pdf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, PdfPages, testing::ValuesIn(papers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Papers, PdfPages, testing::ValuesIn(papers), testsupport::caseName);
 
 // The preview's printer as the orientation buttons, Page Setup or the print
 // dialog leave it; the pages the preview shows are the ones it prints.
@@ -192,10 +192,9 @@ TEST_P(PreviewPages, ShowAndPrintEveryRowWholeBetweenHeaderAndFooter)
     expectEveryRowWhole(pdf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, PreviewPages, testing::ValuesIn(papers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Papers, PreviewPages, testing::ValuesIn(papers), testsupport::caseName);
 INSTANTIATE_TEST_SUITE_P(PageSetups, PreviewPages, testing::ValuesIn(pageSetups),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 TEST(PreviewPrinter, StartsOnTheTemplatesPaperWithItsMargins)
 {

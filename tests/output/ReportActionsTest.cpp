@@ -1,5 +1,6 @@
 #include "output/ReportActions.h"
 
+#include "CaseName.h"
 #include "ReportTestSupport.h"
 #include "calc/Messages.h"
 #include "output/Report.h"
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, DefaultLabels,
                                          FilledLabel{"pplblDownPay", "0.00"},
                                          FilledLabel{"pplblTradeIn", "0.00"},
                                          FilledLabel{"pplblSlsTax", "0.00"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 TEST_F(ReportActions, LabelsShowTheInputsAsTheyStandNow)
 {
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TemplateChoice{"installedWithoutACopy", false, false, false},
                     TemplateChoice{"portableWithAnOldCopy", true, true, false},
                     TemplateChoice{"portable", true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 TEST(CanWriteTemplate, NeedsAFolderThatTakesFiles)
 {

@@ -1,5 +1,6 @@
 #include "output/ReportRenderer.h"
 
+#include "CaseName.h"
 #include "ReportTestSupport.h"
 #include "calc/NumberFormat.h"
 #include "output/ReportPdf.h"
@@ -29,6 +30,7 @@ calc::ScheduleTable tableOf(int rows)
 }
 
 struct Pagination {
+    std::string name;
     int rows;
     int detailHeight;
     int rowsPerPage;
@@ -65,13 +67,18 @@ TEST_P(Paginations, PutWholeDetailBandsBetweenHeaderAndFooter)
 
 // Letter paper less the margins leaves 266701 for the 58473 of the header,
 // the 13229 of the footer and 30 detail bands of 6350.
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Paginations,
-    testing::Values(Pagination{0, 6350, 30, 1, 0}, Pagination{1, 6350, 30, 1, 1},
-                    Pagination{30, 6350, 30, 1, 30}, Pagination{31, 6350, 30, 2, 1},
-                    Pagination{45, 6350, 30, 2, 15}, Pagination{1201, 6350, 30, 41, 1},
-                    Pagination{45, 6500, 29, 2, 16}, Pagination{45, 194999, 1, 45, 1},
-                    Pagination{3, 195000, 1, 3, 1}));
+INSTANTIATE_TEST_SUITE_P(Rows, Paginations,
+                         testing::Values(Pagination{"no rows", 0, 6350, 30, 1, 0},
+                                         Pagination{"one row", 1, 6350, 30, 1, 1},
+                                         Pagination{"one full page", 30, 6350, 30, 1, 30},
+                                         Pagination{"one row over a page", 31, 6350, 30, 2, 1},
+                                         Pagination{"second page half full", 45, 6350, 30, 2, 15},
+                                         Pagination{"longest schedule", 1201, 6350, 30, 41, 1},
+                                         Pagination{"taller band", 45, 6500, 29, 2, 16},
+                                         Pagination{"band filling the room", 45, 194999, 1, 45, 1},
+                                         Pagination{"band taller than the room", 3, 195000, 1, 3,
+                                                    1}),
+                         testsupport::caseName);
 
 class ReportPdf : public testing::Test {
 protected:

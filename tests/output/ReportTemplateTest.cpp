@@ -1,5 +1,6 @@
 #include "output/ReportTemplate.h"
 
+#include "CaseName.h"
 #include "FileSizeLimit.h"
 #include "ReportTestSupport.h"
 
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Layout, ShippedComponents,
                                                           {87577, 0, 17198, 3969},
                                                           "TOTAL_INTEREST",
                                                           TextAlignment::right,
-                                                          "#,0.00"}));
+                                                          "#,0.00"}),
+                         testsupport::caseName);
 
 TEST(ShippedTemplate, TitleIsFourteenPointBoldAndLinesAreThreeQuarterPoint)
 {
@@ -315,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TemplateSaveCase{"SymlinkToFifo", TemplateTarget::symlinkToFifo,
                                      "a named pipe, not a regular file"},
                     TemplateSaveCase{"Folder", TemplateTarget::folder, "is a folder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 using testsupport::FileSizeLimit;
 
@@ -337,7 +339,7 @@ TEST(TemplateFile, AFailedWriteLeavesTheOldTemplateWhole)
 }
 
 struct DamagedTemplate {
-    const char* title;
+    const char* name;
     std::function<QByteArray(QByteArray)> damage;
     const char* complaint;
     bool placeKnown;
@@ -345,7 +347,7 @@ struct DamagedTemplate {
 
 void PrintTo(const DamagedTemplate& c, std::ostream* out)
 {
-    *out << c.title;
+    *out << c.name;
 }
 
 class DamagedTemplates : public testing::TestWithParam<DamagedTemplate> {};
@@ -484,11 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             "\"left\": 215900, \"top\"");
                         },
                         "no room", false}),
-    [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.title);
-        name.replace(' ', '_');
-        return name.toStdString();
-    });
+    testsupport::caseName);
 
 TEST(TemplateFile, AThousandComponentsLoad)
 {

@@ -1,5 +1,6 @@
 #include "output/files/ScheduleWorkbook.h"
 
+#include "CaseName.h"
 #include "Schedules.h"
 #include "WorkbookDump.h"
 #include "calc/NumberFormat.h"
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"SmallScientific", 1e-6, 1e-6, {}},
                     NumberCase{"CommaSeparator", 1234567.891, 1234567.891, commaDecimals},
                     NumberCase{"CommaScientific", 2.5e-7, 2.5e-7, commaDecimals}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- The "By Year" sheet -------------------------------------------------
 
@@ -265,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                     YearCase{"OnePaymentOnly", 500, 6, 1, {2026, 3, 1}},
                     YearCase{"BillionsToRepay", 1234567891.5, 9.5, 360, {2026, 6, 30}},
                     YearCase{"HundredYears", 10000, 6, 1200, {2026, 12, 11}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- The "Deal" sheet -----------------------------------------------------
 
@@ -399,6 +400,6 @@ INSTANTIATE_TEST_SUITE_P(Table, DealSheet,
                                                         {"Amount Financed", "37740"},
                                                         {"Total of Payments", "42792.71"}}},
                                          DealSheetCase{"NoBox", std::nullopt, {}}),
-                         [](const auto& info) { return info.param.name; });
+                         testsupport::caseName);
 
 } // namespace

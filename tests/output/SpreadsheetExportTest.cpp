@@ -1,5 +1,6 @@
 #include "output/SpreadsheetExport.h"
 
+#include "CaseName.h"
 #include "FileSizeLimit.h"
 #include "FolderFiles.h"
 #include "RecordingUi.h"
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ExportFolder,
                                                     "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                     "XDG_DOCUMENTS_DIR=\"$HOME/My Documents\"\n",
                                                     "My Documents/Calvorin"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 TEST(WorkbookStem, NamesTheTimeOfTheExport)
 {

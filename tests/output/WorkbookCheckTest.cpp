@@ -1,5 +1,6 @@
 #include "output/files/WorkbookCheck.h"
 
+#include "CaseName.h"
 #include "Schedules.h"
 #include "output/files/ScheduleWorkbook.h"
 
@@ -76,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"LongCutInHalf", [](const QByteArray& zip) { return zip.left(zip.size() / 2); },
                    true},
         DamageCase{"NotAWorkbook", [](const QByteArray&) { return QByteArray("DATE,PAYMENT\n"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 } // namespace

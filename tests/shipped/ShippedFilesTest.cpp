@@ -1,5 +1,6 @@
 #include "shipped/ShippedFiles.h"
 
+#include "CaseName.h"
 #include "app/TempFolder.h"
 
 #include <filesystem>
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "opt/share/calvorin",
                            "opt/share/doc/calvorin/manual",
                            "opt/etc/calvorin/CONFIG.INI"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 TEST(RunningProgram, IsFoundThroughItsRealPath)
 {

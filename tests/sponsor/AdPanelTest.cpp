@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"sixRedirects", redirectChain(6, htmlList(threeAds)), {}},
         PageCase{
             "imageHasNoText", {{"/ads", PageResponse::page(htmlList(threeAds), "image/png")}}, {}}),
-    test::caseName);
+    testsupport::caseName);
 
 TEST_F(PanelTest, UnreachableServerShowsTheFallback)
 {
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, PanelAddress,
                                            AddressCase{"folder", u"."_s},
                                            AddressCase{"otherScheme", u"ftp://127.0.0.1/ads"_s},
                                            AddressCase{"script", u"javascript:alert(1)"_s}),
-                         test::caseName);
+                         testsupport::caseName);
 
 TEST_F(PanelTest, AddressWithoutSchemeNamesAFileInTheProgramFolder)
 {
@@ -274,11 +274,15 @@ TEST_F(PanelTest, TheRotationTimerPicksByItself)
     EXPECT_TRUE(waitUntil([&] { return view.shown.size() > before; }, 5s));
 }
 
-class PanelKeepsItsTexts : public PanelTest, public ::testing::WithParamInterface<QByteArray> {};
+struct LineCase : test::NamedCase {
+    QByteArray page;
+};
+
+class PanelKeepsItsTexts : public PanelTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(PanelKeepsItsTexts, WhenTheListedLineCannotBeSplit)
 {
-    server.serve("/ads", PageResponse::page(GetParam(), "text/plain"));
+    server.serve("/ads", PageResponse::page(GetParam().page, "text/plain"));
     activateWith(server.url("/ads"));
     EXPECT_EQ(view.shown.back(), fallback) << "the activation's texts stay";
     pickMany();
@@ -286,18 +290,15 @@ TEST_P(PanelKeepsItsTexts, WhenTheListedLineCannotBeSplit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PanelKeepsItsTexts,
-                         ::testing::Values("##AdsEnd##\nA|B|{C}", "A B C\n##AdsEnd##",
-                                           "A|B|C\n##AdsEnd##"));
+                         ::testing::Values(LineCase{"lineAfterTheMarker", "##AdsEnd##\nA|B|{C}"},
+                                           LineCase{"noBars", "A B C\n##AdsEnd##"},
+                                           LineCase{"linkWithoutBraces", "A|B|C\n##AdsEnd##"}),
+                         testsupport::caseName);
 
-struct IntervalCase {
+struct IntervalCase : test::NamedCase {
     std::int32_t seconds;
     bool running;
 };
-
-void PrintTo(const IntervalCase& c, std::ostream* out)
-{
-    *out << c.seconds << " s";
-}
 
 class RotationInterval : public PanelTest, public ::testing::WithParamInterface<IntervalCase> {};
 
@@ -311,10 +312,13 @@ TEST_P(RotationInterval, StartsOrStopsTheTimer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, RotationInterval,
-                         ::testing::Values(IntervalCase{5, true}, IntervalCase{0, false},
-                                           IntervalCase{-1, false}, IntervalCase{2'147'483, true},
-                                           IntervalCase{2'147'484, false},
-                                           IntervalCase{4'294'968, false}));
+                         ::testing::Values(IntervalCase{"fiveSeconds", 5, true},
+                                           IntervalCase{"zeroStops", 0, false},
+                                           IntervalCase{"negativeStops", -1, false},
+                                           IntervalCase{"longest", 2'147'483, true},
+                                           IntervalCase{"beyondTheLongest", 2'147'484, false},
+                                           IntervalCase{"beyond32Bits", 4'294'968, false}),
+                         testsupport::caseName);
 
 TEST_F(PanelTest, TimerStartsAtOneSecondWhenCreated)
 {

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"oneInvertedValueAsLargeAsTheFile",
                                  [] { return filled("ECR=ECR\r\nID_13=", "\xAB"); }},
                       MemoryCase{"everyKeyHugeAndInverted", everyKeyHuge}),
-    test::caseName);
+    testsupport::caseName);
 
 } // namespace
 } // namespace sponsor

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Calvorin"_s, QString()},
         ConfigCase{"aFolder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
                    u"Calvorin"_s, QString()}),
-    test::caseName);
+    testsupport::caseName);
 
 } // namespace
 } // namespace sponsor

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, EndlessPage,
                                            EndlessCase{"headersThenNothing", Tail::stall, 500ms},
                                            EndlessCase{"bodyDrip", Tail::drip, 500ms},
                                            EndlessCase{"headerFlood", Tail::headers, 500ms}),
-                         test::caseName);
+                         testsupport::caseName);
 
 struct SpecialFileCase : test::NamedCase {
     std::function<void(const QString& path)> make;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const QString& path) {
                                           ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path));
                                       }}),
-    test::caseName);
+    testsupport::caseName);
 
 } // namespace
 } // namespace sponsor

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"imagesAddNothing", u"a<img src='/dev/zero' alt='pic'>b"_s, u"ab"_s},
         HtmlCase{"unclosedTagAtTheEnd", u"a<div class='x"_s, u"a"_s},
         HtmlCase{"empty", u""_s, u""_s}),
-    test::caseName);
+    testsupport::caseName);
 
 struct PageCase : test::NamedCase {
     QByteArray body;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "a\0<\0b\0r\0>\0b\0",
                                           14),
                                u"text/html"_s, u"a\nb"_s}),
-    test::caseName);
+    testsupport::caseName);
 
 } // namespace
 } // namespace sponsor

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"keyOfAnotherSectionOfTheSameLetters", "[GENERALS]\nID_2=Acme\n", "GENERAL", "ID_2",
                 ""},
         IniCase{"keyWithoutAName", "[GENERAL]\n=Acme\n \t=Acme\n", "GENERAL", "", ""}),
-    test::caseName);
+    testsupport::caseName);
 
 TEST(IniFileKeys, OnlyThoseAskedForAreKept)
 {

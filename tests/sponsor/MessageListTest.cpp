@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                               QString(4094, u'x') + face},
                       CutCase{"pairAcrossTheCutLeftOutWhole",
                               QString(4095, u'x') + face + u"tail"_s, QString(4095, u'x')}),
-    test::caseName);
+    testsupport::caseName);
 
 struct MarkerCase : test::NamedCase {
     QString page;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"markerIsCaseSensitive", u"a|b|{c}\n##adsend##"_s, std::nullopt},
         MarkerCase{"firstMarkerEnds", u"a|b|{c}\n##AdsEnd##\nd|e|{f}\n##AdsEnd##"_s, 1},
         MarkerCase{"emptyPage", u""_s, std::nullopt}),
-    test::caseName);
+    testsupport::caseName);
 
 struct SplitCase : test::NamedCase {
     QString line;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"braceBeforeTheSecondBar", u"A|{B|C}"_s, std::nullopt},
         SplitCase{"noClosingBrace", u"A|B|{C"_s, std::nullopt},
         SplitCase{"empty", u""_s, std::nullopt}),
-    test::caseName);
+    testsupport::caseName);
 
 } // namespace
 } // namespace sponsor

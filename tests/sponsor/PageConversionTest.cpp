@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     Navigations, SupersededConversion,
     ::testing::Values(LaterNavigation{"toAnotherPage", u"fast.txt"_s, u"fast"_s},
                       LaterNavigation{"toAMissingPage", u"missing.txt"_s, QString()}),
-    test::caseName);
+    testsupport::caseName);
 
 } // namespace
 } // namespace sponsor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaseName.h"
 #include "sponsor/AdMessage.h"
 #include "sponsor/AdView.h"
 
@@ -38,15 +39,6 @@ inline std::ostream& operator<<(std::ostream& os, const NamedCase& row)
 {
     return os << row.name;
 }
-
-struct CaseName {
-    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
-    {
-        return info.param.name;
-    }
-};
-
-inline constexpr CaseName caseName;
 
 // Runs the event loop until done() holds or the limit passes, so that a test
 // that goes wrong fails instead of hanging. True when done() held.

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"overlongUtf8IsNotUtf8", "\xC0\xAF", u"À¯"_s},
                       DecodeCase{"truncatedUtf8IsNotUtf8", "Caf\xC3", u"CafÃ"_s},
                       DecodeCase{"encodedSurrogateIsNotUtf8", "\xED\xA0\x80", u"í\u00A0€"_s}),
-    test::caseName);
+    testsupport::caseName);
 
 struct DecodeStartCase : test::NamedCase {
     QByteArray bytes;
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeStartCase{"byteOrderMarkKept", "\xEF\xBB\xBFx", 5, u"\uFEFFx"_s},
         DecodeStartCase{"manyThreeByteCharacters", QByteArray("\xE2\x82\xAC").repeated(5000), 2047,
                         QString(2047, u'€')}),
-    test::caseName);
+    testsupport::caseName);
 
 } // namespace
 } // namespace sponsor

@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RotationCase{"hexadecimal", "$10", u"$10"_s, true, 16000},
                       RotationCase{"beyondAnInteger", "2147483648", u"30"_s, true, 30000},
                       RotationCase{"wouldWrapAround", "4294968", u"4294968"_s, false, 0}),
-    test::caseName);
+    testsupport::caseName);
 
 TEST_F(WindowConfigurationTest, ShippedConfigurationShowsAMessageWithoutNetwork)
 {

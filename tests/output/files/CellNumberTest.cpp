@@ -4,6 +4,7 @@
 // arbitrary bit patterns.
 #include "output/files/CellNumber.h"
 
+#include "CaseName.h"
 #include "calc/NumberFormat.h"
 
 #include <bit>
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Families, CellNumberIdentity,
                                          ValueFamily{"ExactHalves", exactHalves},
                                          ValueFamily{"DecimalTies", decimalTies},
                                          ValueFamily{"Edges", edges}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // ---- Cents ----------------------------------------------------------------
 
@@ -218,6 +219,6 @@ INSTANTIATE_TEST_SUITE_P(Families, CentsIdentity,
                          testing::Values(AmountFamily{"YearlySums", yearlySums},
                                          AmountFamily{"HalfCents", halfCents},
                                          AmountFamily{"LargeAndSmall", largeAndSmall}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 } // namespace

@@ -3,6 +3,7 @@
 // writer killed halfway. Plain C++ and POSIX, like the rule itself.
 #include "output/files/SafeFile.h"
 
+#include "CaseName.h"
 #include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
 #include "output/files/FileCalls.h"
@@ -80,8 +81,6 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.name;
 }
 
-const auto byName = [](const auto& info) { return std::string(info.param.name); };
-
 // The calls are the system's own again when a test ends.
 class SystemCallsRestored : public testing::Test {
 protected:
@@ -111,9 +110,19 @@ void usePending(Pending pending)
         };
 }
 
+const char* nameOf(Pending pending)
+{
+    return pending == Pending::unnamed ? "Unnamed" : "HiddenName";
+}
+
+void PrintTo(Pending pending, std::ostream* out)
+{
+    *out << nameOf(pending);
+}
+
 const auto byNameAndPending = [](const auto& info) {
     const auto& [c, pending] = info.param;
-    return c.name + std::string(pending == Pending::unnamed ? "Unnamed" : "HiddenName");
+    return c.name + std::string(nameOf(pending));
 };
 
 // ---- What the path names --------------------------------------------------
@@ -430,7 +439,7 @@ TEST_P(Forbidden, IsRefusedAndLeftAsItIs)
 INSTANTIATE_TEST_SUITE_P(Table, Forbidden,
                          testing::Values(ForbiddenCase{"ReadOnlyFolder", 0555, 0666},
                                          ForbiddenCase{"ReadOnlyFile", 0777, 0444}),
-                         byName);
+                         testsupport::caseName);
 
 // ---- Full disks and standard output ---------------------------------------
 
@@ -518,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OutputCase{"ClosedPipe", OutputCase::closedPipe, std::strerror(EPIPE)},
                     OutputCase{"WriteTakesNothing", OutputCase::stalledFile,
                                "the system wrote nothing and gave no reason"}),
-    byName);
+    testsupport::caseName);
 
 // ---- New files that never replace one ------------------------------------
 
@@ -643,6 +652,6 @@ INSTANTIATE_TEST_SUITE_P(Table, SameTarget,
                                          SameTargetCase{"LinkAndItsFile", "link", "a", true},
                                          SameTargetCase{"BothStandardOutput", "-", "-", true},
                                          SameTargetCase{"StandardOutputAndAFile", "-", "a", false}),
-                         byName);
+                         testsupport::caseName);
 
 } // namespace

@@ -3,6 +3,7 @@
 // to take nothing at all.
 #include "output/files/WholeBuffer.h"
 
+#include "CaseName.h"
 #include "output/files/FileCalls.h"
 
 #include <cerrno>
@@ -121,8 +122,7 @@ TEST_P(WriteWhole, GoesOnUntilAllIsWrittenOrSaysWhyNot)
     EXPECT_LT(fake.calls, callLimit) << "a write that takes nothing is not tried for ever";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WriteWhole, cases,
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, WriteWhole, cases, testsupport::caseName);
 
 class ReadWhole : public FakeSystem {};
 
@@ -149,7 +149,6 @@ TEST_P(ReadWhole, FillsTheBufferUpToTheEndOfTheFile)
     EXPECT_EQ(std::get<std::string>(got), GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadWhole, cases,
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ReadWhole, cases, testsupport::caseName);
 
 } // namespace
