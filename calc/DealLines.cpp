@@ -68,9 +68,10 @@ std::array<DealLine, 17> worksheetLines(const Deal& deal)
         std::array<DealLine, 4>{{
             totalCost(deal),
             {"Amount borrowed", deal.amountFinanced, whatIsLent},
-            {"Less prepaid finance charge", deal.loanFee,
+            // Negative, as the itemization takes it off.
+            {"Prepaid finance charge", Money{Cents{0}} - deal.loanFee,
              "The loan fee, which the contract counts as a finance charge paid in advance rather "
-             "than as credit given."},
+             "than as credit given: taken off the amount borrowed."},
             {"Amount financed", deal.contractAmountFinanced,
              "The amount borrowed less the prepaid finance charge: the amount financed the "
              "contract's box states."},

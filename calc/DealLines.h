@@ -24,8 +24,8 @@ struct DealLine {
 std::array<DealLine, 15> dealLines(const Deal& deal);
 
 // The same worksheet ending as a contract itemizes its amount financed:
-// what the loan lends, less the prepaid finance charge (the loan fee), is
-// the amount financed of the box. On one page with the box, no caption
+// what the loan lends, less the prepaid finance charge (the loan fee, a
+// negative line), is the amount financed of the box. On one page with the box, no caption
 // names two figures.
 std::array<DealLine, 17> worksheetLines(const Deal& deal);
 
