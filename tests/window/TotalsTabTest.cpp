@@ -60,14 +60,20 @@ QString lastDate(CalculatorWindow& form)
 }
 
 // The sentence of a tooltip, which is rich text so that Qt wraps it into a
-// paragraph rather than run it in one line across the screen; nothing for
-// a plain one.
+// paragraph rather than run it in one line across the screen; a plain one
+// comes back marked as such, so that no comparison takes it.
 QString tipText(const QWidget* widget)
 {
     const QString tip = widget->toolTip();
     if (!Qt::mightBeRichText(tip))
         return "plain tooltip: " + tip;
     return QTextDocumentFragment::fromHtml(tip).toPlainText();
+}
+
+// A tooltip that says something, in a paragraph Qt wraps.
+bool hasWrappingTip(const QWidget* widget)
+{
+    return Qt::mightBeRichText(widget->toolTip()) && !tipText(widget).isEmpty();
 }
 
 } // namespace
@@ -806,8 +812,7 @@ private slots:
         const QString before = figure->text();
         QVERIFY(!before.isEmpty());
         QCOMPARE(spokenName(figure), caption + ": " + before);
-        QVERIFY2(!tipText(figure).isEmpty() && !tipText(figure).startsWith("plain"),
-                 qPrintable(figure->toolTip()));
+        QVERIFY2(hasWrappingTip(figure), qPrintable(figure->toolTip()));
         QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(figure))
                      ->text(QAccessible::Description),
                  tipText(figure));
@@ -829,8 +834,7 @@ private slots:
         for (const QWidget* answer :
              {static_cast<const QWidget*>(amount), static_cast<const QWidget*>(borrowed),
               static_cast<const QWidget*>(child<QLineEdit>(*totals, "budgetEdit"))})
-            QVERIFY2(!tipText(answer).isEmpty() && !tipText(answer).startsWith("plain"),
-                     qPrintable(answer->objectName()));
+            QVERIFY2(hasWrappingTip(answer), qPrintable(answer->objectName()));
 
         child<QLineEdit>(*form, "interestRateEdit")->setText("3");
         const QString before = spokenName(amount);
@@ -884,8 +888,7 @@ private slots:
         QFETCH(QString, onTotals);
         const QLabel* figure = child<QLabel>(*form, summary);
         const QString beforeComputing = tipText(figure);
-        QVERIFY2(!beforeComputing.isEmpty() && !beforeComputing.startsWith("plain"),
-                 qPrintable(figure->toolTip()));
+        QVERIFY2(hasWrappingTip(figure), qPrintable(figure->toolTip()));
         QVERIFY(!beforeComputing.contains("Totals"));
 
         computeTheBuyersDeal();
