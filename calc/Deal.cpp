@@ -125,9 +125,10 @@ Deal computeDealOfWalks(const LoanInputs& in, const LoanTotals& totals,
     deal.outTheDoor = deal.price - deal.rebate + deal.salesTax + centsOfCharges(in) - deal.loanFee;
     deal.cashAtSigning = cashAtSigning(in);
     deal.amountFinanced = totals.amountFinanced;
+    deal.contractAmountFinanced = deal.amountFinanced - deal.loanFee;
     deal.totalCost = totals.totalCost;
     if (withoutExtras)
-        deal.disclosure = disclose(totals.amountFinanced, deal.loanFee, *withoutExtras);
+        deal.disclosure = disclose(deal.contractAmountFinanced, *withoutExtras);
     return deal;
 }
 

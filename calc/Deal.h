@@ -54,7 +54,11 @@ struct Deal {
     bool upfront = false; // tax, fees and loan fee paid at signing
     Money outTheDoor;     // price - rebate + sales tax + both fees
     Money cashAtSigning;  // down payment, + tax and fees when upfront
-    Money amountFinanced;
+    Money amountFinanced; // what the loan lends: the totals' amount financed
+    // What the contract calls the amount financed: what the loan lends less
+    // the loan fee, a prepaid finance charge whether financed or paid at
+    // signing. The box states it, and the worksheet ends on it.
+    Money contractAmountFinanced;
     Money totalCost; // the totals' total cost: see totalCost()
     // Empty when the loan without its extra payments does not compute.
     std::optional<Disclosure> disclosure;

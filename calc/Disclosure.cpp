@@ -2,10 +2,10 @@
 
 namespace calc {
 
-Disclosure disclose(Money amountFinanced, Money loanFee, const ScheduleOutline& withoutExtras)
+Disclosure disclose(Money amountFinanced, const ScheduleOutline& withoutExtras)
 {
     Disclosure box;
-    box.amountFinanced = amountFinanced - loanFee;
+    box.amountFinanced = amountFinanced;
     box.totalOfPayments = withoutExtras.stream.total();
     // All interest + the loan fee, as the figures beside it show them.
     box.financeCharge = box.totalOfPayments - box.amountFinanced;

@@ -17,12 +17,13 @@ struct Disclosure {
     // payments worth it, as when the loan fee takes all of it.
     std::optional<long double> apr;
     Money financeCharge;   // total of payments - amount financed
-    Money amountFinanced;  // the loan's amount financed - loan fee
+    Money amountFinanced;  // what the loan lends - loan fee
     Money totalOfPayments; // the sum of the stored payments
 };
 
-// The box of a loan whose amount financed includes loanFee, from the outline
-// of its walk without extra payments.
-Disclosure disclose(Money amountFinanced, Money loanFee, const ScheduleOutline& withoutExtras);
+// The box of a loan from the amount financed as the contract states it
+// (what the loan lends less the loan fee) and the outline of its walk
+// without extra payments.
+Disclosure disclose(Money amountFinanced, const ScheduleOutline& withoutExtras);
 
 } // namespace calc

@@ -769,6 +769,82 @@ Save them to %1?</source>
         <source>Totals figures</source>
         <translation>Cifras de los totales</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s price as typed.</source>
+        <translation>El precio del vehículo tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>What is borrowed, after the deal&apos;s additions and deductions, is on Totals: %1.</source>
+        <translation>Lo que se pide prestado, después de lo que la oferta suma y resta, está en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>The term as typed, in months.</source>
+        <translation>El plazo tal como se escribió, en meses.</translation>
+    </message>
+    <message>
+        <source>The number of payments, fewer with extra payments, is on Totals: %1.</source>
+        <translation>El número de pagos, menor con pagos adicionales, está en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>The yearly interest rate as typed.</source>
+        <translation>La tasa de interés anual tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>The contract&apos;s annual percentage rate, which counts the loan fee, is on Totals: %1.</source>
+        <translation>La tasa de porcentaje anual (APR) del contrato, que cuenta el cargo del prestamista, está en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>The first month&apos;s payment, with any extra payment that falls in it.</source>
+        <translation>El pago del primer mes, con cualquier pago adicional que caiga en él.</translation>
+    </message>
+    <message>
+        <source>All the payments together are on Totals: %1.</source>
+        <translation>Todos los pagos juntos están en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>The interest of every payment, extra payments counted.</source>
+        <translation>Los intereses de todos los pagos, contando los pagos adicionales.</translation>
+    </message>
+    <message>
+        <source>The contract&apos;s finance charge, the interest as scheduled plus the loan fee, is on Totals: %1.</source>
+        <translation>El cargo financiero del contrato, los intereses según lo programado más el cargo del prestamista, está en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>The loan amount as typed plus the total interest: not what is paid.</source>
+        <translation>El monto del préstamo tal como se escribió más el total de intereses: no lo que se paga.</translation>
+    </message>
+    <message>
+        <source>All the payments, the amount borrowed plus interest, are on Totals: %1.</source>
+        <translation>Todos los pagos, el monto prestado más los intereses, están en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>The cash paid towards the vehicle at signing, as typed.</source>
+        <translation>El dinero pagado por el vehículo al firmar, tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>All the cash at signing, with the tax and fees paid then, is on Totals: %1.</source>
+        <translation>Todo el pago al firmar, con el impuesto y los cargos pagados entonces, está en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>What the dealer pays for the vehicle you trade in, as typed.</source>
+        <translation>Lo que el concesionario paga por el auto que entrega, tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>What is still owed on it, which is added to what is borrowed, is on Totals: %1.</source>
+        <translation>Lo que aún debe de él, que se suma a lo que se pide prestado, está en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>The sales tax rate as typed, in percent.</source>
+        <translation>La tasa del impuesto sobre las ventas tal como se escribió, en porcentaje.</translation>
+    </message>
+    <message>
+        <source>The sales tax as an amount is on Totals: %1.</source>
+        <translation>El impuesto sobre las ventas como monto está en Totales: %1.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
 </context>
 <context>
     <name>window::CompareDealsWindow</name>
@@ -952,6 +1028,22 @@ Save them to %1?</source>
         <source>As on the contract, for the payments as scheduled, without extra payments</source>
         <translation>Como en el contrato, para los pagos según lo programado, sin pagos adicionales</translation>
     </message>
+    <message>
+        <source>The yearly rate at which the payments as scheduled repay the amount financed: with a loan fee, above the interest rate.</source>
+        <translation>La tasa anual a la que los pagos según lo programado devuelven la cantidad financiada: con un cargo del prestamista, mayor que la tasa de interés.</translation>
+    </message>
+    <message>
+        <source>The interest of the payments as scheduled plus the loan fee: the total of payments less the amount financed.</source>
+        <translation>Los intereses de los pagos según lo programado más el cargo del prestamista: el total de pagos menos la cantidad financiada.</translation>
+    </message>
+    <message>
+        <source>The amount borrowed less the loan fee, as the deal&apos;s last lines show.</source>
+        <translation>El monto prestado menos el cargo del prestamista, como muestran las últimas líneas de la oferta.</translation>
+    </message>
+    <message>
+        <source>Every payment as scheduled, without extra payments.</source>
+        <translation>Todos los pagos según lo programado, sin pagos adicionales.</translation>
+    </message>
 </context>
 <context>
     <name>window::FieldTips</name>
@@ -1034,6 +1126,13 @@ Save them to %1?</source>
     <message>
         <source>Checked, the sales tax, the fees and the loan fee are paid in cash at signing; unchecked, they are added to the amount financed.</source>
         <translation>Marcado, el impuesto sobre las ventas, los cargos y el cargo del prestamista se pagan en efectivo al firmar; sin marcar, se suman a la cantidad financiada.</translation>
+    </message>
+</context>
+<context>
+    <name>window::FigureLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1200,14 +1299,6 @@ Save them to %1?</source>
         <translation>El monto hallado no tiene en cuenta los pagos adicionales: con ellos, el pago mensual es mayor.</translation>
     </message>
     <message>
-        <source>The Summary&apos;s &quot;Total Payment&quot; is the loan amount plus interest, not the amount financed.</source>
-        <translation>El «Pago total» del Resumen es el monto del préstamo más los intereses, no la cantidad financiada.</translation>
-    </message>
-    <message>
-        <source>What is borrowed: the price less the rebate, the down payment and the trade-in, plus what is owed on the trade-in and the tax and fees not paid at signing</source>
-        <translation>Lo que se pide prestado: el precio menos el descuento, el pago inicial y el auto que entrega, más lo que aún debe de ese auto y el impuesto y los cargos no pagados al firmar</translation>
-    </message>
-    <message>
         <source>The sales tax, borrowed with the loan unless paid at signing</source>
         <translation>El impuesto sobre las ventas, financiado con el préstamo salvo que se pague al firmar</translation>
     </message>
@@ -1218,10 +1309,6 @@ Save them to %1?</source>
     <message>
         <source>The month of the last payment</source>
         <translation>El mes del último pago</translation>
-    </message>
-    <message>
-        <source>Every payment made, extra payments included: the amount financed plus all the interest</source>
-        <translation>Todos los pagos, incluidos los adicionales: la cantidad financiada más todos los intereses</translation>
     </message>
     <message>
         <source>The interest in all the payments</source>
@@ -1249,7 +1336,7 @@ Save them to %1?</source>
     </message>
     <message>
         <source>Owed on the trade-in</source>
-        <translation>Lo que aún debe del auto que entrega</translation>
+        <translation>Lo que aún debe</translation>
     </message>
     <message>
         <source>Tax base</source>
@@ -1302,6 +1389,106 @@ Save them to %1?</source>
     <message>
         <source>n/a</source>
         <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Amount borrowed</source>
+        <translation>Monto prestado</translation>
+    </message>
+    <message>
+        <source>What the loan lends: the price less the rebate, the down payment and the trade-in, plus what is owed on the trade-in and the tax and fees not paid at signing.</source>
+        <translation>Lo que se pide prestado: el precio menos el descuento, el pago inicial y el auto que entrega, más lo que aún debe del auto que entrega y el impuesto y los cargos no pagados al firmar.</translation>
+    </message>
+    <message>
+        <source>Every payment made, extra payments included: the amount borrowed plus all the interest</source>
+        <translation>Todos los pagos, incluidos los adicionales: el monto prestado más todos los intereses</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s price, as typed in &quot;Loan Amount&quot;.</source>
+        <translation>El precio del vehículo, tal como se escribió en «Monto».</translation>
+    </message>
+    <message>
+        <source>The cash incentive of the maker or the dealer, taken off the price.</source>
+        <translation>El incentivo en efectivo del fabricante o del concesionario, que se resta del precio.</translation>
+    </message>
+    <message>
+        <source>What the dealer pays for the vehicle you trade in.</source>
+        <translation>Lo que el concesionario paga por el auto que entrega.</translation>
+    </message>
+    <message>
+        <source>What is still owed on the trade-in&apos;s own loan, paid off with this one.</source>
+        <translation>Lo que aún debe del préstamo del auto que entrega, que se salda con este.</translation>
+    </message>
+    <message>
+        <source>What the sales tax is charged on.</source>
+        <translation>Sobre qué se calcula el impuesto sobre las ventas.</translation>
+    </message>
+    <message>
+        <source>The price less what the tax base takes off, plus the taxable fees.</source>
+        <translation>El precio menos lo que resta la base del impuesto, más los cargos con impuesto.</translation>
+    </message>
+    <message>
+        <source>The taxable amount times the sales tax rate.</source>
+        <translation>El monto sujeto a impuesto por la tasa del impuesto sobre las ventas.</translation>
+    </message>
+    <message>
+        <source>Documentation and other fees that bear sales tax.</source>
+        <translation>Cargos de documentación y otros que llevan impuesto sobre las ventas.</translation>
+    </message>
+    <message>
+        <source>Title, registration and other fees without sales tax.</source>
+        <translation>Título, registro y otros cargos sin impuesto sobre las ventas.</translation>
+    </message>
+    <message>
+        <source>The lender&apos;s fee for making the loan: a finance charge paid in advance.</source>
+        <translation>El cargo del prestamista por otorgar el préstamo: un cargo financiero pagado por adelantado.</translation>
+    </message>
+    <message>
+        <source>Whether the sales tax, the fees and the loan fee are borrowed or paid at signing.</source>
+        <translation>Si el impuesto sobre las ventas, los cargos y el cargo del prestamista se financian o se pagan al firmar.</translation>
+    </message>
+    <message>
+        <source>The price less the rebate, plus the sales tax and the fees.</source>
+        <translation>El precio menos el descuento, más el impuesto sobre las ventas y los cargos.</translation>
+    </message>
+    <message>
+        <source>The down payment, with the tax and fees when they are paid at signing.</source>
+        <translation>El pago inicial, con el impuesto y los cargos cuando se pagan al firmar.</translation>
+    </message>
+    <message>
+        <source>Cash at signing, the trade-in&apos;s equity and all the payments.</source>
+        <translation>El pago al firmar, el valor neto del auto que entrega y todos los pagos.</translation>
+    </message>
+    <message>
+        <source>The amount borrowed less the prepaid finance charge: the amount financed the contract&apos;s box states.</source>
+        <translation>El monto prestado menos el cargo financiero prepagado: la cantidad financiada que declara el recuadro del contrato.</translation>
+    </message>
+    <message>
+        <source>What you can pay each month: Find looks for the highest loan amount whose first monthly payment stays within it.</source>
+        <translation>Lo que puede pagar cada mes: Buscar halla el monto del préstamo más alto cuyo primer pago mensual no lo supera.</translation>
+    </message>
+    <message>
+        <source>Amount to borrow</source>
+        <translation>A pedir prestado</translation>
+    </message>
+    <message>
+        <source>The highest loan amount whose first monthly payment stays within the budget, with the loan&apos;s rate, term and deal as typed.</source>
+        <translation>El monto del préstamo más alto cuyo primer pago mensual no supera el presupuesto, con la tasa de interés, el plazo y la oferta tal como se escribieron.</translation>
+    </message>
+    <message>
+        <source>What the loan would lend for that loan amount, with the deal as typed.</source>
+        <translation>Lo que se pediría prestado por ese monto del préstamo, con la oferta tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>The Summary&apos;s &quot;Total Payment&quot; is the loan amount plus interest, not the amount borrowed.</source>
+        <translation>El «Pago total» del Resumen es el monto del préstamo más los intereses, no el monto prestado.</translation>
+    </message>
+    <message>
+        <source>Prepaid finance charge</source>
+        <translation>Cargo financiero prepagado</translation>
+    </message>
+    <message>
+        <source>The loan fee, which the contract counts as a finance charge paid in advance rather than as credit given: taken off the amount borrowed.</source>
+        <translation>El cargo del prestamista, que el contrato cuenta como un cargo financiero pagado por adelantado y no como crédito otorgado: se resta del monto prestado.</translation>
     </message>
 </context>
 <context>

@@ -224,9 +224,10 @@ void CalculatorWindow::compute()
         return;
     }
     fillCharts();
-    showSummary(results->summary);
+    // The summary's tooltips say where Totals shows these.
     totals_ = std::move(results->totals);
     deal_ = results->deal;
+    showSummary(results->summary);
     rowsDeletedSinceTotals_ = false;
     if (totalsPage_)
         totalsPage_->showTotals(*totals_, *deal_);
@@ -298,8 +299,8 @@ void CalculatorWindow::showSummary(const calc::Summary& summary)
         if (!label)
             qFatal("The calculator window has no summary label %s", qPrintable(name));
         label->setText(translations::calcValue(item.value));
-        nameSummaryValue(*label);
     }
+    describeSummary();
 }
 
 void CalculatorWindow::checkTermOnExit()

@@ -152,7 +152,7 @@ private:
     void orderTabStops();
     void nameAllTabs();
     void nameTabs(QTabWidget* tabs, const QString& name, const QStringList& pages);
-    void nameSummaryValue(QLabel& value);
+    void describeSummary();
     template <class Control> Control* control(const char* name) const;
 
     // The window's events and the engine's steps.

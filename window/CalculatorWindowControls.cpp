@@ -315,8 +315,8 @@ void CalculatorWindow::buildSummaryTab()
                                               resultTabs_->width() - 200 - 16));
         // The caption labels the figure for a screen reader.
         caption->setBuddy(summaryValues_.back());
-        nameSummaryValue(*summaryValues_.back());
     }
+    describeSummary();
 }
 
 void CalculatorWindow::buildScheduleTab()

@@ -145,10 +145,10 @@ void CalculatorWindow::buildTotalsPage(QWidget& page)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(addScrollArea(&page, "totalsScrollArea", tr("Totals figures"), totalsPage_));
     schedulePage_->build();
-    QWidget::setTabOrder(control<QPushButton>("excelFormatButton"), totalsPage_->budgetEdit);
-    connect(totalsPage_->findButton, &QPushButton::clicked, this,
+    totalsPage_->followInTabOrder(control<QPushButton>("excelFormatButton"));
+    connect(totalsPage_, &TotalsPage::findAffordableRequested, this,
             &CalculatorWindow::findAffordableAmount);
-    connect(totalsPage_->useAmountButton, &QPushButton::clicked, this,
+    connect(totalsPage_, &TotalsPage::useAffordableRequested, this,
             &CalculatorWindow::useAffordableAmount);
     if (totals_ && deal_)
         totalsPage_->showTotals(*totals_, *deal_);

@@ -1,11 +1,14 @@
 // The calculator window's tab order and the names a screen reader announces:
-// of its inputs, its tabs and the summary's figures.
+// of its inputs, its tabs and the summary's figures, with what each of those
+// is.
 #include "CalculatorWindow.h"
 #include "Controls.h"
 #include "FieldTips.h"
+#include "LocaleFormats.h"
 #include "calc/LoanFields.h"
 #include "translations/CalcTexts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -17,24 +20,122 @@ using calc::LoanField;
 
 namespace {
 
-// What a screen reader calls a summary figure: its caption spelled right,
-// before the figure itself, which a label gives only as its text.
+// The figures of Totals that a summary figure may be taken for, as Totals
+// shows them.
+struct TotalsFigures {
+    QString borrowed;
+    QString payments;
+    QString apr;
+    QString allPayments;
+    QString financeCharge;
+    QString cashAtSigning;
+    QString owedOnTradeIn;
+    QString salesTax;
+};
+
+// A summary figure: what a screen reader calls it (its caption spelled
+// right, before the figure itself, which a label gives only as its text),
+// what it is, and where Totals shows the figure a buyer may be looking for
+// in its place: the captions say what the figures were first meant to be,
+// which is not always what a buyer takes them for.
 struct SpokenFigure {
     const char* valueName;
     const char* name;
+    const char* what;
+    const char* elsewhere; // %1: the figure on Totals
+    QString TotalsFigures::*onTotals;
 };
 constexpr SpokenFigure spokenFigures[] = {
-    {"loanAmountValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Loan amount")},
-    {"loanTermValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Loan term")},
-    {"interestRateValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Interest rate")},
-    {"monthlyPaymentValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Monthly payment")},
+    {"loanAmountValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Loan amount"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow", "The vehicle's price as typed."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "What is borrowed, after the deal's additions and deductions, is on "
+                       "Totals: %1."),
+     &TotalsFigures::borrowed},
+    {"loanTermValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Loan term"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow", "The term as typed, in months."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "The number of payments, fewer with extra payments, is on Totals: %1."),
+     &TotalsFigures::payments},
+    {"interestRateValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Interest rate"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow", "The yearly interest rate as typed."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "The contract's annual percentage rate, which counts the loan fee, is on "
+                       "Totals: %1."),
+     &TotalsFigures::apr},
+    {"monthlyPaymentValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Monthly payment"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "The first month's payment, with any extra payment that falls in it."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow", "All the payments together are on Totals: %1."),
+     &TotalsFigures::allPayments},
     {"totalInterestValue",
-     QT_TRANSLATE_NOOP("window::CalculatorWindow", "Total interest to be paid")},
-    {"totalPaymentValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Total payment")},
-    {"downPaymentValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Down payment")},
-    {"tradeInValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Trade-in value")},
-    {"salesTaxValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Sales tax")},
+     QT_TRANSLATE_NOOP("window::CalculatorWindow", "Total interest to be paid"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "The interest of every payment, extra payments counted."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "The contract's finance charge, the interest as scheduled plus the loan "
+                       "fee, is on Totals: %1."),
+     &TotalsFigures::financeCharge},
+    {"totalPaymentValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Total payment"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "The loan amount as typed plus the total interest: not what is paid."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "All the payments, the amount borrowed plus interest, are on Totals: %1."),
+     &TotalsFigures::allPayments},
+    {"downPaymentValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Down payment"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "The cash paid towards the vehicle at signing, as typed."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "All the cash at signing, with the tax and fees paid then, is on Totals: "
+                       "%1."),
+     &TotalsFigures::cashAtSigning},
+    {"tradeInValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Trade-in value"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "What the dealer pays for the vehicle you trade in, as typed."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow",
+                       "What is still owed on it, which is added to what is borrowed, is on "
+                       "Totals: %1."),
+     &TotalsFigures::owedOnTradeIn},
+    {"salesTaxValue", QT_TRANSLATE_NOOP("window::CalculatorWindow", "Sales tax"),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow", "The sales tax rate as typed, in percent."),
+     QT_TRANSLATE_NOOP("window::CalculatorWindow", "The sales tax as an amount is on Totals: %1."),
+     &TotalsFigures::salesTax},
 };
+
+TotalsFigures totalsFigures(const calc::LoanTotals& totals, const calc::Deal& deal,
+                            const calc::FormatSettings& settings)
+{
+    const auto money = [&settings](const calc::Money& amount) {
+        return moneyText(amount, settings);
+    };
+    const QString notAvailable = QCoreApplication::translate("window::CalculatorWindow", "n/a");
+    TotalsFigures figures{money(totals.amountFinanced),
+                          countText(totals.end.payments, settings),
+                          notAvailable,
+                          money(totals.totalPaid),
+                          notAvailable,
+                          money(deal.cashAtSigning),
+                          money(deal.tradeInOwed),
+                          money(totals.salesTax)};
+    if (const auto& box = deal.disclosure) {
+        if (box->apr)
+            figures.apr = rateText(*box->apr, settings);
+        figures.financeCharge = money(box->financeCharge);
+    }
+    return figures;
+}
+
+// What a summary figure is, and once computed, where Totals has the figure
+// it may be taken for.
+QString summaryTip(const SpokenFigure& figure, const std::optional<TotalsFigures>& onTotals)
+{
+    const QString what = QCoreApplication::translate("window::CalculatorWindow", figure.what);
+    if (!onTotals)
+        return what;
+    return what + u' ' +
+           QCoreApplication::translate("window::CalculatorWindow", figure.elsewhere)
+               .arg((*onTotals).*figure.onTotals);
+}
 
 // What a screen reader calls each input: the caption beside it, spelled
 // right and told apart from the other input its caption stands for.
@@ -170,11 +271,19 @@ void CalculatorWindow::nameTabs(QTabWidget* tabs, const QString& name, const QSt
     }
 }
 
-void CalculatorWindow::nameSummaryValue(QLabel& value)
+// Each summary figure named for a screen reader with its value, and
+// described as its tooltip describes it, at each computation.
+void CalculatorWindow::describeSummary()
 {
-    for (const SpokenFigure& figure : spokenFigures)
-        if (value.objectName() == QLatin1String(figure.valueName))
-            value.setAccessibleName(tr("%1: %2").arg(tr(figure.name), value.text()));
+    std::optional<TotalsFigures> onTotals;
+    if (totals_ && deal_)
+        onTotals = totalsFigures(*totals_, *deal_, settings_);
+    for (QLabel* value : summaryValues_)
+        for (const SpokenFigure& figure : spokenFigures)
+            if (value->objectName() == QLatin1String(figure.valueName)) {
+                value->setAccessibleName(tr("%1: %2").arg(tr(figure.name), value->text()));
+                describeControl(*value, summaryTip(figure, onTotals));
+            }
 }
 
 } // namespace window

@@ -141,6 +141,17 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title)
     return page;
 }
 
+QString wrappedTip(const QString& sentence)
+{
+    return QStringLiteral("<qt>%1</qt>").arg(sentence.toHtmlEscaped());
+}
+
+void describeControl(QWidget& control, const QString& sentence)
+{
+    control.setToolTip(wrappedTip(sentence));
+    control.setAccessibleDescription(sentence);
+}
+
 void chainTabStops(std::initializer_list<QWidget*> order)
 {
     QWidget* previous = nullptr;

@@ -51,6 +51,13 @@ QTabWidget* addTabs(QWidget* parent, const char* name, const QRect& geometry,
                     TabStyle style = TabStyle::folders);
 QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title);
 
+// A sentence about a control as its tooltip: rich text, which wraps to a
+// paragraph, where plain text would run in one line as wide as the screen.
+QString wrappedTip(const QString& sentence);
+// The sentence as the control's tooltip and as what a screen reader says of
+// it after its name.
+void describeControl(QWidget& control, const QString& sentence);
+
 // Each control after the one before it when Tab is pressed; an empty one,
 // of a page not built yet, is left out until it is.
 void chainTabStops(std::initializer_list<QWidget*> order);

@@ -1,6 +1,7 @@
 #include "DisclosureBox.h"
 
 #include "Controls.h"
+#include "FigureLabel.h"
 #include "OutOfDate.h"
 #include "calc/DealLines.h"
 
@@ -30,8 +31,27 @@ constexpr const char* context = "window::DisclosureBox";
         "The amount you will have paid after you have made all payments as scheduled."),
 };
 
-constexpr const char* figureNames[] = {"aprValue", "financeChargeValue",
-                                       "disclosedAmountFinancedValue", "totalOfPaymentsValue"};
+// Each figure's name, and how it is counted, for its tooltip and a screen
+// reader; in the order of the box's columns.
+struct BoxFigure {
+    const char* name;
+    const char* counts;
+};
+constexpr BoxFigure boxFigures[] = {
+    {"aprValue", QT_TRANSLATE_NOOP("window::DisclosureBox",
+                                   "The yearly rate at which the payments as scheduled repay the "
+                                   "amount financed: with a loan fee, above the interest rate.")},
+    {"financeChargeValue",
+     QT_TRANSLATE_NOOP("window::DisclosureBox",
+                       "The interest of the payments as scheduled plus the loan fee: the total of "
+                       "payments less the amount financed.")},
+    {"disclosedAmountFinancedValue",
+     QT_TRANSLATE_NOOP("window::DisclosureBox",
+                       "The amount borrowed less the loan fee, as the deal's last lines show.")},
+    {"totalOfPaymentsValue",
+     QT_TRANSLATE_NOOP("window::DisclosureBox",
+                       "Every payment as scheduled, without extra payments.")},
+};
 
 QString translated(std::string_view text)
 {
@@ -74,32 +94,31 @@ DisclosureBox::DisclosureBox(QWidget* parent) : QFrame(parent)
         }
         QLabel* heading = addCellText(this, translated(column.heading), formFont(11, true));
         QLabel* meaning = addCellText(this, translated(column.meaning), formFont());
-        QLabel* figure = addCellText(this, QString(), formFont(13, true));
-        figure->setObjectName(QString::fromLatin1(figureNames[cell]));
-        figure->setTextFormat(Qt::PlainText);
-        figure->setWordWrap(false);
+        const BoxFigure& named = boxFigures[cell];
+        auto* figure = new FigureLabel(heading->text(), this);
+        figure->setObjectName(QString::fromLatin1(named.name));
+        figure->setFont(formFont(13, true));
         figure->setAlignment(Qt::AlignCenter);
-        figure->setAccessibleName(heading->text());
-        figure->setAccessibleDescription(meaning->text());
+        describeControl(*figure, tr(named.counts));
         heading->setBuddy(figure);
         grid->addWidget(heading, 1, at);
         grid->addWidget(meaning, 2, at);
         grid->addWidget(figure, 3, at);
         grid->setColumnStretch(at, 1);
-        figures[static_cast<std::size_t>(cell)] = figure;
+        figures_[static_cast<std::size_t>(cell)] = figure;
     }
     grid->setRowStretch(2, 1);
 }
 
 void DisclosureBox::showFigures(const std::array<QString, 4>& texts)
 {
-    for (std::size_t cell = 0; cell < figures.size(); ++cell)
-        figures[cell]->setText(texts[cell]);
+    for (std::size_t cell = 0; cell < figures_.size(); ++cell)
+        figures_[cell]->showValue(texts[cell]);
 }
 
 void DisclosureBox::showOutOfDate(bool outOfDate)
 {
-    for (QLabel* figure : figures)
+    for (FigureLabel* figure : figures_)
         greyOutOfDate(*figure, outOfDate);
 }
 

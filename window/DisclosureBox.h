@@ -4,14 +4,15 @@
 #include <QString>
 #include <array>
 
-class QLabel;
-
 namespace window {
+
+class FigureLabel;
 
 // The box of a retail installment contract, framed as the contract frames
 // it: the annual percentage rate, the finance charge, the amount financed
 // and the total of payments side by side, each under its heading and what
-// it means.
+// it means. A screen reader hears each figure after its heading, and how it
+// is counted.
 class DisclosureBox : public QFrame {
     Q_OBJECT
 public:
@@ -22,7 +23,8 @@ public:
     // The figures no longer answer the window's inputs, or do again.
     void showOutOfDate(bool outOfDate);
 
-    std::array<QLabel*, 4> figures{};
+private:
+    std::array<FigureLabel*, 4> figures_{};
 };
 
 } // namespace window

@@ -1,5 +1,6 @@
 #include "FieldTips.h"
 
+#include "Controls.h"
 #include "calc/LoanFields.h"
 
 #include <QWidget>
@@ -122,9 +123,7 @@ QString FieldTips::tip(LoanField field)
 void FieldTips::apply(QWidget& control, calc::LoanField field)
 {
     const QString text = tip(field);
-    // As rich text, a tip wraps to a paragraph; plain, it would run in one
-    // line as wide as the screen.
-    control.setToolTip(QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()));
+    control.setToolTip(wrappedTip(text));
     if (control.accessibleDescription().isEmpty())
         control.setAccessibleDescription(text);
 }

@@ -1,6 +1,7 @@
 #include "LocaleFormats.h"
 
 #include "calc/NumberFormat.h"
+#include "calc/OfferFigures.h"
 
 #include <QRegularExpression>
 
@@ -72,6 +73,17 @@ QString moneyText(long double amount, const calc::FormatSettings& settings)
     return withCurrencySymbol(
         QString::fromStdString(calc::formatFloat(calc::picture::money, amount, settings)),
         QLocale());
+}
+
+QString countText(std::int64_t number, const calc::FormatSettings& settings)
+{
+    return QString::fromStdString(
+        calc::figureText(calc::FigureKind::count, static_cast<long double>(number), settings));
+}
+
+QString rateText(long double percent, const calc::FormatSettings& settings)
+{
+    return QString::fromStdString(calc::figureText(calc::FigureKind::rate, percent, settings));
 }
 
 } // namespace window

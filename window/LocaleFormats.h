@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 
 namespace window {
 
@@ -24,6 +25,12 @@ QString withCurrencySymbol(const QString& amount, const QLocale& locale);
 QString moneyText(const calc::Money& amount, const calc::FormatSettings& settings);
 // The same of an amount computed to more than cents.
 QString moneyText(long double amount, const calc::FormatSettings& settings);
+
+// A whole number as the window shows a count ("1,200").
+QString countText(std::int64_t number, const calc::FormatSettings& settings);
+// A rate in percent to thousandths, as the contract's box states its APR
+// ("6.742%").
+QString rateText(long double percent, const calc::FormatSettings& settings);
 
 // The locale's short date format, with the year always in four digits and
 // the month always in digits.

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "DisclosureBox.h"
+#include "FigureLabel.h"
 #include "GridCopy.h"
 #include "LocaleFormats.h"
 #include "OutOfDate.h"
@@ -11,7 +12,6 @@
 #include "calc/InputChecks.h"
 #include "calc/LoanFields.h"
 #include "calc/NumberFormat.h"
-#include "calc/OfferFigures.h"
 #include "translations/CalcTexts.h"
 
 #include <QCoreApplication>
@@ -51,79 +51,89 @@ constexpr int gap = 4;
 // room of an amount of a million.
 constexpr int valueRight = narrowestWidth - 2 * gap - affordabilitySize.width();
 
+// A figure at the top of the page: its caption, its value's name, and what
+// it counts, in a few words, for its tooltip and a screen reader.
 struct Figure {
     const char* caption;
     const char* valueName;
-    QLabel* TotalsPage::*value;
-};
-constexpr Figure figures[] = {
-    {QT_TRANSLATE_NOOP("window::TotalsPage", "Amount financed"), "amountFinancedValue",
-     &TotalsPage::amountFinancedValue},
-    {QT_TRANSLATE_NOOP("window::TotalsPage", "Sales tax"), "salesTaxAmountValue",
-     &TotalsPage::salesTaxValue},
-    {QT_TRANSLATE_NOOP("window::TotalsPage", "Payments"), "paymentCountValue",
-     &TotalsPage::paymentCountValue},
-    {QT_TRANSLATE_NOOP("window::TotalsPage", "Paid off"), "payoffValue", &TotalsPage::payoffValue},
-    {QT_TRANSLATE_NOOP("window::TotalsPage", "All payments"), "totalPaidValue",
-     &TotalsPage::totalPaidValue},
-    {QT_TRANSLATE_NOOP("window::TotalsPage", "Total interest"), "totalInterestPaidValue",
-     &TotalsPage::totalInterestValue},
-    {QT_TRANSLATE_NOOP("window::TotalsPage", "Total cost of the vehicle"), "totalCostValue",
-     &TotalsPage::totalCostValue},
-    {QT_TRANSLATE_NOOP("window::TotalsPage", "Extra payments save"), "extrasSaveValue",
-     &TotalsPage::extrasSaveValue},
-};
-
-// What each figure counts, in a few words, for its tooltip and a screen
-// reader.
-struct FigureCounts {
-    const char* valueName;
     const char* counts;
 };
-constexpr FigureCounts figureCounts[] = {
-    {"amountFinancedValue",
-     QT_TRANSLATE_NOOP(
-         "window::TotalsPage",
-         "What is borrowed: the price less the rebate, the down payment and the trade-in, plus "
-         "what is owed on the trade-in and the tax and fees not paid at signing")},
-    {"salesTaxAmountValue",
+constexpr Figure figures[] = {
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Amount borrowed"), "amountBorrowedValue",
+     QT_TRANSLATE_NOOP("window::TotalsPage",
+                       "What the loan lends: the price less the rebate, the down payment and the "
+                       "trade-in, plus what is owed on the trade-in and the tax and fees not paid "
+                       "at signing.")},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Sales tax"), "salesTaxAmountValue",
      QT_TRANSLATE_NOOP("window::TotalsPage",
                        "The sales tax, borrowed with the loan unless paid at signing")},
-    {"paymentCountValue",
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Payments"), "paymentCountValue",
      QT_TRANSLATE_NOOP("window::TotalsPage", "How many monthly payments repay the loan")},
-    {"payoffValue", QT_TRANSLATE_NOOP("window::TotalsPage", "The month of the last payment")},
-    {"totalPaidValue",
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Paid off"), "payoffValue",
+     QT_TRANSLATE_NOOP("window::TotalsPage", "The month of the last payment")},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "All payments"), "totalPaidValue",
      QT_TRANSLATE_NOOP(
          "window::TotalsPage",
-         "Every payment made, extra payments included: the amount financed plus all the interest")},
-    {"totalInterestPaidValue",
+         "Every payment made, extra payments included: the amount borrowed plus all the interest")},
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Total interest"), "totalInterestPaidValue",
      QT_TRANSLATE_NOOP("window::TotalsPage", "The interest in all the payments")},
-    {"totalCostValue",
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Total cost of the vehicle"), "totalCostValue",
      QT_TRANSLATE_NOOP("window::TotalsPage",
                        "What is paid at signing, the trade-in's equity and all the payments")},
-    {"extrasSaveValue",
+    {QT_TRANSLATE_NOOP("window::TotalsPage", "Extra payments save"), "extrasSaveValue",
      QT_TRANSLATE_NOOP("window::TotalsPage", "The interest and the months the extra payments save, "
                                              "against the same loan without them")},
 };
 
-// The deal's captions as calc gives them and the texts of its two choices,
-// listed for the translators.
-[[maybe_unused]] constexpr const char* dealTexts[] = {
+// The worksheet's captions and meanings as calc gives them and the texts of
+// its two choices, listed for the translators.
+[[maybe_unused]] constexpr const char* worksheetTexts[] = {
     QT_TRANSLATE_NOOP("window::TotalsPage", "Price"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "The vehicle's price, as typed in \"Loan Amount\"."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Rebate"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "The cash incentive of the maker or the dealer, taken off the price."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Trade-in value"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "What the dealer pays for the vehicle you trade in."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Owed on the trade-in"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "What is still owed on the trade-in's own loan, paid off with this one."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Tax base"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "What the sales tax is charged on."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Taxable amount"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "The price less what the tax base takes off, plus the taxable fees."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Sales tax"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "The taxable amount times the sales tax rate."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Taxable fees"),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Documentation and other fees that bear sales tax."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Other fees"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "Title, registration and other fees without sales tax."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Loan fee"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "The lender's fee for making the loan: a finance charge paid in advance."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Tax and fees"),
+    QT_TRANSLATE_NOOP(
+        "window::TotalsPage",
+        "Whether the sales tax, the fees and the loan fee are borrowed or paid at signing."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Out-the-door price"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "The price less the rebate, plus the sales tax and the fees."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Cash at signing"),
-    QT_TRANSLATE_NOOP("window::TotalsPage", "Amount financed"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "The down payment, with the tax and fees when they are paid at signing."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "Total cost"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "Cash at signing, the trade-in's equity and all the payments."),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Prepaid finance charge"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "The loan fee, which the contract counts as a finance charge paid in "
+                      "advance rather than as credit given: taken off the amount borrowed."),
+    QT_TRANSLATE_NOOP("window::TotalsPage", "Amount financed"),
+    QT_TRANSLATE_NOOP("window::TotalsPage",
+                      "The amount borrowed less the prepaid finance charge: the amount financed "
+                      "the contract's box states."),
     QT_TRANSLATE_NOOP("window::TotalsPage", "financed"),
     QT_TRANSLATE_NOOP("window::TotalsPage", "paid at signing"),
 };
@@ -150,15 +160,32 @@ int heightAt(const QWidget& widget, int width)
     return height >= 0 ? height : widget.sizeHint().height();
 }
 
-// A value beside its caption, in the window's regular font; what it shows
-// never reads as markup.
-QLabel* addValue(QWidget* parent, const char* name, QPoint at, int width)
+// A figure beside its caption, in the window's regular font.
+FigureLabel* addFigure(QWidget* parent, const QString& caption, const char* name)
 {
-    QLabel* value = addLabel(parent, QString(), at, formFont());
-    value->setObjectName(QString::fromLatin1(name));
-    value->setTextFormat(Qt::PlainText);
-    value->resize(width, value->fontMetrics().height());
-    return value;
+    auto* figure = new FigureLabel(caption, parent);
+    figure->setObjectName(QString::fromLatin1(name));
+    figure->setFont(formFont());
+    return figure;
+}
+
+// A figure at its place, `width` wide.
+FigureLabel* placeFigure(QWidget* parent, const QString& caption, const char* name, QPoint at,
+                         int width)
+{
+    FigureLabel* figure = addFigure(parent, caption, name);
+    figure->setGeometry(QRect(at, QSize(width, figure->fontMetrics().height())));
+    return figure;
+}
+
+// A note under the figures, as wide as the page makes it.
+QLabel* addNote(QWidget* parent, const char* name, const QString& text)
+{
+    QLabel* note = addLabel(parent, text, {captionLeft, notesTop}, formFont());
+    note->setObjectName(QString::fromLatin1(name));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    return note;
 }
 
 } // namespace
@@ -167,22 +194,22 @@ TotalsPage::TotalsPage(const calc::FormatSettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings), years_(new YearTotalsModel(settings, this))
 {
     buildFigures();
+    buildNotes();
     buildAffordability();
     buildDeal();
     buildYearGrid();
-    for (QLabel* note : {summaryTotalNote, deletedRowsNote, extrasLeftOutNote})
-        note->setWordWrap(true);
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setMinimumWidth(std::max({narrowestWidth, dealBox->minimumSizeHint().width(),
-                              disclosureBox->minimumSizeHint().width()}));
+    setMinimumWidth(std::max({narrowestWidth, dealBox_->minimumSizeHint().width(),
+                              disclosureBox_->minimumSizeHint().width()}));
 }
 
 TotalsPage::~TotalsPage() = default;
 
 void TotalsPage::buildFigures()
 {
+    static_assert(std::size(figures) == figureCount);
     int top = 4;
     valueLeft_ = valueLeft;
     for (const Figure& figure : figures) {
@@ -191,125 +218,144 @@ void TotalsPage::buildFigures()
         top += lineHeight;
     }
     top = 4;
-    for (const Figure& figure : figures) {
+    for (std::size_t line = 0; line < figureCount; ++line) {
+        const Figure& figure = figures[line];
         // The last figure has the page's whole width beside it.
-        this->*figure.value = addValue(this, figure.valueName, {valueLeft_, top},
-                                       std::min(valueWidth, valueRight - valueLeft_));
+        figures_[line] = placeFigure(this, tr(figure.caption), figure.valueName, {valueLeft_, top},
+                                     std::min(valueWidth, valueRight - valueLeft_));
+        describeControl(*figures_[line], tr(figure.counts));
         top += lineHeight;
     }
-    explainFigures();
-    deletedRowsNote = addValue(this, "deletedRowsNote", {captionLeft, notesTop}, valueWidth);
-    deletedRowsNote->setText(
-        tr("Rows were deleted from the grid: these figures are still those of the computation."));
-    deletedRowsNote->hide();
-    extrasLeftOutNote = addValue(this, "extrasLeftOutNote", {captionLeft, notesTop}, valueWidth);
-    extrasLeftOutNote->setText(tr("The amount found leaves out the extra payments: with them, the "
-                                  "monthly payment is higher."));
-    extrasLeftOutNote->hide();
 }
 
-// Each figure's value says what it counts; a line under them
-// sets "All payments" apart from the Summary's "Total Payment".
-void TotalsPage::explainFigures()
+// Under the figures: a line that sets "All payments" apart from the
+// Summary's "Total Payment", and two that show only when they apply.
+void TotalsPage::buildNotes()
 {
-    for (const FigureCounts& figure : figureCounts) {
-        auto* value = findChild<QLabel*>(QLatin1String(figure.valueName));
-        const QString counts = tr(figure.counts);
-        value->setToolTip(counts);
-        value->setAccessibleDescription(counts);
-    }
-    summaryTotalNote = addValue(this, "summaryTotalNote", {captionLeft, notesTop}, valueWidth);
-    summaryTotalNote->setText(tr("The Summary's \"Total Payment\" is the loan amount plus "
-                                 "interest, not the amount financed."));
+    summaryTotalNote_ =
+        addNote(this, "summaryTotalNote",
+                tr("The Summary's \"Total Payment\" is the loan amount plus interest, not the "
+                   "amount borrowed."));
+    deletedRowsNote_ = addNote(
+        this, "deletedRowsNote",
+        tr("Rows were deleted from the grid: these figures are still those of the computation."));
+    deletedRowsNote_->hide();
+    extrasLeftOutNote_ = addNote(this, "extrasLeftOutNote",
+                                 tr("The amount found leaves out the extra payments: with them, "
+                                    "the monthly payment is higher."));
+    extrasLeftOutNote_->hide();
 }
 
 void TotalsPage::buildAffordability()
 {
-    auto* box = new QGroupBox(tr("What can I afford?"), this);
-    affordabilityBox = box;
+    affordabilityBox_ = new QGroupBox(tr("What can I afford?"), this);
+    QGroupBox* box = affordabilityBox_;
     box->setObjectName(QStringLiteral("affordabilityBox"));
     box->setFont(formFont(11, true));
     // At the page's right edge, above the last figure, which has the page's
     // whole width.
     box->resize(affordabilitySize);
     QLabel* budgetCaption = addLabel(box, tr("Monthly budget"), {8, 22});
-    budgetEdit = addEdit(box, "budgetEdit", QString(), {104, 18, 66, 21});
-    budgetEdit->setFont(formFont());
-    budgetCaption->setBuddy(budgetEdit);
-    findButton = addButton(box, "findButton", tr("Find"), {174, 17, 45, 23});
+    budgetEdit_ = addEdit(box, "budgetEdit", QString(), {104, 18, 66, 21});
+    budgetEdit_->setFont(formFont());
+    describeControl(*budgetEdit_,
+                    tr("What you can pay each month: Find looks for the highest loan amount whose "
+                       "first monthly payment stays within it."));
+    budgetCaption->setBuddy(budgetEdit_);
+    findButton_ = addButton(box, "findButton", tr("Find"), {174, 17, 45, 23});
     // The answer's values past the wider of their captions.
     const QLabel* amountCaption = addLabel(box, tr("Loan amount"), {8, 44});
-    const QLabel* financedCaption = addLabel(box, tr("Amount financed"), {8, 58});
+    const QLabel* borrowedCaption = addLabel(box, tr("Amount to borrow"), {8, 58});
     const int answerLeft =
-        std::max({108, 8 + amountCaption->width() + 6, 8 + financedCaption->width() + 6});
+        std::max({108, 8 + amountCaption->width() + 6, 8 + borrowedCaption->width() + 6});
     const int answerWidth = affordabilitySize.width() - 8 - answerLeft;
-    affordableAmountValue = addValue(box, "affordableAmountValue", {answerLeft, 44}, answerWidth);
-    affordableFinancedValue =
-        addValue(box, "affordableFinancedValue", {answerLeft, 58}, answerWidth);
-    useAmountButton = addButton(box, "useAmountButton", tr("Use this amount"), {8, 74, 110, 23});
-    useAmountButton->setEnabled(false);
-    connect(budgetEdit, &QLineEdit::returnPressed, findButton, &QPushButton::click);
+    affordableAmountValue_ = placeFigure(box, amountCaption->text(), "affordableAmountValue",
+                                         {answerLeft, 44}, answerWidth);
+    describeControl(*affordableAmountValue_,
+                    tr("The highest loan amount whose first monthly payment stays within the "
+                       "budget, with the loan's rate, term and deal as typed."));
+    affordableBorrowedValue_ = placeFigure(box, borrowedCaption->text(), "affordableBorrowedValue",
+                                           {answerLeft, 58}, answerWidth);
+    describeControl(*affordableBorrowedValue_,
+                    tr("What the loan would lend for that loan amount, with the deal as typed."));
+    useAmountButton_ = addButton(box, "useAmountButton", tr("Use this amount"), {8, 74, 110, 23});
+    useAmountButton_->setEnabled(false);
+    connect(budgetEdit_, &QLineEdit::returnPressed, findButton_, &QPushButton::click);
+    connect(findButton_, &QPushButton::clicked, this, &TotalsPage::findAffordableRequested);
+    connect(useAmountButton_, &QPushButton::clicked, this, &TotalsPage::useAffordableRequested);
 }
 
-// The deal's lines in two columns, in the order a dealer's worksheet has
-// them, and the contract's box below them.
+// The worksheet's lines in two columns, in the order a dealer's worksheet
+// has them, and the contract's box below them.
 void TotalsPage::buildDeal()
 {
-    dealBox = new QGroupBox(tr("The deal"), this);
-    dealBox->setObjectName(QStringLiteral("dealBox"));
-    dealBox->setFont(formFont(11, true));
-    auto* grid = new QGridLayout(dealBox);
+    dealBox_ = new QGroupBox(tr("The deal"), this);
+    dealBox_->setObjectName(QStringLiteral("dealBox"));
+    dealBox_->setFont(formFont(11, true));
+    auto* grid = new QGridLayout(dealBox_);
     grid->setContentsMargins(8, 4, 8, 4);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(0);
-    const auto lines = calc::dealLines(calc::Deal{});
+    const auto lines = calc::worksheetLines(calc::Deal{});
+    static_assert(lines.size() == worksheetLineCount);
     const int rows = int(lines.size() + 1) / 2;
     for (int line = 0; line < int(lines.size()); ++line) {
-        const QString caption = translated(lines[static_cast<std::size_t>(line)].caption);
-        QLabel* captionLabel = addLabel(dealBox, caption, {0, 0});
-        QLabel* value = addValue(dealBox, "dealValue", {0, 0}, valueWidth);
-        value->setAccessibleName(caption);
+        const calc::DealLine& dealLine = lines[static_cast<std::size_t>(line)];
+        const QString caption = translated(dealLine.caption);
+        QLabel* captionLabel = addLabel(dealBox_, caption, {0, 0});
+        FigureLabel* value = addFigure(dealBox_, caption, "worksheetValue");
+        // A text takes a second line; the page grows, or scrolls, before an
+        // amount below a million is cut.
+        if (std::holds_alternative<std::string_view>(dealLine.value))
+            value->setWordWrap(true);
+        else
+            value->setMinimumWidth(
+                value->fontMetrics().horizontalAdvance(moneyText(999999.99L, settings_)));
+        describeControl(*value, translated(dealLine.meaning));
         captionLabel->setBuddy(value);
         const int column = 3 * (line / rows);
         grid->addWidget(captionLabel, line % rows, column);
         grid->addWidget(value, line % rows, column + 1);
-        dealValues.push_back(value);
+        worksheetValues_[static_cast<std::size_t>(line)] = value;
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, 8);
     grid->setColumnStretch(4, 1);
-    disclosureBox = new DisclosureBox(this);
+    disclosureBox_ = new DisclosureBox(this);
 }
 
 void TotalsPage::buildYearGrid()
 {
-    yearGrid = new QTableView(this);
-    yearGrid->setObjectName(QStringLiteral("yearGrid"));
-    yearGrid->setAccessibleName(tr("Totals by year"));
-    yearGrid->setModel(years_);
-    yearGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    yearGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    yearGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    yearGrid->setWordWrap(false);
-    yearGrid->verticalHeader()->hide();
-    yearGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    yearGrid->verticalHeader()->setDefaultSectionSize(yearGrid->fontMetrics().height() + 4);
+    yearGrid_ = new QTableView(this);
+    yearGrid_->setObjectName(QStringLiteral("yearGrid"));
+    yearGrid_->setAccessibleName(tr("Totals by year"));
+    yearGrid_->setModel(years_);
+    yearGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    yearGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    yearGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    yearGrid_->setWordWrap(false);
+    yearGrid_->verticalHeader()->hide();
+    yearGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    yearGrid_->verticalHeader()->setDefaultSectionSize(yearGrid_->fontMetrics().height() + 4);
     // Room for the year, the number of payments and amounts in the millions.
     const int widths[] = {44, 64, 88, 88, 88, 88};
     for (int column = 0; column < int(std::size(widths)); ++column)
-        yearGrid->setColumnWidth(column, widths[column]);
-    yearGrid->horizontalHeader()->setStretchLastSection(true);
-    new GridCopy(yearGrid);
-    QWidget::setTabOrder(budgetEdit, findButton);
-    QWidget::setTabOrder(findButton, useAmountButton);
-    QWidget::setTabOrder(useAmountButton, yearGrid);
+        yearGrid_->setColumnWidth(column, widths[column]);
+    yearGrid_->horizontalHeader()->setStretchLastSection(true);
+    new GridCopy(yearGrid_);
+    chainTabStops({budgetEdit_, findButton_, useAmountButton_, yearGrid_});
+}
+
+void TotalsPage::followInTabOrder(QWidget* previous)
+{
+    QWidget::setTabOrder(previous, budgetEdit_);
 }
 
 int TotalsPage::yearGridHeight() const
 {
-    return yearGrid->horizontalHeader()->sizeHint().height() +
-           yearsShown * yearGrid->verticalHeader()->defaultSectionSize() +
-           2 * yearGrid->frameWidth();
+    return yearGrid_->horizontalHeader()->sizeHint().height() +
+           yearsShown * yearGrid_->verticalHeader()->defaultSectionSize() +
+           2 * yearGrid_->frameWidth();
 }
 
 // The grid keeps its height whatever notes show: they take their room from
@@ -317,29 +363,30 @@ int TotalsPage::yearGridHeight() const
 // on the Summary's total always shows.
 int TotalsPage::heightForWidth(int width) const
 {
-    const int notes = summaryTotalNote->heightForWidth(width - 2 * captionLeft) + 2;
-    return notesTop + notes + heightAt(*dealBox, width) + gap + heightAt(*disclosureBox, width) +
+    const int notes = summaryTotalNote_->heightForWidth(width - 2 * captionLeft) + 2;
+    return notesTop + notes + heightAt(*dealBox_, width) + gap + heightAt(*disclosureBox_, width) +
            gap + yearGridHeight();
 }
 
 void TotalsPage::placeContents()
 {
     const int width = this->width();
-    affordabilityBox->move(width - gap - affordabilitySize.width(), 0);
-    extrasSaveValue->resize(width - valueLeft_ - gap, extrasSaveValue->height());
+    affordabilityBox_->move(width - gap - affordabilitySize.width(), 0);
+    FigureLabel* lastFigure = figures_.back();
+    lastFigure->resize(width - valueLeft_ - gap, lastFigure->height());
     int top = notesTop;
-    for (QLabel* note : {summaryTotalNote, deletedRowsNote, extrasLeftOutNote}) {
+    for (QLabel* note : {summaryTotalNote_, deletedRowsNote_, extrasLeftOutNote_}) {
         if (!note->isVisibleTo(this))
             continue;
         const int noteWidth = width - 2 * captionLeft;
         note->setGeometry(captionLeft, top, noteWidth, note->heightForWidth(noteWidth));
         top += note->height() + 2;
     }
-    dealBox->setGeometry(0, top, width, heightAt(*dealBox, width));
-    top += dealBox->height() + gap;
-    disclosureBox->setGeometry(0, top, width, heightAt(*disclosureBox, width));
-    top += disclosureBox->height() + gap;
-    yearGrid->setGeometry(0, top, width, std::max(0, height() - top));
+    dealBox_->setGeometry(0, top, width, heightAt(*dealBox_, width));
+    top += dealBox_->height() + gap;
+    disclosureBox_->setGeometry(0, top, width, heightAt(*disclosureBox_, width));
+    top += disclosureBox_->height() + gap;
+    yearGrid_->setGeometry(0, top, width, std::max(0, height() - top));
 }
 
 void TotalsPage::resizeEvent(QResizeEvent* event)
@@ -353,17 +400,6 @@ QString TotalsPage::money(const calc::Money& amount) const
     return moneyText(amount, settings_);
 }
 
-QString TotalsPage::count(std::int64_t number) const
-{
-    return QString::fromStdString(
-        calc::formatFloat("#,0", static_cast<long double>(number), settings_));
-}
-
-QString TotalsPage::rate(long double percent) const
-{
-    return QString::fromStdString(calc::figureText(calc::FigureKind::rate, percent, settings_));
-}
-
 QString TotalsPage::extrasSaving(const calc::LoanTotals& totals) const
 {
     if (!totals.withoutExtras)
@@ -374,22 +410,27 @@ QString TotalsPage::extrasSaving(const calc::LoanTotals& totals) const
     const std::int64_t months = totals.monthsSaved;
     const QString saving = months == 1 || months == -1 ? tr("%1 in interest and %2 month")
                                                        : tr("%1 in interest and %2 months");
-    return saving.arg(money(totals.interestSaved), count(months));
+    return saving.arg(money(totals.interestSaved), countText(months, settings_));
 }
 
 void TotalsPage::showTotals(const calc::LoanTotals& totals, const calc::Deal& deal)
 {
     showDeal(deal);
-    amountFinancedValue->setText(money(totals.amountFinanced));
-    salesTaxValue->setText(money(totals.salesTax));
-    paymentCountValue->setText(count(totals.end.payments));
-    payoffValue->setText(QString::fromStdString(totals.end.payoffText));
-    totalPaidValue->setText(money(totals.totalPaid));
-    totalInterestValue->setText(money(totals.end.totalInterest));
-    totalCostValue->setText(money(totals.totalCost));
-    extrasSaveValue->setText(extrasSaving(totals));
+    // In the order of the figures' captions.
+    const std::array<QString, figureCount> values = {
+        money(totals.amountFinanced),
+        money(totals.salesTax),
+        countText(totals.end.payments, settings_),
+        QString::fromStdString(totals.end.payoffText),
+        money(totals.totalPaid),
+        money(totals.end.totalInterest),
+        money(totals.totalCost),
+        extrasSaving(totals),
+    };
+    for (std::size_t line = 0; line < figureCount; ++line)
+        figures_[line]->showValue(values[line]);
     years_->setYears(totals.years);
-    deletedRowsNote->hide();
+    deletedRowsNote_->hide();
     placeContents();
 }
 
@@ -406,41 +447,42 @@ void TotalsPage::showDeal(const calc::Deal& deal)
             return calc::taxBaseFromText(text) ? taxBaseItem(text) : translated(text);
         }
     };
-    const auto lines = calc::dealLines(deal);
+    const auto lines = calc::worksheetLines(deal);
     for (std::size_t line = 0; line < lines.size(); ++line)
-        dealValues[line]->setText(std::visit(LineText{*this}, lines[line].value));
+        worksheetValues_[line]->showValue(std::visit(LineText{*this}, lines[line].value));
     std::array<QString, 4> box;
     box.fill(tr("n/a"));
     if (deal.disclosure) {
         const auto columns = calc::boxColumns(*deal.disclosure);
         for (std::size_t cell = 0; cell < columns.size(); ++cell)
             if (const auto& figure = columns[cell].figure)
-                box[cell] = columns[cell].isRate ? rate(*figure) : moneyText(*figure, settings_);
+                box[cell] = columns[cell].isRate ? rateText(*figure, settings_)
+                                                 : moneyText(*figure, settings_);
     }
-    disclosureBox->showFigures(box);
+    disclosureBox_->showFigures(box);
 }
 
 void TotalsPage::noteDeletedRows()
 {
-    if (years_->rowCount() == 0 || deletedRowsNote->isVisibleTo(this))
+    if (years_->rowCount() == 0 || deletedRowsNote_->isVisibleTo(this))
         return;
-    deletedRowsNote->show();
+    deletedRowsNote_->show();
     placeContents();
 }
 
 void TotalsPage::showOutOfDate(bool outOfDate)
 {
-    for (const Figure& figure : figures)
-        greyOutOfDate(*(this->*figure.value), outOfDate);
-    greyOutOfDate(*yearGrid, outOfDate);
-    for (QLabel* value : dealValues)
+    for (FigureLabel* figure : figures_)
+        greyOutOfDate(*figure, outOfDate);
+    greyOutOfDate(*yearGrid_, outOfDate);
+    for (FigureLabel* value : worksheetValues_)
         greyOutOfDate(*value, outOfDate);
-    disclosureBox->showOutOfDate(outOfDate);
+    disclosureBox_->showOutOfDate(outOfDate);
 }
 
 std::optional<long double> TotalsPage::readBudget(QWidget* form)
 {
-    SingleField budget(budgetEdit, form);
+    SingleField budget(budgetEdit_, form);
     long double value = 0;
     // The field named does not matter: the budget is the only one there.
     if (!calc::checkFloatInput(budget, calc::LoanField::amount, settings_, value))
@@ -451,20 +493,20 @@ std::optional<long double> TotalsPage::readBudget(QWidget* form)
 void TotalsPage::showAffordability(const calc::Affordability& answer, bool leavesOutExtras)
 {
     answer_ = answer;
-    affordableAmountValue->setText(moneyText(answer.loanAmount, settings_));
-    affordableFinancedValue->setText(money(calc::centsOf(answer.amountFinanced)));
-    useAmountButton->setEnabled(true);
-    extrasLeftOutNote->setVisible(leavesOutExtras);
+    affordableAmountValue_->showValue(moneyText(answer.loanAmount, settings_));
+    affordableBorrowedValue_->showValue(money(calc::centsOf(answer.amountFinanced)));
+    useAmountButton_->setEnabled(true);
+    extrasLeftOutNote_->setVisible(leavesOutExtras);
     placeContents();
 }
 
 void TotalsPage::clearAffordability()
 {
     answer_.reset();
-    affordableAmountValue->clear();
-    affordableFinancedValue->clear();
-    useAmountButton->setEnabled(false);
-    extrasLeftOutNote->hide();
+    affordableAmountValue_->showValue(QString());
+    affordableBorrowedValue_->showValue(QString());
+    useAmountButton_->setEnabled(false);
+    extrasLeftOutNote_->hide();
     placeContents();
 }
 

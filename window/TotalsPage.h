@@ -7,8 +7,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
-#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -19,6 +19,7 @@ class QTableView;
 namespace window {
 
 class DisclosureBox;
+class FigureLabel;
 class YearTotalsModel;
 
 // The "Totals" tab of the results: what the computed loan costs in all,
@@ -51,39 +52,27 @@ public:
     // The answer as "Loan Amount" reads it: a plain number with cents.
     QString affordableAmountText() const;
 
+    // The page's first tab stop, the budget, after `previous`.
+    void followInTabOrder(QWidget* previous);
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
-    QLabel* amountFinancedValue;
-    QLabel* salesTaxValue;
-    QLabel* paymentCountValue;
-    QLabel* payoffValue;
-    QLabel* totalPaidValue;
-    QLabel* totalInterestValue;
-    QLabel* totalCostValue;
-    QLabel* extrasSaveValue;
-    QLabel* summaryTotalNote;
-    QLabel* deletedRowsNote;
-    QLabel* extrasLeftOutNote;
-    QGroupBox* dealBox;
-    // The deal's figures in the order of its lines; each is named after its
-    // caption for a screen reader.
-    std::vector<QLabel*> dealValues;
-    DisclosureBox* disclosureBox;
-    QTableView* yearGrid;
-    QLineEdit* budgetEdit;
-    QPushButton* findButton;
-    QLabel* affordableAmountValue;
-    QLabel* affordableFinancedValue;
-    QPushButton* useAmountButton;
-    QGroupBox* affordabilityBox;
+signals:
+    // "Find": the budget asks for its answer.
+    void findAffordableRequested();
+    // "Use this amount": the answer goes into "Loan Amount".
+    void useAffordableRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr std::size_t figureCount = 8;
+    static constexpr std::size_t worksheetLineCount = 17;
+
     void buildFigures();
-    void explainFigures();
+    void buildNotes();
     void buildAffordability();
     void buildDeal();
     void buildYearGrid();
@@ -93,8 +82,6 @@ private:
     int yearGridHeight() const;
     void showDeal(const calc::Deal& deal);
     QString money(const calc::Money& amount) const;
-    QString count(std::int64_t number) const;
-    QString rate(long double percent) const;
     QString extrasSaving(const calc::LoanTotals& totals) const;
 
     calc::FormatSettings settings_;
@@ -103,6 +90,23 @@ private:
     // user's language.
     int valueLeft_ = 0;
     std::optional<calc::Affordability> answer_;
+
+    // The figures at the top, in the order of their captions.
+    std::array<FigureLabel*, figureCount> figures_{};
+    QLabel* summaryTotalNote_ = nullptr;
+    QLabel* deletedRowsNote_ = nullptr;
+    QLabel* extrasLeftOutNote_ = nullptr;
+    QGroupBox* dealBox_ = nullptr;
+    // The worksheet's figures in the order of its lines.
+    std::array<FigureLabel*, worksheetLineCount> worksheetValues_{};
+    DisclosureBox* disclosureBox_ = nullptr;
+    QTableView* yearGrid_ = nullptr;
+    QGroupBox* affordabilityBox_ = nullptr;
+    QLineEdit* budgetEdit_ = nullptr;
+    QPushButton* findButton_ = nullptr;
+    FigureLabel* affordableAmountValue_ = nullptr;
+    FigureLabel* affordableBorrowedValue_ = nullptr;
+    QPushButton* useAmountButton_ = nullptr;
 };
 
 } // namespace window

@@ -90,6 +90,8 @@ TEST_P(HandWorkedDeal, HasEveryFigure)
     EXPECT_EQ(deal.taxBase, c.in.taxBase);
     EXPECT_EQ(deal.upfront, c.in.payTaxAndFeesUpfront);
 
+    // The worksheet ends on the box's amount financed.
+    EXPECT_EQ(centsIn(deal.contractAmountFinanced), centsOfDecimal(c.disclosedAmountFinanced));
     ASSERT_TRUE(deal.disclosure);
     const calc::Disclosure& box = *deal.disclosure;
     EXPECT_EQ(centsIn(box.amountFinanced), centsOfDecimal(c.disclosedAmountFinanced));
@@ -383,6 +385,8 @@ TEST(Deal, NoBoxWhenTheLoanWithoutExtrasNeverEnds)
     const Deal deal = calc::computeLoanFigures(in, compute(in), {}).deal;
     EXPECT_FALSE(deal.disclosure);
     EXPECT_EQ(deal.amountFinanced, calc::Cents{1000000});
+    // The worksheet still ends on it, without a box to agree with.
+    EXPECT_EQ(deal.contractAmountFinanced, calc::Cents{1000000});
 }
 
 struct LoanFeeCase {

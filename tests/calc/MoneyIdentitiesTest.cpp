@@ -110,6 +110,9 @@ void expectIdentities(const LoanInputs& in)
                                            centsOfDecimal(in.tradeInOwed) +
                                            centsIn(totals.totalPaid));
     EXPECT_EQ(totals.totalCost, deal.totalCost);
+    // The worksheet's itemization: what is lent less the loan fee.
+    EXPECT_EQ(centsIn(deal.contractAmountFinanced),
+              centsIn(deal.amountFinanced) - centsOfDecimal(in.loanFee));
 
     ASSERT_TRUE(totals.withoutExtras && deal.disclosure);
     EXPECT_EQ(centsIn(totals.interestSaved),
@@ -120,6 +123,7 @@ void expectIdentities(const LoanInputs& in)
     EXPECT_EQ(box.totalOfPayments, centsOfRows(plainRows, &ScheduleRow::payment));
     EXPECT_EQ(centsIn(box.amountFinanced),
               centsIn(totals.amountFinanced) - centsOfDecimal(in.loanFee));
+    EXPECT_EQ(box.amountFinanced, deal.contractAmountFinanced);
     EXPECT_EQ(centsIn(box.amountFinanced) + centsIn(box.financeCharge),
               centsIn(box.totalOfPayments));
     if (centsIn(box.amountFinanced) > 0) {

@@ -4,8 +4,6 @@
 #include "FormSteps.h"
 #include "StartingForm.h"
 #include "window/CalculatorWindow.h"
-#include "window/DisclosureBox.h"
-#include "window/TotalsPage.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -55,11 +53,13 @@ class StaleResultsTest : public QObject {
         for (const char* name : {"loanAmountValue", "monthlyPaymentValue", "salesTaxValue"})
             shown << child<QLabel>(*form, name);
         shown << scheduleGrid(*form);
-        auto* totals = onPage<window::TotalsPage>(*form, "totalsTab", "totalsPage");
-        shown << totals->totalPaidValue << totals->extrasSaveValue << totals->yearGrid;
-        shown << totals->dealValues.front() << totals->dealValues.back();
-        for (QLabel* figure : totals->disclosureBox->figures)
-            shown << figure;
+        auto* totals = onPage(*form, "totalsTab", "totalsPage");
+        for (const char* name :
+             {"totalPaidValue", "extrasSaveValue", "yearGrid", "aprValue", "financeChargeValue",
+              "disclosedAmountFinancedValue", "totalOfPaymentsValue"})
+            shown << child(*totals, name);
+        const QList<QLabel*> worksheet = totals->findChildren<QLabel*>("worksheetValue");
+        shown << worksheet.front() << worksheet.back();
         return shown;
     }
     QList<QWidget*> chartPages()
