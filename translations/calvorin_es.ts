@@ -845,6 +845,10 @@ Save them to %1?</source>
         <source>n/a</source>
         <translation>n/d</translation>
     </message>
+    <message>
+        <source>Results out of date</source>
+        <translation>Resultados desactualizados</translation>
+    </message>
 </context>
 <context>
     <name>window::CompareDealsWindow</name>

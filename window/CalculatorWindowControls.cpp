@@ -8,6 +8,7 @@
 #include "ChartsModule.h"
 #include "CompareDealsWindow.h"
 #include "Controls.h"
+#include "FittingLabel.h"
 #include "GridCopy.h"
 #include "LazyPage.h"
 #include "OutOfDate.h"
@@ -400,11 +401,16 @@ void CalculatorWindow::buildOutOfDateNote()
 {
     QTabBar* tabs = resultTabs_->tabBar();
     const int left = resultTabs_->x() + tabs->sizeHint().width() + 8;
-    outOfDateNote_ = addTextLabel(
-        clientArea_, "outOfDateNote", tr("The inputs changed: these results are out of date"),
-        {left, resultTabs_->y()}, resultTabs_->geometry().right() - 3 - left);
-    outOfDateNote_->setFont(formFont());
-    outOfDateNote_->resize(outOfDateNote_->width(), tabs->sizeHint().height());
+    auto* note = new FittingLabel(clientArea_);
+    note->setObjectName(QStringLiteral("outOfDateNote"));
+    note->setFont(formFont());
+    note->setGeometry(left, resultTabs_->y(), resultTabs_->geometry().right() - 3 - left,
+                      tabs->sizeHint().height());
+    // Where a translation of the note is longer than the room, its short
+    // form shows.
+    note->setForms(
+        {tr("The inputs changed: these results are out of date"), tr("Results out of date")});
+    outOfDateNote_ = note;
     outOfDateNote_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     outOfDateNote_->hide();
 }

@@ -220,6 +220,31 @@ private slots:
         checkDealFieldsShow(*english);
     }
 
+    // The note that the results are out of date, in its room beside the
+    // result tabs: whole, in its full form or its short one, never cut at
+    // either end; a screen reader hears the full form.
+    void theOutOfDateNoteFitsBesideTheTabs()
+    {
+        const QStringList forms = {
+            QCoreApplication::translate("window::CalculatorWindow",
+                                        "The inputs changed: these results are out of date"),
+            QCoreApplication::translate("window::CalculatorWindow", "Results out of date")};
+        QVERIFY(forms.first().startsWith(QStringLiteral("Los datos")));
+        auto* rate = form->findChild<QLineEdit*>(QStringLiteral("interestRateEdit"));
+        const QString typed = rate->text();
+        rate->setText(QStringLiteral("7"));
+        auto* note = form->findChild<QLabel*>(QStringLiteral("outOfDateNote"));
+        QVERIFY(note->isVisible());
+        QVERIFY2(forms.contains(note->text()), qPrintable(note->text()));
+        QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <=
+                note->contentsRect().width());
+        QCOMPARE(note->accessibleName(), forms.first());
+        rate->setText(typed);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("computeButton")),
+                          Qt::LeftButton);
+        QVERIFY(!note->isVisible());
+    }
+
     void acceleratorsAreUniqueInEachMenu()
     {
         QList<const QMenu*> menus;
