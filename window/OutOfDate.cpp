@@ -28,7 +28,10 @@ void greyOutOfDate(QWidget& widget, bool outOfDate)
         return;
     widget.setProperty(currentPalette, widget.palette());
     QPalette grey = widget.palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+    // The selection too: a bright row in a dimmed grid would still look
+    // current.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
             grey.setColor(group, role, grey.color(QPalette::Disabled, role));
     widget.setPalette(grey);

@@ -22,12 +22,16 @@ namespace {
 const QString outOfDateText = "The inputs changed: these results are out of date";
 
 // Whether a widget draws its texts in the palette's disabled colour.
+// In the disabled colours: its texts, and its selection, whose bright row
+// would otherwise still look current.
 bool isGreyed(const QWidget* widget)
 {
     const QPalette& palette = widget->palette();
-    return palette.color(QPalette::WindowText) ==
-               palette.color(QPalette::Disabled, QPalette::WindowText) &&
-           palette.color(QPalette::Text) == palette.color(QPalette::Disabled, QPalette::Text);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+        if (palette.color(role) != palette.color(QPalette::Disabled, role))
+            return false;
+    return true;
 }
 
 } // namespace
