@@ -22,9 +22,15 @@ using Run = PaymentStream::Run;
 // found so far, comes to it from anywhere.
 
 // A yearly rate in thousandths of a percent, and back to a force of interest.
-long double thousandthsOf(long double x)
+template <class Real> Real thousandthsOf(Real x)
 {
     return 1200000 * std::expm1(x);
+}
+// How far a small step from x moves the yearly rate, in thousandths of a
+// percent: the slope of thousandthsOf() times the step.
+template <class Real> Real thousandthsMoved(Real x, Real step)
+{
+    return 1200000 * std::exp(x) * step;
 }
 long double forceOf(long double thousandths)
 {
@@ -185,10 +191,10 @@ public:
                 return std::nullopt;
             const double move = p.newton - x;
             x = p.newton;
-            if (std::fabs(1200000 * std::exp(x) * move) < 1e-6)
+            if (std::fabs(thousandthsMoved(x, move)) < 1e-6)
                 break;
         }
-        const double thousandths = std::round(1200000 * std::expm1(x));
+        const double thousandths = std::round(thousandthsOf(x));
         if (!(std::fabs(thousandths) < 0x1p52))
             return std::nullopt;
         const auto k = static_cast<std::int64_t>(thousandths);
@@ -212,7 +218,7 @@ public:
             const Point p = at(guess);
             if (!(p.excess > 0) || !(p.newton >= p.x) || !(p.newton < farthest))
                 return std::nullopt;
-            if (1200000 * std::exp(p.x) * (p.newton - p.x) < 1)
+            if (thousandthsMoved(p.x, p.newton - p.x) < 1)
                 return Estimate{{p, Point{farthest, -amount_, farthest}}, p.newton};
             guess = p.newton;
         }
@@ -255,7 +261,7 @@ public:
             // Where Newton's step moves the rate by less than a thousandth of
             // a thousandth, its end is all that roundedPercent() needs: its
             // looks at the half thousandths settle the rounding exactly.
-            if (inside && 1200000 * std::exp(p.x) * std::fabs(newton - p.x) < 1e-3L)
+            if (inside && std::fabs(thousandthsMoved(p.x, newton - p.x)) < 1e-3L)
                 return Estimate{b, newton};
             long double next =
                 inside && std::fabs(newton - p.x) <= std::fabs(stepBefore) / 2 ? newton : middle(b);
